@@ -58,6 +58,10 @@ ratio() {
   awk -v a="$1" -v b="$2" -v d="${3:-1}" 'BEGIN { if (b > 0) printf "%.*f", d, a / b; else print "n/a" }'
 }
 na() { [ -n "${1:-}" ] && echo "$1" || echo "n/a"; }
+# The median, least and greatest of numbers.
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+minimum() { printf '%s\n' "$@" | sort -g | head -n 1; }
+maximum() { printf '%s\n' "$@" | sort -g | tail -n 1; }
 # "met" or "missed" for a comparison of two numbers (awk operator in the middle).
 verdict() {
   [[ ${1:-} =~ ^[0-9.]+$ && ${3:-} =~ ^[0-9.]+$ ]] || { echo "n/a"; return; }
