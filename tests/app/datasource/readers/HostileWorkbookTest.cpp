@@ -13,7 +13,6 @@
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -272,11 +271,9 @@ TEST(HostileWorkbook, AnAbortedReadStopsAtTheSheetsNextRow)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("rows.xlsx"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(Workbook(Repeated("<row><c><v>1</v></c><c><v>2</v></c></row>", 200000), QByteArray()));
-    out.close();
+    const QString file = WriteTempFile(
+        dir, QStringLiteral("rows.xlsx"),
+        Workbook(Repeated("<row><c><v>1</v></c><c><v>2</v></c></row>", 200000), QByteArray()));
     Quillmark5::ProviderLink link;
     link.type = 19;
     link.file = file;
