@@ -331,9 +331,16 @@ void DataRefresh::ReadRecords(const std::shared_ptr<LabelGroup> &group, Read &re
         });
     // Cancel also before the first record: while the source connects or
     // the server has not answered yet.
-    const platform::Connection waiting = source.Waiting.Connect([this](bool &cancel) {
-        if (progress_)
-            cancel = progress_->Cancel();
+    // Until then the window shows that the reading goes on.
+    bool waitShown = false;
+    const platform::Connection waiting = source.Waiting.Connect([this, &waitShown](bool &cancel) {
+        if (!progress_)
+            return;
+        if (!waitShown) {
+            waitShown = true;
+            progress_->ShowProgress(0, 0);
+        }
+        cancel = progress_->Cancel();
     });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

@@ -94,10 +94,17 @@ public:
                 RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memo.bytes.size()));
         }
         DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
+        // Each reason apart: a missing memo file is the user's to mend.
+        QStringList notes;
+        if (!table.memoFieldsWithoutFile.isEmpty())
+            notes << QStringLiteral("The memo fields %1 come through empty: the memo file beside the table (%2.dbt "
+                                    "or %2.fpt) is missing.")
+                         .arg(table.memoFieldsWithoutFile.join(QStringLiteral(", ")), info.completeBaseName());
         if (!table.unreadFields.isEmpty())
-            notice_ = QStringLiteral("The memo and binary fields %1 cannot be read on this system and come through "
-                                     "empty.")
-                          .arg(table.unreadFields.join(QStringLiteral(", ")));
+            notes << QStringLiteral("The picture and binary fields %1 cannot be read on this system and come "
+                                    "through empty.")
+                         .arg(table.unreadFields.join(QStringLiteral(", ")));
+        notice_ = notes.join(u'\n');
         return table.rs;
     }
 

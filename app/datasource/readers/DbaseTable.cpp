@@ -569,13 +569,15 @@ DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fie
         if (name.isEmpty() || used.contains(name.toLower()))
             name = QStringLiteral("F%1").arg(i + 1);
         used.insert(name.toLower());
-        if (layout[i].type == DbaseValue::Memo && !memos)
-            layout[i].type = DbaseValue::Unread;
-        // Pictures, OLE objects and other binary data, fields of kinds this
-        // reader does not know, and memos without their file come through
+        // Memos without their file, pictures, OLE objects and other binary
+        // data, and fields of kinds this reader does not know come through
         // empty.
-        if (layout[i].type == DbaseValue::Unread)
+        if (layout[i].type == DbaseValue::Memo && !memos) {
+            layout[i].type = DbaseValue::Unread;
+            table.memoFieldsWithoutFile.append(name);
+        } else if (layout[i].type == DbaseValue::Unread) {
             table.unreadFields.append(name);
+        }
         const platform::DataTypeEnum type = DbaseFieldType(layout[i].type);
         if (type == platform::adVarWChar)
             fields.Append(name, type, std::max(layout[i].width, 1));

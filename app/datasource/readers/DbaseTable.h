@@ -20,7 +20,8 @@ inline constexpr int64_t kDbaseMaxMemoBytes = int64_t(1) << 26;
 
 struct DbaseTable {
     std::shared_ptr<platform::RecordSet> rs;
-    QStringList unreadFields; // memo and binary fields, delivered as Null
+    QStringList unreadFields; // picture, binary and unknown fields, delivered as Null
+    QStringList memoFieldsWithoutFile; // memo fields whose memo file is missing, delivered as Null
 };
 
 // The memo file of a table: dBase's .dbt or FoxPro's .fpt.

@@ -47,6 +47,7 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
         const QByteArray bytes = file.readAll();
         xlsx_ = std::make_unique<XlsxWorkbook>();
         xlsx_->SetMemoryCheck(SheetLoadMemoryCheck());
+        xlsx_->SetStop(&aborted_);
         return xlsx_->Open(bytes, description);
     }
     case SpreadsheetFormat::Xls: {

@@ -8,6 +8,7 @@
 #include "app/datasource/readers/XlsxWorkbook.h"
 
 #include <QByteArray>
+#include <atomic>
 #include <memory>
 
 namespace Quillmark5::readers {
@@ -24,6 +25,8 @@ class SheetSourceReader : public IProviderReader {
 public:
     std::shared_ptr<platform::RecordSet> Read(const ProviderLink &link) override;
     std::shared_ptr<platform::RecordSet> Tables(const ProviderLink &link) override;
+    // A workbook (.xlsx) being read stops at its sheet's next row.
+    void Abort() override { aborted_.store(true); }
 
 protected:
     // Opens the workbook of a file by its first bytes.
@@ -34,6 +37,7 @@ protected:
 
 private:
     QStringList SheetNames() const;
+    std::atomic<bool> aborted_{false};
     std::unique_ptr<XlsxWorkbook> xlsx_;
     std::unique_ptr<XlsWorkbook> xls_;
 };

@@ -522,10 +522,10 @@ struct XlsxCell {
 class XlsxSheetCells {
 public:
     XlsxSheetCells(ZipArchive &zip, const QString &part, const QString &sheet, const std::vector<bool> &dateStyles,
-                   bool date1904)
+                   bool date1904, const std::atomic<bool> *stop)
         : device_(zip.OpenEntry(part, INT64_MAX)),
           xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part)), sheet_(sheet),
-          dateStyles_(dateStyles), date1904_(date1904)
+          dateStyles_(dateStyles), date1904_(date1904), stop_(stop)
     {
     }
     // The next cell with a value; false at the part's end, read to its
@@ -541,6 +541,7 @@ private:
     QString sheet_;
     const std::vector<bool> &dateStyles_;
     bool date1904_;
+    const std::atomic<bool> *stop_;
     int32_t row_ = -1;
     int32_t col_ = -1;
     std::string value_, inline_, scratch_;
@@ -566,6 +567,8 @@ bool XlsxSheetCells::Next(XlsxCell &cell)
         if (xml_.Current() != Token::Start)
             continue;
         if (xml_.Name() == "row") {
+            if (stop_ && stop_->load(std::memory_order_relaxed))
+                RaiseReaderError(QStringLiteral("The reading of the sheet %1 was cancelled.").arg(sheet_));
             QByteArrayView r;
             if (!xml_.Attribute("r", r, scratch_) || r.isEmpty()) {
                 ++row_;
@@ -704,7 +707,7 @@ bool XlsxSheetCells::Next(XlsxCell &cell)
 SheetGrid XlsxWorkbook::ReadSheet(int index)
 {
     const QString part = SheetPart(index, kHeldPerSheetByte);
-    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_);
+    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_, stop_);
     SheetGrid grid;
     grid.name = sheets_[index].name;
     // The cells that show a shared string, with its index for now: the
@@ -772,7 +775,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     int32_t minRow = -1, maxRow = -1, minCol = kSheetMaxColumns, maxCol = -1;
     bool inOrder = true;
     {
-        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_);
+        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_);
         XlsxCell c;
         int32_t lastRow = -1, lastCol = -1;
         while (cells.Next(c)) {
@@ -875,7 +878,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     // Second pass: the records, appended as their cells are read.
     platform::RecordAppender out(*rs);
     ReserveSheetRecords(out, kinds, characters, records);
-    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_);
+    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_);
     XlsxCell c;
     int32_t row = firstDataRow;
     SheetCell value;

@@ -10,6 +10,8 @@
 // declarations are refused, references and indexes are checked.
 #pragma once
 
+#include <atomic>
+
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/ZipArchive.h"
 
@@ -31,6 +33,9 @@ public:
     // they are read.
     void SetMemoryCheck(SheetMemoryCheck check) { check_ = std::move(check); }
     const SheetMemoryCheck &MemoryCheck() const { return check_; }
+    // A flag another thread may set while a sheet is read: the read then
+    // fails at the sheet's next row (a load the user cancelled).
+    void SetStop(const std::atomic<bool> *stop) { stop_ = stop; }
 
     // Opens the workbook in bytes: the container, the workbook part and its
     // relationships. False with a description when it is no workbook.
@@ -65,6 +70,7 @@ private:
         QString part;
     };
     ZipArchive zip_;
+    const std::atomic<bool> *stop_ = nullptr;
     std::vector<SheetEntry> sheets_;
     QString stylesPart_;
     QString sharedStringsPart_;

@@ -351,7 +351,16 @@ bool DataWizardState::RunLoad(bool fullLoad, const std::function<bool(cDataSourc
             ProgressChanged.Raise(ProgressOf(recNum, totRecords));
             cancel = cancel_;
         });
-    const platform::Connection waiting = Source().Waiting.Connect([this](bool &cancel) { cancel = cancel_; });
+    // Before the first record of a full load there is nothing to count:
+    // the bar shows that the load goes on.
+    bool waitShown = !fullLoad;
+    const platform::Connection waiting = Source().Waiting.Connect([this, &waitShown](bool &cancel) {
+        if (!waitShown) {
+            waitShown = true;
+            ProgressChanged.Raise(ProgressOf(0, 0));
+        }
+        cancel = cancel_;
+    });
     return load(Source());
 }
 

@@ -1158,7 +1158,16 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
             }
             cancel = cancelLoadRequested_;
         }));
-        handlers.push_back(source->Waiting.Connect([this](bool &cancel) { cancel = cancelLoadRequested_; }));
+        // Before the first record (a workbook is read, a server has not
+        // answered yet) there is nothing to count: the bar shows that the
+        // load goes on.
+        handlers.push_back(source->Waiting.Connect([this, &shown](bool &cancel) {
+            if (!shown.busy) {
+                shown = LoadPercentOf(0, 0);
+                ProgressChanged.Raise(shown);
+            }
+            cancel = cancelLoadRequested_;
+        }));
         handlers.push_back(source->Error.Connect(
             [owner](const QString &text) { ShowMessage(text, MbIconStop, owner); }));
         records_.ResetRecordsTab();

@@ -17,6 +17,7 @@
 #include "../../support/HangBound.h"
 #include "app/datasource/DataSource.h"
 #include "app/datasource/DataSourceRecords.h"
+#include "app/datasource/DataSourceTestSupport.h"
 #include "app/datasource/ProviderReader.h"
 
 #include <QApplication>
@@ -157,6 +158,33 @@ TEST_F(DataRefreshComponentTest, ReadsTheLinkedFileWithoutAWindowAndTellsTheView
     EXPECT_EQ(refresh.Progress(), nullptr); // the view goes with the read
     EXPECT_TRUE(messages_.seam->shown.empty());
     ExpectNoWidgetMade();
+}
+
+// Until the first record arrives (a workbook is being read, a server has
+// not answered yet) the window shows that the reading goes on: it is told
+// of no record of an unknown total first, then of each record.
+TEST_F(DataRefreshComponentTest, TheViewShowsTheReadingGoesOnBeforeTheFirstRecord)
+{
+    SetRefreshDataSourceSetup([](cDataSource &source) {
+        const auto reader = QuillmarkTest::UseScriptedReader(source);
+        reader->rows = QuillmarkTest::MakeRecordSet({{QStringLiteral("Name")}}, {{QStringLiteral("new1")},
+                                                                                  {QStringLiteral("new2")},
+                                                                                  {QStringLiteral("new3")}});
+        reader->readDelayMs = 400;
+    });
+    struct SetupEnd {
+        ~SetupEnd() { SetRefreshDataSourceSetup(nullptr); }
+    } setupEnd;
+    const auto group = Linked(QStringLiteral("Sheet"), 19);
+    const QString file = folder_.filePath(QStringLiteral("slow.xlsx"));
+    SettingsSandbox::WriteBytes(file, "read by the scripted reader");
+    group->DataHolder()->SetFile(file);
+    group->DataHolder()->SetTable(QStringLiteral("Sheet1$"));
+    DataRefresh refresh(Hooks());
+    QString errorText;
+    ASSERT_TRUE(refresh.UpdateDataSource(group, false, errorText)) << errorText.toStdString();
+    EXPECT_EQ(group->DataHolder()->Count(), 3);
+    EXPECT_EQ(progressRecords_, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 TEST_F(DataRefreshComponentTest, AFailedReadKeepsTheStoredRecordsAndTellsTheUserOnlyWhenAsked)

@@ -202,7 +202,10 @@ TEST(DbaseReader, ReadsTypesSkipsDeletedRecordsAndSaysMemosComeThroughEmpty)
         EXPECT_FALSE(rows[1][5].isValid());
         for (int i = 1; i < 5; ++i)
             EXPECT_FALSE(rows[2][i].isValid()) << "blank values are Null, field " << i;
-        EXPECT_TRUE(reader->Notice().contains(QLatin1StringView("NOTE"))) << reader->Notice().toStdString();
+        // The memo file is missing: the notice says so, not that the field
+        // cannot be read.
+        EXPECT_EQ(reader->Notice(), QStringLiteral("The memo fields NOTE come through empty: the memo file beside the "
+                                                   "table (people.dbt or people.fpt) is missing."));
     }
 }
 

@@ -8,12 +8,16 @@
 
 #include "app/datasource/DataSource.h"
 #include "app/datasource/DataSourceRecords.h"
+#include "app/datasource/ProviderReader.h"
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
 #include "support/BoundedChild.h"
 
+#include <QTemporaryDir>
+
 #include <cerrno>
+#include <thread>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -259,6 +263,47 @@ QByteArray Repeated(const QByteArray &piece, int64_t times)
 }
 
 } // namespace
+
+// Cancel while a sheet is being read (Abort from the loading thread's
+// caller) stops the read at the sheet's next row: the load does not wait
+// for the rest of a large sheet. Aborted before or during the read, the
+// read fails; without it, the same sheet reads whole.
+TEST(HostileWorkbook, AnAbortedReadStopsAtTheSheetsNextRow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = WriteTempFile(
+        dir, QStringLiteral("rows.xlsx"),
+        Workbook(Repeated("<row><c><v>1</v></c><c><v>2</v></c></row>", 200000), QByteArray()));
+    Quillmark5::ProviderLink link;
+    link.type = 19;
+    link.file = file;
+    link.table = QStringLiteral("Sheet1$");
+    for (const bool abort : {false, true}) {
+        auto reader = Quillmark5::MakeProviderReader(19);
+        QString why;
+        ASSERT_TRUE(reader->Open(link, why)) << why.toStdString();
+        std::shared_ptr<platform::RecordSet> rs;
+        QString failure;
+        std::thread read([&] {
+            try {
+                rs = reader->Read(link);
+            } catch (const platform::ComError &e) {
+                failure = e.Description();
+            }
+        });
+        if (abort)
+            reader->Abort();
+        read.join();
+        if (abort) {
+            EXPECT_FALSE(rs);
+            EXPECT_TRUE(failure.contains(QStringLiteral("cancelled"))) << failure.toStdString();
+        } else {
+            ASSERT_TRUE(rs) << failure.toStdString();
+            EXPECT_EQ(rs->RecordCount(), 200000);
+        }
+    }
+}
 
 // What the reader would hold is checked against the load's memory budget
 // before it is built: a sheet part from the size it declares, before it is

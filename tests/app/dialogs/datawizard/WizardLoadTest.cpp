@@ -53,6 +53,37 @@ TEST_F(WizardLoadTest, FieldListsLeaveOutTheMarkAndBlankNamesAndMarkTheQuantityF
         << "the quantity field is compared exactly";
 }
 
+// Until the first record of a full load arrives (a workbook is being read,
+// a server has not answered yet) the bar shows that the load goes on; a
+// load of the field names shows no bar at all.
+TEST_F(WizardLoadTest, TheBarShowsAFullLoadGoesOnBeforeItsFirstRecord)
+{
+    const auto reader = QuillmarkTest::UseScriptedReader(State().Source());
+    reader->rows = QuillmarkTest::MakeRecordSet({{QStringLiteral("Name")}}, {{QStringLiteral("Ann")}, {QStringLiteral("Bob")}});
+    reader->readDelayMs = 400;
+    for (const bool full : {true, false}) {
+        std::vector<DataWizardProgress> shown;
+        const platform::Connection watch =
+            State().ProgressChanged.Connect([&](const DataWizardProgress &p) { shown.push_back(p); });
+        const bool loaded = State().RunLoad(full, [full](cDataSource &source) {
+            bool success = false;
+            QString error;
+            return bool(source.RsFile(QStringLiteral("/data/slow.xlsx"), QStringLiteral("Sheet1$"), false, 19, true,
+                                      QString(), success, QString(), QString(), QString(), QString(), false, true,
+                                      QString(), !full, error));
+        });
+        ASSERT_TRUE(loaded) << full;
+        if (!full) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_TRUE(shown.front().busyIndicator) << "the bar stood still while the source was read";
+        EXPECT_FALSE(shown.back().busyIndicator);
+        EXPECT_EQ(shown.back().value, 100);
+    }
+}
+
 // --- delimited text and the clipboard ---------------------------------------------
 
 class WizardTextLoadTest : public WizardCheckFixture {
@@ -78,8 +109,11 @@ public:
     void Watch()
     {
         connections.push_back(State().LoadStarted.Connect([this](bool full) { starts.push_back(full); }));
-        connections.push_back(State().ProgressChanged.Connect([this](const DataWizardProgress &) {
-            ++progressSteps;
+        connections.push_back(State().ProgressChanged.Connect([this](const DataWizardProgress &p) {
+            // A step per record; before the first one the bar may only
+            // have shown that the load goes on.
+            if (!p.busyIndicator)
+                ++progressSteps;
             barShownDuringLoad = window->LoadProgress()->isVisibleTo(window.get()) &&
                                  window->LoadCancelButton()->isVisibleTo(window.get());
         }));

@@ -5,6 +5,7 @@
 
 
 #include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourceTestSupport.h"
 #include "app/datasource/DataSourcePaths.h"
 #include "app/datasource/PasswordCache.h"
 #include "app/dialogs/labelgroup/RecordsTabState.h"
@@ -23,6 +24,7 @@
 #include "platform/RecordSet.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <functional>
 #include <QFile>
 #include <QGuiApplication>
@@ -522,6 +524,34 @@ TEST_F(LabelGroupStateTest, ALoadShowsWholeOrOneDecimalPercentagesAndCancelStops
     EXPECT_EQ(group->DataHolder()->Recordset(), bound);
     EXPECT_TRUE(s.ApplyEnabled());
     EXPECT_FALSE(s.LoadingData());
+}
+
+// Until the first record arrives (a workbook is being read, a server has
+// not answered yet) there is nothing to count: the bar shows that the load
+// goes on, and counts once records come.
+TEST_F(LabelGroupStateTest, TheBarShowsTheLoadGoesOnBeforeItsFirstRecord)
+{
+    LabelGroupState &s = Open();
+    s.prepareSource = [](cDataSource &source) {
+        const auto reader = QuillmarkTest::UseScriptedReader(source);
+        reader->rows = QuillmarkTest::MakeRecordSet({{QStringLiteral("Name")}}, {{QStringLiteral("Anna")},
+                                                                                  {QStringLiteral("Bernd")}});
+        reader->readDelayMs = 400;
+    };
+    s.ChooseKind(SourceKind::Dbase);
+    s.SetDataFile(WriteFile(QStringLiteral("slow.dbf"), "scripted"));
+    std::vector<LoadPercent> shown;
+    auto p = s.ProgressChanged.Connect([&](const LoadPercent &percent) { shown.push_back(percent); });
+    messages.seam->answers.clear();
+    ASSERT_TRUE(s.Press(1));
+    EXPECT_EQ(group->DataHolder()->Count(), 2);
+    const auto busy = std::find_if(shown.begin(), shown.end(), [](const LoadPercent &p) { return p.busy; });
+    const auto counted = std::find_if(shown.begin(), shown.end(), [](const LoadPercent &p) { return p.value > 0; });
+    ASSERT_NE(busy, shown.end()) << "the bar stood still while the source was read";
+    ASSERT_NE(counted, shown.end());
+    EXPECT_LT(busy - shown.begin(), counted - shown.begin());
+    EXPECT_EQ(shown.back().value, 100);
+    EXPECT_FALSE(shown.back().busy);
 }
 
 TEST_F(LabelGroupStateTest, ShippedDataFilesAreStoredAgainstTheInstallFolder)
