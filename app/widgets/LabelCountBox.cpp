@@ -49,6 +49,11 @@ double NumberPoints(int32_t toolSize)
     return toolSize == 0 ? 8.0 : toolSize == 1 ? 9.0 : 11.0;
 }
 
+// The blank a line edit leaves either side of its text, and the smallest
+// size a long number's font is taken down to.
+constexpr int kFieldMargin = 2;
+constexpr double kLeastPoints = 3.0;
+
 } // namespace
 
 LabelCountBox::LabelCountBox(QWidget *parent)
@@ -63,14 +68,17 @@ LabelCountBox::LabelCountBox(QWidget *parent)
     txt_->setObjectName(QStringLiteral("txt"));
     txt_->setFrame(false);
     txt_->setAlignment(Qt::AlignCenter);
-    txt_->setMaxLength(6);
+    txt_->setMaxLength(kTypedDigits);
     auto *caretless = new NoCaretStyle; // follows the application's style
     caretless->setParent(txt_);
     txt_->setStyle(caretless);
     txt_->setReadOnly(true);
     txt_->setMouseTracking(true);
     txt_->installEventFilter(this);
-    QObject::connect(txt_, &QLineEdit::textChanged, this, [this] { TextChanged(); });
+    QObject::connect(txt_, &QLineEdit::textChanged, this, [this] {
+        FitNumber();
+        TextChanged();
+    });
     tmrEvent_.setSingleShot(true);
     tmrEvent_.setInterval(kEventDelayMs);
     QObject::connect(&tmrEvent_, &QTimer::timeout, this, [this] { FireQuantityChange(); });
@@ -142,6 +150,7 @@ void LabelCountBox::Layout()
     }
     if (size() != QSize(width, height))
         setFixedSize(width, height);
+    FitNumber();
     update();
     layoutGuard_ = false;
     Resized.Raise();
@@ -159,7 +168,12 @@ void LabelCountBox::SetQuantity(int32_t groupIndex, bool isDataLinked, int32_t c
     updating_ = true;
     groupIndex_ = groupIndex;
     dataLinked_ = isDataLinked;
-    txt_->setText(QString::number(currentQuantity));
+    // Six digits bound what the user types; a quantity the host gives (the
+    // records of a data source) is shown whole, however long.
+    const QString number = QString::number(currentQuantity);
+    txt_->setMaxLength(std::max<int>(kTypedDigits, int(number.size())));
+    txt_->setText(number);
+    FitNumber();
     txt_->setReadOnly(isDataLinked);
     ApplyBackground(isDataLinked);
     txt_->setCursor(isDataLinked ? Qt::ArrowCursor : Qt::IBeamCursor);
@@ -170,6 +184,20 @@ void LabelCountBox::SetQuantity(int32_t groupIndex, bool isDataLinked, int32_t c
     decState_ = state;
     updating_ = false;
     update();
+}
+
+void LabelCountBox::FitNumber()
+{
+    // The tool size's font, made smaller where the number is wider than its
+    // field: all of its digits stay in sight.
+    QFont number = txt_->font();
+    number.setPointSizeF(NumberPoints(toolSize_));
+    const QString text = txt_->text();
+    const int room = txt_->width() - 2 * kFieldMargin;
+    while (number.pointSizeF() > kLeastPoints && QFontMetrics(number).horizontalAdvance(text) > room)
+        number.setPointSizeF(number.pointSizeF() - 0.25);
+    if (number != txt_->font())
+        txt_->setFont(number);
 }
 
 void LabelCountBox::ApplyBackground(bool buttonFace)

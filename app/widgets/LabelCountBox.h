@@ -27,6 +27,8 @@ public:
     enum ButtonState : int32_t { kStateNormal = 1, kStateHot = 2, kStatePressed = 3, kStateDisabled = 4 };
     enum BoxOrientation : int32_t { kVertical = 0, kHorizontal = 1 };
     static constexpr int32_t kMaxQuantity = 999999;
+    // The digits the user can type.
+    static constexpr int32_t kTypedDigits = 6;
     static constexpr int32_t kEventDelayMs = 100;
     // The width of a classic scroll bar, which gives the step buttons their
     // depth.
@@ -94,6 +96,7 @@ private:
     void Layout();
     void Step(bool up, Qt::KeyboardModifiers modifiers);
     void TextChanged();
+    void FitNumber();
     void FireQuantityChange();
     void SetStates(int32_t increment, int32_t decrement);
     void ApplyBackground(bool buttonFace);

@@ -228,6 +228,38 @@ TEST_F(CountBox, TheFieldShowsNoCaret)
     EXPECT_EQ(colours.size(), 1) << "a caret drawn in the field";
 }
 
+// A quantity the host gives is shown whole, all of its digits in sight, in
+// every size and orientation: a data source's 1,000,000 records were cut to
+// six digits, and six digits were wider than the field.
+TEST(CountBoxLayout, EveryQuantityShowsAllOfItsDigits)
+{
+    for (const int32_t orientation : {LabelCountBox::kHorizontal, LabelCountBox::kVertical}) {
+        for (const int32_t toolSize : {0, 1, 2}) {
+            LabelCountBox box;
+            box.SetOrientation(orientation);
+            box.SetToolSize(toolSize);
+            const QFont full = box.NumberField()->font();
+            for (const int32_t quantity : {1, 999999, 1000000, 123456789, 2147483647}) {
+                for (const bool linked : {true, false}) {
+                    box.SetQuantity(1, linked, quantity, QString());
+                    const QLineEdit *field = box.NumberField();
+                    const QString why = QStringLiteral("orientation %1, tool size %2, %3%4")
+                                            .arg(orientation)
+                                            .arg(toolSize)
+                                            .arg(quantity)
+                                            .arg(linked ? QStringLiteral(", data-linked") : QString());
+                    EXPECT_EQ(field->text(), QString::number(quantity)) << why.toStdString();
+                    EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->text()), field->width() - 4)
+                        << why.toStdString();
+                }
+            }
+            // A short number has the tool size's own font again.
+            box.SetQuantity(1, false, 7, QString());
+            EXPECT_EQ(box.NumberField()->font().pointSizeF(), full.pointSizeF()) << toolSize;
+        }
+    }
+}
+
 TEST(CountBoxLayout, SizesOfBothOrientations)
 {
     LabelCountBox across;
