@@ -122,7 +122,11 @@ void LabelCountBox::Layout()
         return;
     layoutGuard_ = true;
     const int32_t a = ButtonPixels(toolSize_);
-    const int32_t h = RoundEven(QFontMetrics(txt_->font()).height());
+    // The field's height is the tool size's font's, whatever a long number
+    // took its font down to.
+    QFont number = txt_->font();
+    number.setPointSizeF(NumberPoints(toolSize_));
+    const int32_t h = RoundEven(QFontMetrics(number).height());
     constexpr int32_t border = 1;
     int32_t width = 0;
     int32_t height = 0;
