@@ -40,7 +40,7 @@ QString DbaseMemoSuffix(const QByteArray &dbf);
 
 // Reads a table from its bytes, those of its .cpg file (null when there is
 // none) and its memo file (kind None when there is none: memo fields then
-// come through empty and are listed in unreadFields). Raises a reader error
+// come through empty and are listed in memoFieldsWithoutFile). Raises a reader error
 // for a damaged or truncated table or memo file.
 DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly,
                           const DbaseMemoFile &memo = DbaseMemoFile());

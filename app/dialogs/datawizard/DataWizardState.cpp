@@ -340,10 +340,12 @@ bool DataWizardState::RunLoad(bool fullLoad, const std::function<bool(cDataSourc
         ~LoadEnd()
         {
             state.busy_ = false;
-            state.LoadEnded.Raise();
+            if (!state.loadViewEnded_)
+                state.LoadEnded.Raise();
         }
     };
     busy_ = true;
+    loadViewEnded_ = false;
     LoadEnd end{*this};
     LoadStarted.Raise(fullLoad);
     const platform::Connection progress =
@@ -362,6 +364,14 @@ bool DataWizardState::RunLoad(bool fullLoad, const std::function<bool(cDataSourc
         cancel = cancel_;
     });
     return load(Source());
+}
+
+void DataWizardState::EndLoadView()
+{
+    if (!busy_ || loadViewEnded_)
+        return;
+    loadViewEnded_ = true;
+    LoadEnded.Raise();
 }
 
 // --- the records to print -------------------------------------------------------------

@@ -180,6 +180,9 @@ public:
     // Runs load with the busy flag set and the progress reported; a full
     // load shows the progress bar and its Cancel. load returns its success.
     bool RunLoad(bool fullLoad, const std::function<bool(cDataSource &)> &load);
+    // The bar and its Cancel go (LoadEnded) before a message about the
+    // running load is shown; the load's own end then raises nothing more.
+    void EndLoadView();
     static DataWizardProgress ProgressOf(int32_t recNum, int32_t totRecords);
     platform::Event<bool> LoadStarted; // full load
     platform::Event<const DataWizardProgress &> ProgressChanged;
@@ -223,6 +226,7 @@ private:
     int16_t step_ = 1;
     bool success_ = false;
     bool busy_ = false;
+    bool loadViewEnded_ = false;
     bool cancel_ = false;
     bool building_ = false;
     bool loaded_ = false;

@@ -76,8 +76,11 @@ void FocusOn(QWidget *control)
 
 // --- telling the user -----------------------------------------------------------------
 
+// A message while a page's load runs comes without the load's bar and
+// Cancel behind it.
 bool Warn(DataWizardWindow &window, int32_t textId, QWidget *focus = nullptr)
 {
+    window.State().EndLoadView();
     FocusOn(focus);
     ShowMessage(GetText(textId), MbOk | MbIconExclamation, &window);
     return false;
@@ -85,6 +88,7 @@ bool Warn(DataWizardWindow &window, int32_t textId, QWidget *focus = nullptr)
 
 bool WarnWith(DataWizardWindow &window, int32_t textId, const QString &error, QWidget *focus)
 {
+    window.State().EndLoadView();
     FocusOn(focus);
     ShowMessage(GetText(textId) + QStringLiteral("\n\n") + error, MbOk | MbIconExclamation, &window);
     return false;
@@ -92,6 +96,7 @@ bool WarnWith(DataWizardWindow &window, int32_t textId, const QString &error, QW
 
 bool Fail(DataWizardWindow &window, const QString &text, QWidget *focus = nullptr)
 {
+    window.State().EndLoadView();
     FocusOn(focus);
     ShowMessage(text, MbOk | MbIconStop, &window);
     return false;

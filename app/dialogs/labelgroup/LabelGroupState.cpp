@@ -1168,8 +1168,11 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
             }
             cancel = cancelLoadRequested_;
         }));
-        handlers.push_back(source->Error.Connect(
-            [owner](const QString &text) { ShowMessage(text, MbIconStop, owner); }));
+        // The load has ended when its failure is told: the bar goes first.
+        handlers.push_back(source->Error.Connect([this, owner](const QString &text) {
+            SetLoadingState(true);
+            ShowMessage(text, MbIconStop, owner);
+        }));
         records_.ResetRecordsTab();
         cancelLoadRequested_ = false;
         SetLoadingState(false);

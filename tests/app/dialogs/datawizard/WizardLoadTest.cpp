@@ -194,7 +194,14 @@ TEST_F(WizardTextLoadTest, CancelDuringTheQuantityLoadKeepsThePageAndNoRecords)
             window->LoadCancelButton()->click();
     });
     QuantityList(0);
+    // The message comes without the load's bar and Cancel behind it.
+    bool barBehindMessage = true;
+    messages.seam->onShow = [&](const QString &) {
+        barBehindMessage = window->LoadProgress()->isVisibleTo(window.get()) ||
+                           window->LoadCancelButton()->isVisibleTo(window.get());
+    };
     ExpectKept(GetText(110339) + "\n\n" + GetText(110206), MbIconStop, "cancelled");
+    EXPECT_FALSE(barBehindMessage);
     EXPECT_EQ(Step(), QStringLiteral("quantity"));
     EXPECT_LT(steps, 2000) << "the loader stopped at the next record";
     EXPECT_FALSE(Choices().Data);

@@ -554,6 +554,28 @@ TEST_F(LabelGroupStateTest, TheBarShowsTheLoadGoesOnBeforeItsFirstRecord)
     EXPECT_FALSE(shown.back().busy);
 }
 
+// A load that fails has ended when its failure is told: the bar and the
+// busy state are gone before the loader's message.
+TEST_F(LabelGroupStateTest, ALoadThatFailsEndsItsBarBeforeItsMessage)
+{
+    LabelGroupState &s = Open();
+    s.prepareSource = [](cDataSource &source) {
+        QuillmarkTest::UseScriptedReader(source)->readFailure = QStringLiteral("The table is broken.");
+    };
+    s.ChooseKind(SourceKind::Dbase);
+    s.SetDataFile(WriteFile(QStringLiteral("broken.dbf"), "scripted"));
+    bool loading = false;
+    auto watch = s.LoadingChanged.Connect([&](bool on) { loading = on; });
+    std::vector<bool> loadingAtMessage;
+    messages.seam->onShow = [&](const QString &) { loadingAtMessage.push_back(loading); };
+    messages.seam->answers.clear();
+    messages.seam->Answer(MrOk);
+    EXPECT_FALSE(s.Press(1));
+    ASSERT_FALSE(loadingAtMessage.empty());
+    EXPECT_FALSE(loadingAtMessage.front()) << "the bar ran on behind the load's failure";
+    EXPECT_FALSE(loading);
+}
+
 TEST_F(LabelGroupStateTest, ShippedDataFilesAreStoredAgainstTheInstallFolder)
 {
     const QString shipped = InstallDataFolder() + QStringLiteral("/examples/addresses.csv");
