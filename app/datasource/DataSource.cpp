@@ -475,7 +475,7 @@ QByteArray ReadDelimitedFile(const QString &path)
     QFile file;
     if (!platform::OpenRegularFile(file, path))
         throw platform::ComError(kErrDataSourceFile, QStringLiteral("Quillmark5"),
-                                 QStringLiteral("The file \"%1\" cannot be opened.").arg(path));
+                                 FileCannotBeOpenedText(path));
     const auto refuseSize = [&path] {
         RefuseLoad(QStringLiteral("The file \"%1\" is larger than %2 MB.").arg(path).arg(kMaxTextFileBytes >> 20));
     };

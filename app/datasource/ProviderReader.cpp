@@ -4,6 +4,13 @@
 
 namespace Quillmark5 {
 
+QString FileCannotBeOpenedText(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return QStringLiteral("No file is chosen.");
+    return QStringLiteral("The file \"%1\" cannot be opened.").arg(path);
+}
+
 std::unique_ptr<IProviderReader> MakeProviderReader(int32_t code)
 {
     switch (ReaderOfConnectionType(code)) {

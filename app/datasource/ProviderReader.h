@@ -11,6 +11,10 @@
 
 namespace Quillmark5 {
 
+// What a reader says of a file it cannot open; a link that names no file
+// (a kind chosen, its file not yet) says that.
+QString FileCannotBeOpenedText(const QString &path);
+
 // The link a reader works on; file is a local path with "[INSTALLDIR]"
 // already replaced.
 struct ProviderLink {

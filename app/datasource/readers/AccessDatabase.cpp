@@ -1,4 +1,5 @@
 #include "app/datasource/readers/AccessDatabase.h"
+#include "app/datasource/ProviderReader.h"
 #include "platform/DateSerial.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
@@ -148,7 +149,7 @@ bool AccessDatabase::OpenFile(const QString &path, QString &description)
 {
     QFile file;
     if (!platform::OpenRegularFile(file, path)) {
-        description = QStringLiteral("The file %1 cannot be opened.").arg(path);
+        description = FileCannotBeOpenedText(path);
         return false;
     }
     if (file.size() > kAccessMaxFileBytes) {

@@ -1,4 +1,5 @@
 #include "app/datasource/readers/LotusReader.h"
+#include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/RegularFile.h"
@@ -22,7 +23,7 @@ bool LotusReader::Open(const ProviderLink &link, QString &description)
     }
     QFile in;
     if (!platform::OpenRegularFile(in, link.file)) {
-        description = QStringLiteral("The file %1 cannot be opened.").arg(link.file);
+        description = FileCannotBeOpenedText(link.file);
         return false;
     }
     if (in.size() > kLotusMaxFileBytes) {

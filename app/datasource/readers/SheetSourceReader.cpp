@@ -1,4 +1,5 @@
 #include "app/datasource/readers/SheetSourceReader.h"
+#include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/RegularFile.h"
@@ -35,7 +36,7 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
 {
     QFile file;
     if (!platform::OpenRegularFile(file, path)) {
-        description = QStringLiteral("The file %1 cannot be opened.").arg(path);
+        description = FileCannotBeOpenedText(path);
         return false;
     }
     const QByteArray head = file.read(8);

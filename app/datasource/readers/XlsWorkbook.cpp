@@ -1,4 +1,5 @@
 #include "app/datasource/readers/XlsWorkbook.h"
+#include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/DateSerial.h"
@@ -445,7 +446,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
     sheetErrors_.clear();
     const QFileInfo info(path);
     if (!info.isFile()) {
-        description = QStringLiteral("The file %1 cannot be opened.").arg(path);
+        description = FileCannotBeOpenedText(path);
         return false;
     }
     if (info.size() > kXlsMaxFileBytes) {

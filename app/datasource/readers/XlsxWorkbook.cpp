@@ -1,4 +1,5 @@
 #include "app/datasource/readers/XlsxWorkbook.h"
+#include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "app/datasource/readers/XmlByteScanner.h"
@@ -340,7 +341,7 @@ bool XlsxWorkbook::OpenFile(const QString &path, QString &description)
 {
     QFile file;
     if (!platform::OpenRegularFile(file, path)) {
-        description = QStringLiteral("The file %1 cannot be opened.").arg(path);
+        description = FileCannotBeOpenedText(path);
         return false;
     }
     try {

@@ -190,6 +190,31 @@ TEST_F(ProviderLoadTest, QuantitiesBeyondTheBoundsFailBeforeAnyRecord)
     }
 }
 
+// A file kind whose file is not chosen yet says so, through every reader
+// of files; it said "The file  cannot be opened." with no name.
+TEST(ProviderFileKinds, ALinkWithoutAFileSaysNoFileIsChosen)
+{
+    int kinds = 0;
+    for (int32_t code = 0; code < 64; ++code) {
+        const ProviderFamily family = ReaderOfConnectionType(code);
+        if (family != ProviderFamily::Spreadsheet && family != ProviderFamily::Access &&
+            family != ProviderFamily::Lotus)
+            continue;
+        ++kinds;
+        cDataSource source;
+        AddRecordLog log(source);
+        bool ok = false;
+        QString msg;
+        EXPECT_FALSE(source.RsFile(QString(), QStringLiteral("T"), false, code, true, QString(), ok, QString(),
+                                   QString(), QString(), QString(), false, false, QString(), false, msg))
+            << code;
+        ASSERT_EQ(log.errors.size(), 1) << code;
+        EXPECT_TRUE(log.errors[0].contains(QStringLiteral("No file is chosen."))) << code << ": "
+                                                                                 << log.errors[0].toStdString();
+    }
+    EXPECT_GE(kinds, 3);
+}
+
 TEST_F(ProviderLoadTest, TheLargestAllowedQuantityLoads)
 {
     reader->rows = MakeRecordSet({{QStringLiteral("Qty")}}, {{QStringLiteral("100000")}});

@@ -120,6 +120,7 @@ TEST_F(TextLoadTest, FailuresGiveTheTextAndTheReason)
         {"only a mark", Write(QStringLiteral("bom.csv"), "\xFF\xFE"), QStringLiteral("is empty")},
         {"placeholder path that is not here", QStringLiteral("[INSTALLDIR]\\no\\such.csv"),
          QStringLiteral("cannot be opened")},
+        {"no file chosen", QString(), QStringLiteral("No file is chosen.")},
     };
     for (const Case &c : cases) {
         AddRecordLog log(source);
