@@ -176,8 +176,7 @@ void LabelCountBox::SetQuantity(int32_t groupIndex, bool isDataLinked, int32_t c
     // records of a data source) is shown whole, however long.
     const QString number = QString::number(currentQuantity);
     txt_->setMaxLength(std::max<int>(kTypedDigits, int(number.size())));
-    txt_->setText(number);
-    FitNumber();
+    txt_->setText(number); // fitted to the field as its text changes
     txt_->setReadOnly(isDataLinked);
     ApplyBackground(isDataLinked);
     txt_->setCursor(isDataLinked ? Qt::ArrowCursor : Qt::IBeamCursor);
