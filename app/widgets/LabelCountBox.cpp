@@ -98,12 +98,17 @@ void LabelCountBox::SetOrientation(int32_t orientation)
     update();
 }
 
+QFont LabelCountBox::ToolSizeFont() const
+{
+    QFont number = txt_->font();
+    number.setPointSizeF(NumberPoints(toolSize_));
+    return number;
+}
+
 void LabelCountBox::SetToolSize(int32_t size)
 {
     toolSize_ = size;
-    QFont number = txt_->font();
-    number.setPointSizeF(NumberPoints(size));
-    txt_->setFont(number);
+    txt_->setFont(ToolSizeFont());
     QFont own = font();
     own.setPointSizeF(NumberPoints(size));
     setFont(own);
@@ -124,9 +129,7 @@ void LabelCountBox::Layout()
     const int32_t a = ButtonPixels(toolSize_);
     // The field's height is the tool size's font's, whatever a long number
     // took its font down to.
-    QFont number = txt_->font();
-    number.setPointSizeF(NumberPoints(toolSize_));
-    const int32_t h = RoundEven(QFontMetrics(number).height());
+    const int32_t h = RoundEven(QFontMetrics(ToolSizeFont()).height());
     constexpr int32_t border = 1;
     int32_t width = 0;
     int32_t height = 0;
@@ -193,8 +196,7 @@ void LabelCountBox::FitNumber()
 {
     // The tool size's font, made smaller where the number is wider than its
     // field: all of its digits stay in sight.
-    QFont number = txt_->font();
-    number.setPointSizeF(NumberPoints(toolSize_));
+    QFont number = ToolSizeFont();
     const QString text = txt_->text();
     const int room = txt_->width() - 2 * kFieldMargin;
     while (number.pointSizeF() > kLeastPoints && QFontMetrics(number).horizontalAdvance(text) > room)

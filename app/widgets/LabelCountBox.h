@@ -97,6 +97,8 @@ private:
     void Step(bool up, Qt::KeyboardModifiers modifiers);
     void TextChanged();
     void FitNumber();
+    // The number's font at the tool size, before any fitting.
+    QFont ToolSizeFont() const;
     void FireQuantityChange();
     void SetStates(int32_t increment, int32_t decrement);
     void ApplyBackground(bool buttonFace);

@@ -76,30 +76,30 @@ void FocusOn(QWidget *control)
 
 // --- telling the user -----------------------------------------------------------------
 
-// A message while a page's load runs comes without the load's bar and
-// Cancel behind it.
-bool Warn(DataWizardWindow &window, int32_t textId, QWidget *focus = nullptr)
+// Every message of the checks: one that comes while a page's load runs
+// comes without the load's bar and Cancel behind it. Always false (the page
+// stays).
+bool Tell(DataWizardWindow &window, const QString &text, int32_t icon, QWidget *focus)
 {
     window.State().EndLoadView();
     FocusOn(focus);
-    ShowMessage(GetText(textId), MbOk | MbIconExclamation, &window);
+    ShowMessage(text, MbOk | icon, &window);
     return false;
+}
+
+bool Warn(DataWizardWindow &window, int32_t textId, QWidget *focus = nullptr)
+{
+    return Tell(window, GetText(textId), MbIconExclamation, focus);
 }
 
 bool WarnWith(DataWizardWindow &window, int32_t textId, const QString &error, QWidget *focus)
 {
-    window.State().EndLoadView();
-    FocusOn(focus);
-    ShowMessage(GetText(textId) + QStringLiteral("\n\n") + error, MbOk | MbIconExclamation, &window);
-    return false;
+    return Tell(window, GetText(textId) + QStringLiteral("\n\n") + error, MbIconExclamation, focus);
 }
 
 bool Fail(DataWizardWindow &window, const QString &text, QWidget *focus = nullptr)
 {
-    window.State().EndLoadView();
-    FocusOn(focus);
-    ShowMessage(text, MbOk | MbIconStop, &window);
-    return false;
+    return Tell(window, text, MbIconStop, focus);
 }
 
 bool FailLoad(DataWizardWindow &window, const QString &error)
