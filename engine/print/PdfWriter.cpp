@@ -1,5 +1,6 @@
 #include "engine/print/PdfWriter.h"
 
+#include "engine/print/PdfGeometry.h"
 #include "engine/print/PdfWriterNumbers.h"
 #include "platform/PlainTextLine.h"
 #include "platform/RegularFile.h"
@@ -1636,11 +1637,11 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
             content_.resize(at + kDeferredRectSize * static_cast<size_t>(rectCount));
             char *out = content_.data() + at;
             for (int i = 0; i < rectCount; ++i, out += kDeferredRectSize)
-                PutDeferredRect(out, matrix_.mapRect(rects[i]).normalized());
+                PutDeferredRect(out, MapAxisAligned(matrix_, rects[i]));
         } else {
             // Translucent boxes that overlap darken where they do.
             for (int i = 0; i < rectCount; ++i) {
-                DeferRect(matrix_.mapRect(rects[i]).normalized());
+                DeferRect(MapAxisAligned(matrix_, rects[i]));
                 content_ += "f\n";
             }
         }
