@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <sys/mman.h>
@@ -147,6 +148,12 @@ void RecordAppender::BackReservedMemory()
 {
     StopBacking();
     stop_ = false;
+    // Small columns are left out of the reservation (see Room): with
+    // nothing to back, no helper is started.
+    if (std::none_of(reserved_.begin(), reserved_.end(), [](const auto &range) { return range.second > 0; })) {
+        reserved_.clear();
+        return;
+    }
     // Backing pages never changes what they hold, so the helper may run
     // beside the appends into the same buffers. It keeps eight steps of
     // every buffer ahead of the records, so that what they are read from

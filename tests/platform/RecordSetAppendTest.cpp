@@ -3,6 +3,7 @@
 #include "RecordSetTestSupport.h"
 #include "platform/RecordSetAppend.h"
 
+#include <QDir>
 #include <functional>
 
 using namespace platform;
@@ -206,4 +207,25 @@ TEST(RecordSetAppend, ARefusedValueOrRecordLeavesTheRecordSetAsItWas)
     } catch (const ComError &e) {
         EXPECT_EQ(e.Number(), kRsErrObjectClosed);
     }
+}
+
+// Backing reserved room on a helper thread pays for big loads only: a load
+// whose columns are too small to be reserved starts none (a thread's start
+// costs more than the few pages it would back).
+TEST(RecordSetAppend, ASmallLoadBacksItsRoomWithoutAHelperThread)
+{
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    auto rs = EmptyLikeSample();
+    RecordAppender out(*rs);
+    out.Reserve(2000);
+    out.ReserveText(1, 2000 * 20);
+    const auto before = threads();
+    out.BackReservedMemory();
+    EXPECT_LE(threads(), before);
+    out.Value(0, QVariant(1));
+    out.EndRecord();
+    out.Finish();
+    EXPECT_EQ(out.Records(), 1u);
 }
