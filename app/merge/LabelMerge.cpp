@@ -235,9 +235,10 @@ void LabelMerge::ConnectRenderHandlers()
                 const auto chunks = barcode->RtfExs();
                 QStringList missing;
                 renderCode = RenderBarcodeString(group, chunks, positionCount, page, column, row, &missing);
-                const QString element = ElementName(kBarcodeCaption, barcode->Name());
+                // Named only in a report: most labels make none.
+                const auto element = [&] { return ElementName(kBarcodeCaption, barcode->Name()); };
                 for (const QString &field : missing)
-                    NoteFailure(process, {element, GroupName(group), field, GetText(kFieldNotInDataText), {},
+                    NoteFailure(process, {element(), GroupName(group), field, GetText(kFieldNotInDataText), {},
                                           positionCount, RecordNumber(group)});
                 // Content merged from a record, a counter or a reference is
                 // checked as the symbology takes it: a refused one would
@@ -252,7 +253,7 @@ void LabelMerge::ConnectRenderHandlers()
                     QString reason = RefusedContentReason(*barcode, renderCode);
                     if (reason.isEmpty())
                         reason = description.isEmpty() ? GetText(110204) : description;
-                    NoteFailure(process, {element, GroupName(group), FieldsOf(chunks), reason,
+                    NoteFailure(process, {element(), GroupName(group), FieldsOf(chunks), reason,
                                           QLatin1Char('"') + renderCode + QLatin1Char('"'), positionCount,
                                           RecordNumber(group)});
                 }
