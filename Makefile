@@ -5,6 +5,8 @@
 #              (FUZZ_SECONDS a target, FUZZ_JOBS at once, FUZZ_TIMEOUT an input)
 # make sanitize - Debug build with address/undefined sanitizers, then the tests
 #                 (SANITIZE_PROGRAMS="test_platform ..." for only some programs)
+# make sanitize-thread - the same with the thread sanitizer, over the programs
+#                 whose code runs on threads of its own (TSAN_PROGRAMS)
 
 BUILD ?= build
 # Optimised without debug information: a third less compile time than
@@ -13,7 +15,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps configure build run test bench fuzz sanitize clean
+.PHONY: deps configure build run test bench fuzz sanitize sanitize-thread clean
 
 deps:
 	@scripts/install-deps
@@ -48,5 +50,11 @@ fuzz: deps
 sanitize: deps
 	@JOBS=$(JOBS) scripts/sanitize-test build-asan
 
+# The print path's threads: the PDF writer's, the record appender's helper,
+# the data source's reader.
+TSAN_PROGRAMS ?= test_platform test_engine_print test_app_datasource test_app_merge_printing
+sanitize-thread: deps
+	@JOBS=$(JOBS) SANITIZER=thread SANITIZE_PROGRAMS="$(TSAN_PROGRAMS)" scripts/sanitize-test build-tsan
+
 clean:
-	rm -rf $(BUILD) build-bench build-fuzz build-asan
+	rm -rf $(BUILD) build-bench build-fuzz build-asan build-tsan

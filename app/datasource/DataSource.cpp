@@ -239,12 +239,21 @@ std::shared_ptr<platform::RecordSet> cDataSource::Private::Run(cDataSource &self
     SharedLoadProgress progress;
     std::shared_ptr<platform::RecordSet> result;
     std::exception_ptr failure;
+    // The worker's last step: what it did is this thread's once the worker
+    // is waited for. QThread::wait orders it too, but inside Qt, where a
+    // race checker cannot see it; the lock says it in our own code.
+    std::mutex handedOver;
     QThread *worker = QThread::create([&] {
+        std::shared_ptr<platform::RecordSet> loaded;
+        std::exception_ptr thrown;
         try {
-            result = work(progress);
+            loaded = work(progress);
         } catch (...) {
-            failure = std::current_exception();
+            thrown = std::current_exception();
         }
+        const std::lock_guard lock(handedOver);
+        result = std::move(loaded);
+        failure = thrown;
     });
     QEventLoop loop;
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -261,10 +270,12 @@ std::shared_ptr<platform::RecordSet> cDataSource::Private::Run(cDataSource &self
         QThread *worker;
         SharedLoadProgress &progress;
         QObject &gate;
+        std::mutex &handedOver;
         ~WorkerStop()
         {
             progress.Stop();
             worker->wait();
+            { const std::lock_guard lock(handedOver); }
             delete worker;
             QCoreApplication::instance()->removeEventFilter(&gate);
         }
@@ -272,7 +283,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::Private::Run(cDataSource &self
 
     bool cancel = false;
     {
-        const WorkerStop stop{worker, progress, gate};
+        const WorkerStop stop{worker, progress, gate, handedOver};
         int64_t raised = 0;
         for (;;) {
             const bool finished = worker->isFinished();

@@ -229,3 +229,32 @@ TEST(RecordSetAppend, ASmallLoadBacksItsRoomWithoutAHelperThread)
     out.Finish();
     EXPECT_EQ(out.Records(), 1u);
 }
+
+// A big load has its reserved room backed by a helper while the records go
+// in beside it (the thread sanitizer runs this too): every value arrives.
+TEST(RecordSetAppend, ABigLoadIsWholeWhileItsRoomIsBackedBesideIt)
+{
+    constexpr int32_t kRecords = 300000;
+    auto rs = RecordSet::Create();
+    rs->Fields().Append("ID", adInteger);
+    rs->Fields().Append("Name", adVarWChar, 50);
+    rs->Open();
+    {
+        RecordAppender out(*rs);
+        out.Reserve(kRecords);
+        out.ReserveText(1, size_t(kRecords) * 8);
+        out.BackReservedMemory();
+        for (int32_t i = 0; i < kRecords; ++i) {
+            out.Int(0, i);
+            out.Text(1, QString::number(i * 7));
+            out.EndRecord();
+        }
+        out.Finish();
+    }
+    ASSERT_EQ(rs->RecordCount(), kRecords);
+    for (const int32_t at : {0, 1, kRecords / 2, kRecords - 1}) {
+        rs->SetAbsolutePosition(at + 1);
+        EXPECT_EQ(rs->Value(0).toInt(), at);
+        EXPECT_EQ(rs->Value(1).toString(), QString::number(at * 7));
+    }
+}

@@ -30,6 +30,7 @@
 
 #include "support/PictureSamples.h"
 #include "support/BoundedChild.h"
+#include "support/Sanitizers.h"
 
 namespace KV_UNITY_ID {
 
@@ -40,14 +41,6 @@ namespace {
 constexpr uint64_t kMemoryBudget = uint64_t(256) << 20;
 constexpr unsigned kAlarmSeconds = 60; // only a blocked child ever meets it
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_ADDRESS_SANITIZER 1
-#endif
 
 // The address space the process holds now, in bytes.
 uint64_t AddressSpaceInUse()
@@ -70,12 +63,13 @@ int RunBounded(const std::function<int()> &work)
     std::fflush(nullptr);
     const pid_t child = testsupport::ForkBoundedChild(kAlarmSeconds);
     if (child == 0) {
-#ifndef KV_ADDRESS_SANITIZER // the sanitizer reserves terabytes of address space up front
-        const rlim_t limit = AddressSpaceInUse() + kMemoryBudget;
-        const rlimit lim{limit, limit};
-        if (setrlimit(RLIMIT_AS, &lim) != 0)
-            _exit(100);
-#endif
+        // A sanitizer reserves terabytes of address space up front.
+        if (!testsupport::kUnderSanitizer) {
+            const rlim_t limit = AddressSpaceInUse() + kMemoryBudget;
+            const rlimit lim{limit, limit};
+            if (setrlimit(RLIMIT_AS, &lim) != 0)
+                _exit(100);
+        }
         int code = kThrew;
         try {
             code = work();

@@ -6,6 +6,7 @@
 
 #include "platform/Cp1252.h"
 #include "support/PeakGrowth.h"
+#include "support/Sanitizers.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -156,9 +157,8 @@ TEST(DelimitedTextDecoding, AFileReadInStepsDecodesAsTheWholeText)
 // whole text was held three times over (the file, its UTF-16, its UTF-8).
 TEST(DelimitedTextDecoding, ConvertingAFileDoesNotHoldItsTextTwice)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's own keeping hides the peak";
-#endif
+    if (testsupport::kUnderSanitizer)
+        GTEST_SKIP() << testsupport::kSanitizerHidesMemory;
     const QString line = QStringLiteral("J\u00fcrgen M\u00fcller;Hauptstra\u00dfe 12;K\u00f6ln\n");
     const QByteArray cp1252 = platform::ToCp1252(line).repeated(1'200'000);
     const QByteArray utf16 = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(line.utf16()), line.size() * 2)

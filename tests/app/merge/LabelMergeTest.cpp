@@ -13,6 +13,7 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 #include "support/PeakGrowth.h"
+#include "support/Sanitizers.h"
 
 #include <QTemporaryDir>
 #include <map>
@@ -92,9 +93,8 @@ TEST_F(LabelMergeTest, BarcodeWithReferencesAndAFieldWithoutAWindow)
 // of it joined again: merging it holds the text once beside the record set.
 TEST_F(LabelMergeTest, ALongFieldAloneIsMergedWithoutASecondCopy)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's own keeping hides the peak";
-#endif
+    if (testsupport::kUnderSanitizer)
+        GTEST_SKIP() << testsupport::kSanitizerHidesMemory;
     constexpr qsizetype kChars = qsizetype(32) << 20; // 64 MB as UTF-16
     auto group = control_->LabelGroups()->Add(1);
     auto rs = platform::RecordSet::Create();

@@ -13,6 +13,7 @@
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
 #include "support/BoundedChild.h"
+#include "support/Sanitizers.h"
 
 #include <QTemporaryDir>
 
@@ -61,20 +62,9 @@ long PeakKb()
     return usage.ru_maxrss;
 }
 
-// The address sanitizer keeps freed memory aside and adds its own shadow,
-// so the growth of the peak says nothing about the reader there: the bounds
-// on memory hold in the plain build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryIsMeasured = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMemoryIsMeasured = false;
-#else
-constexpr bool kMemoryIsMeasured = true;
-#endif
-#else
-constexpr bool kMemoryIsMeasured = true;
-#endif
+// Under a sanitizer the growth of the peak says nothing about the reader:
+// the bounds on memory hold in the plain build.
+constexpr bool kMemoryIsMeasured = !testsupport::kUnderSanitizer;
 // The sanitized build is an unoptimised one as well: the reader takes 10 to
 // 30 times its plain processor time there. Bounds on time, which are there
 // to catch work that grows with the square of the input, scale with it.
