@@ -7,12 +7,16 @@
 
 namespace kvLabelPrinter5 {
 
-// QTransform::mapRect(r).normalized() for a matrix that only moves and
-// scales (type TxScale at most), worked out in place with Qt's own
-// arithmetic, so the numbers are the same to the last bit: every bar of a
-// symbol goes through it. The rectangle comes out with no negative side.
-inline QRectF MapAxisAligned(const QTransform &m, const QRectF &r)
+// QTransform::mapRect(r).normalized() for a matrix of type TxScale at most
+// (`type` is m.type()), worked out in place with Qt's own arithmetic, so
+// the numbers are the same to the last bit: every bar of a symbol goes
+// through it. As in Qt, a matrix whose scale is within rounding of one
+// counts as one that only moves. The rectangle comes out with no negative
+// side.
+inline QRectF MapAxisAligned(const QTransform &m, QTransform::TransformationType type, const QRectF &r)
 {
+    if (type <= QTransform::TxTranslate)
+        return r.translated(m.dx(), m.dy()).normalized();
     double x = m.m11() * r.x() + m.dx();
     double y = m.m22() * r.y() + m.dy();
     double w = m.m11() * r.width();

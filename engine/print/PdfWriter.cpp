@@ -1620,7 +1620,8 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
     const Stroke pen = PenStroke(true);
     if (!fill && !pen.on)
         return;
-    const bool axisAligned = matrix_.type() <= QTransform::TxScale;
+    const QTransform::TransformationType type = matrix_.type();
+    const bool axisAligned = type <= QTransform::TxScale;
     if (!pen.on && axisAligned) {
         // Fills of plain rectangles (the bars of a symbol) run together into
         // one path until something else is drawn.
@@ -1637,11 +1638,11 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
             content_.resize(at + kDeferredRectSize * static_cast<size_t>(rectCount));
             char *out = content_.data() + at;
             for (int i = 0; i < rectCount; ++i, out += kDeferredRectSize)
-                PutDeferredRect(out, MapAxisAligned(matrix_, rects[i]));
+                PutDeferredRect(out, MapAxisAligned(matrix_, type, rects[i]));
         } else {
             // Translucent boxes that overlap darken where they do.
             for (int i = 0; i < rectCount; ++i) {
-                DeferRect(MapAxisAligned(matrix_, rects[i]));
+                DeferRect(MapAxisAligned(matrix_, type, rects[i]));
                 content_ += "f\n";
             }
         }

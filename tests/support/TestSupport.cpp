@@ -36,31 +36,56 @@ ToolResult RunForked(const QString &program, const QStringList &args, int timeou
     for (QByteArray &a : argv8)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    int out[2], err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0)
-        return r;
-    if (::pipe2(err, O_CLOEXEC) != 0) {
-        ::close(out[0]);
-        ::close(out[1]);
+    // Standard output, standard error, and a pipe that closes unread when
+    // the tool starts (exec closes it) and carries the error when it cannot.
+    int pipes[3][2];
+    int made = 0;
+    for (; made < 3 && ::pipe2(pipes[made], O_CLOEXEC) == 0; ++made) {
+    }
+    const auto closeAll = [&] {
+        for (int i = 0; i < made; ++i)
+            for (int &fd : pipes[i])
+                if (fd >= 0) {
+                    ::close(fd);
+                    fd = -1;
+                }
+    };
+    if (made < 3) {
+        closeAll();
         return r;
     }
-    const pid_t pid = ForkBoundedChild(static_cast<unsigned>(std::max(1, timeoutMs / 1000)));
+    // Whole seconds, rounded up; none for a run without a limit.
+    const unsigned seconds = timeoutMs < 0 ? 0u : static_cast<unsigned>((timeoutMs + 999) / 1000);
+    const pid_t pid = ForkBoundedChild(seconds == 0 && timeoutMs >= 0 ? 1u : seconds);
     if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDONLY);
+        const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         ::dup2(null, 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
+        ::dup2(pipes[0][1], 1);
+        ::dup2(pipes[1][1], 2);
         ::execv(argv[0], argv.data());
+        const int error = errno;
+        (void)!::write(pipes[2][1], &error, sizeof error);
         ::_exit(127);
     }
-    ::close(out[1]);
-    ::close(err[1]);
-    QByteArray got[2];
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    for (int open = 2; open > 0 && pid > 0;) {
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+    if (pid < 0) {
+        closeAll();
+        return r;
+    }
+    for (int i = 0; i < 3; ++i) {
+        ::close(pipes[i][1]);
+        pipes[i][1] = -1;
+    }
+    QByteArray got[3];
+    pollfd fds[3] = {{pipes[0][0], POLLIN, 0}, {pipes[1][0], POLLIN, 0}, {pipes[2][0], POLLIN, 0}};
+    // Until the three pipes close, or the tool has ended (a process of its
+    // own may hold its output open after it).
+    int status = 0;
+    bool ended = false;
+    for (int open = 3; open > 0;) {
+        const int ready = ::poll(fds, 3, 100);
+        if (ready < 0 && errno != EINTR)
             break;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; ready > 0 && i < 3; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             char buf[65536];
@@ -68,23 +93,30 @@ ToolResult RunForked(const QString &program, const QStringList &args, int timeou
             if (n > 0) {
                 got[i].append(buf, n);
             } else if (n == 0 || errno != EINTR) {
-                ::close(fds[i].fd);
                 fds[i].fd = -1;
                 --open;
             }
         }
+        if (ready == 0 && ended)
+            break;
+        if (!ended && ::waitpid(pid, &status, WNOHANG) == pid)
+            ended = true;
     }
-    for (const pollfd &f : fds)
-        if (f.fd >= 0)
-            ::close(f.fd);
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
-        return r;
+    closeAll();
+    while (!ended) {
+        const pid_t w = ::waitpid(pid, &status, 0);
+        if (w == pid)
+            ended = true;
+        else if (w < 0 && errno != EINTR)
+            return r;
+    }
+    if (!got[2].isEmpty())
+        return r; // it could not be started
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
         r.err = QStringLiteral("timed out");
         return r;
     }
-    r.exitCode = WIFEXITED(status) && WEXITSTATUS(status) != 127 ? WEXITSTATUS(status) : -1;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = QString::fromUtf8(got[0]);
     r.err = QString::fromUtf8(got[1]);
     return r;

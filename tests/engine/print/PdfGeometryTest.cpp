@@ -32,6 +32,10 @@ TEST(PdfGeometry, MapsAxisAlignedRectanglesAsQtDoes)
         QTransform(1, 0, 0, -1, 0, 842),             // mirrored upright (PDF's y axis)
         QTransform(-2.5, 0, 0, -0.25, -3, 9e6),
         QTransform(0, 0, 0, 0, 4, 5),                // collapsed
+        // A scale within rounding of one: Qt takes the matrix for one that
+        // only moves (what a scale and its near inverse make).
+        QTransform(1.0000000000001, 0, 0, 1, 0, 0),
+        QTransform::fromTranslate(10, 20).scale(0.9999999999999999, 1.0000000000000002),
     };
     const QRectF rects[] = {
         {0, 0, 0, 0},
@@ -46,7 +50,7 @@ TEST(PdfGeometry, MapsAxisAlignedRectanglesAsQtDoes)
         ASSERT_LE(m.type(), QTransform::TxScale);
         for (const QRectF &r : rects) {
             const QRectF want = m.mapRect(r).normalized();
-            const QRectF got = MapAxisAligned(m, r);
+            const QRectF got = MapAxisAligned(m, m.type(), r);
             const bool same = SameBits(got.x(), want.x()) && SameBits(got.y(), want.y()) &&
                               SameBits(got.width(), want.width()) && SameBits(got.height(), want.height());
             EXPECT_TRUE(same) << "matrix " << m.m11() << ' ' << m.m22() << ' ' << m.dx() << ' ' << m.dy() << ", rect "
