@@ -8,17 +8,23 @@
 
 namespace testsupport {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kUnderSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr bool kUnderSanitizer = true;
+#if defined(__has_feature)
+#define KV_SANITIZER_FEATURE(x) __has_feature(x)
 #else
-inline constexpr bool kUnderSanitizer = false;
+#define KV_SANITIZER_FEATURE(x) 0
 #endif
+
+#if defined(__SANITIZE_THREAD__) || KV_SANITIZER_FEATURE(thread_sanitizer)
+inline constexpr bool kUnderThreadSanitizer = true;
 #else
-inline constexpr bool kUnderSanitizer = false;
+inline constexpr bool kUnderThreadSanitizer = false;
 #endif
+#if defined(__SANITIZE_ADDRESS__) || KV_SANITIZER_FEATURE(address_sanitizer)
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+inline constexpr bool kUnderSanitizer = kUnderAddressSanitizer || kUnderThreadSanitizer;
 
 // Why a test of peak memory or address space is left out here.
 inline constexpr const char *kSanitizerHidesMemory = "the sanitizer's own keeping hides the peak";

@@ -1,23 +1,20 @@
 #include "support/TestSupport.h"
 
 #include "support/BoundedChild.h"
+#include "support/Sanitizers.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
-#if defined(__SANITIZE_THREAD__)
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <vector>
-#endif
 
 namespace testsupport {
 
-#if defined(__SANITIZE_THREAD__)
 namespace {
 
 // Under the thread sanitizer a tool runs through a plain fork, which the
@@ -54,9 +51,9 @@ ToolResult RunForked(const QString &program, const QStringList &args, int timeou
         closeAll();
         return r;
     }
-    // Whole seconds, rounded up; none for a run without a limit.
-    const unsigned seconds = timeoutMs < 0 ? 0u : static_cast<unsigned>((timeoutMs + 999) / 1000);
-    const pid_t pid = ForkBoundedChild(seconds == 0 && timeoutMs >= 0 ? 1u : seconds);
+    // At least the time given, in whole seconds; none for a run without a
+    // limit.
+    const pid_t pid = ForkBoundedChild(timeoutMs < 0 ? 0u : static_cast<unsigned>(timeoutMs / 1000) + 1u);
     if (pid == 0) {
         const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         ::dup2(null, 0);
@@ -123,13 +120,11 @@ ToolResult RunForked(const QString &program, const QStringList &args, int timeou
 }
 
 } // namespace
-#endif
 
 ToolResult RunTool(const QString &program, const QStringList &args, int timeoutMs)
 {
-#if defined(__SANITIZE_THREAD__)
-    return RunForked(program, args, timeoutMs);
-#endif
+    if (kUnderThreadSanitizer)
+        return RunForked(program, args, timeoutMs);
     ToolResult r;
     QProcess p;
     p.start(program, args);
