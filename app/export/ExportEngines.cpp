@@ -152,8 +152,7 @@ public:
 
     ~ExportRun()
     {
-        // Restoring: the pointer, the database, the preview; also on errors,
-        // which then travel on unchanged.
+        // Restoring also on errors, which then travel on unchanged.
         busy_.reset();
         // A run that an error ended leaves nothing noted for the next one.
         if (started_ && host_.runEnded) {
@@ -162,16 +161,7 @@ public:
             } catch (...) {
             }
         }
-        try {
-            CurrentExportDatabase().CloseExportDatabase();
-        } catch (...) {
-        }
-        try {
-            control_.SetScreenUpdate(screenUpdateBefore_);
-            if (frozen_)
-                control_.Refresh();
-        } catch (...) {
-        }
+        Restore();
     }
 
     bool IsPdf() const { return code_ == kExportPdf; }
@@ -293,15 +283,35 @@ public:
             }
         }
         progress_.CleanUp();
-        // What the merge could not fill is told once the progress is gone.
+        // What the merge could not fill is told once the progress is gone
+        // and the window is back as it was, drawing again behind the box.
         if (std::exchange(started_, false) && host_.runEnded) {
-            busy_.reset();
+            Restore();
             host_.runEnded(progress_.Parent(), true);
         }
         return !cancelled;
     }
 
 private:
+    // Puts back what the run changed, once: the pointer, the database of
+    // exported records, the preview.
+    void Restore() noexcept
+    {
+        if (std::exchange(restored_, true))
+            return;
+        busy_.reset();
+        try {
+            CurrentExportDatabase().CloseExportDatabase();
+        } catch (...) {
+        }
+        try {
+            control_.SetScreenUpdate(screenUpdateBefore_);
+            if (frozen_)
+                control_.Refresh();
+        } catch (...) {
+        }
+    }
+
     const ExportHost &host_;
     LabelPrinter &control_;
     IProgress &progress_;
@@ -311,6 +321,7 @@ private:
     bool screenUpdateBefore_;
     bool frozen_ = false;
     bool started_ = false;
+    bool restored_ = false;
     std::optional<BusyPointer> busy_;
     QString target_;
     QTemporaryDir work_{QDir::tempPath() + QStringLiteral("/kvexportXXXXXX")};

@@ -215,7 +215,9 @@ ContentCheckInput ContentCheckInputOf(const Barcode &barcode, const QString &con
     input.HasContent = true;
     input.Content = content;
     input.CodeType = barcode.CodeType();
-    input.Itf14Index = barcode.OptionalCheckSum() == kvOC_BarcodeAndText ? 1 : 0;
+    // The symbology computes the check digit under either option (shown or
+    // bars only): it wants 13 digits then, as the editor's second choice.
+    input.Itf14Index = barcode.OptionalCheckSum() == kvOC_None ? 0 : 1;
     input.EntryName = SymbologyEntryName(CodeTypeToListIndex(input.CodeType));
     return input;
 }

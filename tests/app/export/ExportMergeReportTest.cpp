@@ -5,6 +5,7 @@
 
 #include "app/shell/TextTable.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace KV_UNITY_ID {
@@ -71,7 +72,14 @@ TEST_F(ExportTest, AnExportReportsWhatItCouldNotMergeAndLeavesNothingForThePrint
         messages_->shown.clear();
         progress_.calls.clear();
         QStringList progressAtReport;
-        messages_->onShow = [&](const QString &) { progressAtReport = progress_.calls; };
+        bool drawingAtReport = false;
+        bool busyAtReport = true;
+        messages_->onShow = [&](const QString &) {
+            progressAtReport = progress_.calls;
+            drawingAtReport = c_->ScreenUpdate();
+            busyAtReport = QGuiApplication::overrideCursor() != nullptr;
+        };
+        c_->SetScreenUpdate(true); // the preview draws, as in the window
         messages_->Answer(MrOk);
         ASSERT_TRUE(e.run(group));
         messages_->onShow = nullptr;
@@ -84,6 +92,8 @@ TEST_F(ExportTest, AnExportReportsWhatItCouldNotMergeAndLeavesNothingForThePrint
         EXPECT_EQ(report.owner, &exportWindow);
         ASSERT_FALSE(progressAtReport.isEmpty());
         EXPECT_EQ(progressAtReport.last(), QStringLiteral("CleanUp")) << "the report came before the progress closed";
+        EXPECT_TRUE(drawingAtReport) << "the preview was still frozen behind the report";
+        EXPECT_FALSE(busyAtReport) << "the busy pointer was still shown over the report";
 
         // A clean print afterwards has nothing to tell.
         c_->LabelGroups()->Clear();

@@ -545,12 +545,19 @@ TEST_F(MergeTest, ARefusedBarcodeIsReportedWithTheEditorsReason)
         const char *code;  // the element's own content
         const char *value; // the record's content
         QString reason;
+        int32_t checkDigit = kvOC_None; // ITF-14: computed (1, 2) or given (0)
     } cases[] = {
         {"EAN-13, letters", kvEAN13, "4006381333931", "Anna", Quillmark5::GetText(110051)},
         {"EAN-13, a letter among 12", kvEAN13, "4006381333931", "40063813339A",
          Quillmark5::GetText(110056) + QStringLiteral("EAN-13.")},
         {"Codabar without its start and stop", kvCodabar, "A123A", "123", Quillmark5::GetText(110058)},
         {"ITF-14, too short", kvITF14, "12345678901231", "123", Quillmark5::GetText(110053)},
+        // The symbology computes the check digit under both options, from
+        // 13 digits: the reason names 13, not the 14 of a given digit.
+        {"ITF-14 with its check digit in bars and text, too short", kvITF14, "12345678901231", "123",
+         Quillmark5::GetText(107006), kvOC_BarcodeAndText},
+        {"ITF-14 with its check digit in the bars only, too short", kvITF14, "12345678901231", "123",
+         Quillmark5::GetText(107006), kvOC_BarcodeOnly},
         {"Code 39, a character outside its set", kvCode39, "AB", "AB#1", Quillmark5::GetText(111049)},
         {"POSTNET, 4 digits", kvPostnet, "12345", "1234", Quillmark5::GetText(110889)},
     };
@@ -562,6 +569,8 @@ TEST_F(MergeTest, ARefusedBarcodeIsReportedWithTheEditorsReason)
         auto b = group->Barcodes()->Add<Barcode>(k.type, QString::fromLatin1(k.code));
         ASSERT_NE(b, nullptr);
         b->SetName(QStringLiteral("code"));
+        if (k.type == kvITF14)
+            b->SetOptionalCheckSum(k.checkDigit);
         SetChunks(b->RtfExs(), {FieldChunk(QStringLiteral("Name"))});
         c_->UpdatePageCount();
         messages_->shown.clear();
