@@ -67,6 +67,8 @@ TEST(UpdaterLanguageTable, BeforeLoadingNothingAndEnglishCode)
     EXPECT_EQ(CurrentLanguageCode(), QStringLiteral("en"));
 }
 
+// The program's own words, each as it has always read, slips included: a
+// text is known by its words as well as by its number.
 TEST(UpdaterLanguageTable, BuiltInEnglishTexts)
 {
     UpdaterSandbox sandbox;
@@ -82,11 +84,11 @@ TEST(UpdaterLanguageTable, BuiltInEnglishTexts)
         {32, "A new update for |! is available.\nDownload the update?\n\nNo personal information will be sent\n"
              "during the update process."},
         {14, "|1 is still running.\nTo proceed with the update the program must be closed.\n\nClose |1 and update it?"},
-        {15, "Unable to close |1.\n\nManually close the program and click on \"Install\" again."},
-        {18, "The update process did not successfully complete."},
-        {21, "The update operation is not complete.\nComplete the update?\n\n- Choose \"No\" to close the update "
+        {15, "Unable to close |1.\n\nManually close the program e click on \"Install\" again."},
+        {18, "The updated process did not successfully complete."},
+        {21, "The update operation in not complete.\nComplete the update?\n\n- Choose \"No\" to close the update "
              "utility.\n- Choose \"Yes\" "},
-        {68, "Unable to perform update."},
+        {68, "Unable to perfomr update."},
         {87, "The update requires administrative privileges to be performed.\n\nRe-launch the update with "
              "administrative privileges."},
         {65, ""},

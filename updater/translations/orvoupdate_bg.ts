@@ -72,7 +72,7 @@ Close |1 and update it?</source>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>|1 не може да бъде затворена.
 
 Затворете програмата ръчно и щракнете отново върху „Инсталирай“.</translation>
@@ -86,7 +86,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>След тази актуализация |1 трябва да бъде рестартирана ръчно.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Процесът на актуализация не завърши успешно.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>Връзката с интернет вече не е налична.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Wait...</source>
         <translation>Грешка при създаването на точка на възстановяване.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Актуализацията не може да бъде извършена.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Luk |1, og opdater det?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>|1 kan ikke lukkes.
 
 Luk programmet manuelt, og klik på "Installer" igen.</translation>
@@ -86,7 +86,7 @@ Luk programmet manuelt, og klik på "Installer" igen.</translation>
         <translation>Efter denne opdatering skal |1 genstartes manuelt.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Opdateringen blev ikke fuldført korrekt.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Luk programmet manuelt, og klik på "Installer" igen.</translation>
         <translation>Internetforbindelsen er ikke længere tilgængelig.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Vent...</translation>
         <translation>Fejl under oprettelse af et gendannelsespunkt.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Opdateringen kan ikke udføres.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Für das Update muss das Programm geschlossen werden.
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>|1 kann nicht geschlossen werden.
 
 Schließen Sie das Programm von Hand und klicken Sie erneut auf „Installieren“.</translation>
@@ -86,7 +86,7 @@ Schließen Sie das Programm von Hand und klicken Sie erneut auf „Installieren�
         <translation>Nach diesem Update muss |1 von Hand neu gestartet werden.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Das Update wurde nicht erfolgreich abgeschlossen.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Schließen Sie das Programm von Hand und klicken Sie erneut auf „Installieren�
         <translation>Die Internetverbindung ist nicht mehr verfügbar.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Bitte warten...</translation>
         <translation>Fehler beim Erstellen eines Wiederherstellungspunkts.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Das Update kann nicht ausgeführt werden.</translation>
     </message>
     <message id="69">

@@ -72,10 +72,10 @@ Close |1 and update it?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Unable to close |1.
 
-Manually close the program and click on "Install" again.</translation>
+Manually close the program e click on "Install" again.</translation>
     </message>
     <message id="16">
         <source>Update successfully installed.</source>
@@ -86,8 +86,8 @@ Manually close the program and click on "Install" again.</translation>
         <translation>This update requires |1 to be manually re-started.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
-        <translation>The update process did not successfully complete.</translation>
+        <source>The updated process did not successfully complete.</source>
+        <translation>The updated process did not successfully complete.</translation>
     </message>
     <message id="19">
         <source>Try again and contact technical support if difficulties persist.</source>
@@ -98,12 +98,12 @@ Manually close the program and click on "Install" again.</translation>
         <translation>Internet connection no longer available.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
 - Choose "Yes" </source>
-        <translation>The update operation is not complete.
+        <translation>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,8 +328,8 @@ Wait...</translation>
         <translation>Error while creating a restore point.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
-        <translation>Unable to perform update.</translation>
+        <source>Unable to perfomr update.</source>
+        <translation>Unable to perfomr update.</translation>
     </message>
     <message id="69">
         <source>Ready</source>

@@ -72,7 +72,7 @@ Para continuar con la actualización hay que cerrar el programa.
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>No se puede cerrar |1.
 
 Cierre el programa manualmente y haga clic de nuevo en «Instalar».</translation>
@@ -86,7 +86,7 @@ Cierre el programa manualmente y haga clic de nuevo en «Instalar».</translatio
         <translation>Esta actualización requiere reiniciar |1 manualmente.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>El proceso de actualización no se completó correctamente.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Cierre el programa manualmente y haga clic de nuevo en «Instalar».</translatio
         <translation>La conexión a Internet ya no está disponible.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Espere...</translation>
         <translation>Error al crear un punto de restauración.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>No se puede realizar la actualización.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Suljetaanko |1 ja päivitetään?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Ohjelmaa |1 ei voitu sulkea.
 
 Sulje ohjelma itse ja valitse ”Asenna” uudelleen.</translation>
@@ -86,7 +86,7 @@ Sulje ohjelma itse ja valitse ”Asenna” uudelleen.</translation>
         <translation>Tämän päivityksen jälkeen |1 on käynnistettävä uudelleen itse.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Päivitys ei onnistunut.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Sulje ohjelma itse ja valitse ”Asenna” uudelleen.</translation>
         <translation>Internet-yhteys ei ole enää käytettävissä.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Odota...</translation>
         <translation>Virhe luotaessa palautuspistettä.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Päivitystä ei voi suorittaa.</translation>
     </message>
     <message id="69">

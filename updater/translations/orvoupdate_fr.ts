@@ -72,7 +72,7 @@ Fermer |1 et le mettre à jour ?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Impossible de fermer |1.
 
 Fermez le programme manuellement et cliquez à nouveau sur « Installer ».</translation>
@@ -86,7 +86,7 @@ Fermez le programme manuellement et cliquez à nouveau sur « Installer ».</t
         <translation>Cette mise à jour exige de redémarrer |1 manuellement.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>La mise à jour ne s'est pas terminée correctement.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Fermez le programme manuellement et cliquez à nouveau sur « Installer ».</t
         <translation>La connexion Internet n'est plus disponible.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Veuillez patienter...</translation>
         <translation>Erreur lors de la création d'un point de restauration.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Impossible d'effectuer la mise à jour.</translation>
     </message>
     <message id="69">

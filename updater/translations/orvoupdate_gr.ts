@@ -72,7 +72,7 @@ Close |1 and update it?</source>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Δεν είναι δυνατό το κλείσιμο του |1.
 
 Κλείστε το πρόγραμμα χειροκίνητα και πατήστε ξανά «Εγκατάσταση».</translation>
@@ -86,7 +86,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>Μετά από αυτή την ενημέρωση το |1 πρέπει να επανεκκινηθεί χειροκίνητα.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Η διαδικασία ενημέρωσης δεν ολοκληρώθηκε με επιτυχία.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>Η σύνδεση στο διαδίκτυο δεν είναι πλέον διαθέσιμη.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Wait...</source>
         <translation>Σφάλμα κατά τη δημιουργία σημείου επαναφοράς.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Δεν είναι δυνατή η ενημέρωση.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Bezárja a(z) |1 programot, és frissíti?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>A(z) |1 nem zárható be.
 
 Zárja be a programot kézzel, majd kattintson ismét a „Telepítés” gombra.</translation>
@@ -86,7 +86,7 @@ Zárja be a programot kézzel, majd kattintson ismét a „Telepítés” gombra
         <translation>A frissítés után a(z) |1 programot kézzel kell újraindítani.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>A frissítési folyamat nem fejeződött be sikeresen.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Zárja be a programot kézzel, majd kattintson ismét a „Telepítés” gombra
         <translation>Az internetkapcsolat megszakadt.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ várjon...</translation>
         <translation>Hiba a visszaállítási pont létrehozása közben.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>A frissítés nem hajtható végre.</translation>
     </message>
     <message id="69">

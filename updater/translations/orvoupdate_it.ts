@@ -72,7 +72,7 @@ Chiudere |1 e aggiornarlo?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Impossibile chiudere |1.
 
 Chiudere manualmente il programma e fare di nuovo clic su «Installa».</translation>
@@ -86,7 +86,7 @@ Chiudere manualmente il programma e fare di nuovo clic su «Installa».</transla
         <translation>Questo aggiornamento richiede il riavvio manuale di |1.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Il processo di aggiornamento non è stato completato correttamente.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Chiudere manualmente il programma e fare di nuovo clic su «Installa».</transla
         <translation>Connessione Internet non più disponibile.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Attendere...</translation>
         <translation>Errore durante la creazione di un punto di ripristino.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Impossibile eseguire l'aggiornamento.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Voor de update moet het programma worden gesloten.
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Kan |1 niet sluiten.
 
 Sluit het programma handmatig en klik opnieuw op 'Installeren'.</translation>
@@ -86,7 +86,7 @@ Sluit het programma handmatig en klik opnieuw op 'Installeren'.</translation>
         <translation>Na deze update moet |1 handmatig opnieuw worden gestart.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Het updateproces is niet goed voltooid.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Sluit het programma handmatig en klik opnieuw op 'Installeren'.</translation>
         <translation>De internetverbinding is niet meer beschikbaar.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Even geduld...</translation>
         <translation>Fout bij het maken van een herstelpunt.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Kan de update niet uitvoeren.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Lukke |1 og oppdatere det?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Kan ikke lukke |1.
 
 Lukk programmet manuelt og klikk «Installer» igjen.</translation>
@@ -86,7 +86,7 @@ Lukk programmet manuelt og klikk «Installer» igjen.</translation>
         <translation>Etter denne oppdateringen må |1 startes på nytt manuelt.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Oppdateringen ble ikke fullført.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Lukk programmet manuelt og klikk «Installer» igjen.</translation>
         <translation>Internett-tilkoblingen er ikke lenger tilgjengelig.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Vent litt...</translation>
         <translation>Feil under oppretting av et gjenopprettingspunkt.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Kan ikke utføre oppdateringen.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Czy zamknąć |1 i zaktualizować?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Nie można zamknąć programu |1.
 
 Zamknij program ręcznie i ponownie kliknij „Instaluj”.</translation>
@@ -86,7 +86,7 @@ Zamknij program ręcznie i ponownie kliknij „Instaluj”.</translation>
         <translation>Po tej aktualizacji program |1 trzeba uruchomić ponownie ręcznie.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Aktualizacja nie zakończyła się powodzeniem.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Zamknij program ręcznie i ponownie kliknij „Instaluj”.</translation>
         <translation>Połączenie z internetem nie jest już dostępne.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ czekaj...</translation>
         <translation>Błąd podczas tworzenia punktu przywracania.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Nie można wykonać aktualizacji.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Fechar |1 e atualizá-lo?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Não é possível fechar |1.
 
 Feche o programa manualmente e clique novamente em "Instalar".</translation>
@@ -86,7 +86,7 @@ Feche o programa manualmente e clique novamente em "Instalar".</translation>
         <translation>Esta atualização requer que |1 seja reiniciado manualmente.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>O processo de atualização não foi concluído com êxito.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Feche o programa manualmente e clique novamente em "Instalar".</translation>
         <translation>A conexão com a Internet não está mais disponível.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Aguarde...</translation>
         <translation>Erro ao criar um ponto de restauração.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Não é possível fazer a atualização.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Pentru a continua actualizarea, programul trebuie închis.
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>|1 nu poate fi închis.
 
 Închideți manual programul și faceți din nou clic pe „Instalare”.</translation>
@@ -86,7 +86,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>După această actualizare, |1 trebuie repornit manual.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Procesul de actualizare nu s-a încheiat cu succes.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>Conexiunea la internet nu mai este disponibilă.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ așteptați...</translation>
         <translation>Eroare la crearea unui punct de restaurare.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Actualizarea nu poate fi efectuată.</translation>
     </message>
     <message id="69">

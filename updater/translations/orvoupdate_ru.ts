@@ -72,7 +72,7 @@ Close |1 and update it?</source>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Не удалось закрыть |1.
 
 Закройте программу вручную и снова нажмите «Установить».</translation>
@@ -86,7 +86,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>После этого обновления |1 нужно перезапустить вручную.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Обновление не было успешно завершено.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Manually close the program and click on "Install" again.</source>
         <translation>Подключение к Интернету потеряно.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Wait...</source>
         <translation>Ошибка при создании точки восстановления.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Обновление невозможно.</translation>
     </message>
     <message id="69">

@@ -72,7 +72,7 @@ Stänga |1 och uppdatera det?</translation>
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>Det går inte att stänga |1.
 
 Stäng programmet manuellt och klicka på ”Installera” igen.</translation>
@@ -86,7 +86,7 @@ Stäng programmet manuellt och klicka på ”Installera” igen.</translation>
         <translation>Efter den här uppdateringen måste |1 startas om manuellt.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Uppdateringen slutfördes inte korrekt.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Stäng programmet manuellt och klicka på ”Installera” igen.</translation>
         <translation>Internetanslutningen är inte längre tillgänglig.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Vänta...</translation>
         <translation>Fel när en återställningspunkt skulle skapas.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Det går inte att utföra uppdateringen.</translation>
     </message>
     <message id="69">

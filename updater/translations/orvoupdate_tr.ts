@@ -72,7 +72,7 @@ Güncellemeye devam etmek için programın kapatılması gerekiyor.
     <message id="15">
         <source>Unable to close |1.
 
-Manually close the program and click on "Install" again.</source>
+Manually close the program e click on "Install" again.</source>
         <translation>|1 kapatılamıyor.
 
 Programı el ile kapatın ve "Kur" düğmesine yeniden tıklayın.</translation>
@@ -86,7 +86,7 @@ Programı el ile kapatın ve "Kur" düğmesine yeniden tıklayın.</translation>
         <translation>Bu güncellemeden sonra |1 el ile yeniden başlatılmalıdır.</translation>
     </message>
     <message id="18">
-        <source>The update process did not successfully complete.</source>
+        <source>The updated process did not successfully complete.</source>
         <translation>Güncelleme işlemi başarıyla tamamlanmadı.</translation>
     </message>
     <message id="19">
@@ -98,7 +98,7 @@ Programı el ile kapatın ve "Kur" düğmesine yeniden tıklayın.</translation>
         <translation>İnternet bağlantısı artık kullanılamıyor.</translation>
     </message>
     <message id="21">
-        <source>The update operation is not complete.
+        <source>The update operation in not complete.
 Complete the update?
 
 - Choose "No" to close the update utility.
@@ -328,7 +328,7 @@ Bekleyin...</translation>
         <translation>Geri yükleme noktası oluşturulurken hata oluştu.</translation>
     </message>
     <message id="68">
-        <source>Unable to perform update.</source>
+        <source>Unable to perfomr update.</source>
         <translation>Güncelleme yapılamıyor.</translation>
     </message>
     <message id="69">
