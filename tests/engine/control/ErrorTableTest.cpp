@@ -95,6 +95,28 @@ TEST(ErrorLanguage, IsEnglishUntilSetAndSharedByTheWholeLibrary)
     EXPECT_EQ(Described(3), "Wrong number of characters");
 }
 
+// The printer and image errors carry fixed English texts in every error
+// language.
+TEST(ErrorLanguage, PrinterAndImageErrorsKeepTheirEnglishTexts)
+{
+    const std::pair<int32_t, const char *> texts[] = {
+        {1001, "Invalid device context for the specified printer."},
+        {1002, "Failed to create a Graphic object for the specified printer."},
+        {1003, "StartDoc failed on specified printer device context."},
+        {1004, "Printer driver offset."},
+        {1005, "Dev Mode error."},
+        {1006, "Dev Mode size error."},
+        {1007, "Printer dialog error."},
+        {1008, "Document properties error."},
+        {1009, "Unable to create images with the current settings."},
+    };
+    for (ErrLanguage language : {kvEL_English, kvEL_German, kvEL_Turkish}) {
+        LanguageGuard guard(language);
+        for (const auto &[number, text] : texts)
+            EXPECT_EQ(Described(number), text) << number << " in language " << language;
+    }
+}
+
 TEST(ErrorLanguage, RefusedLanguageChangesNothing)
 {
     LanguageGuard french(kvEL_French);

@@ -2,7 +2,9 @@
 // what a failed Add leaves behind.
 #include "ModelTestFixture.h"
 
+#include "engine/model/ColorPlus.h"
 #include "engine/model/Geometrics.h"
+#include "engine/model/ImagePlus.h"
 #include "engine/model/LabelElements.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,75 @@ TEST(ElementCollections, WidthZeroKeepsTheElementsOwnSize)
     EXPECT_EQ(graphic->HatchPattern(), kvHS_HatchStyleHorizontal);
     EXPECT_EQ(graphic->BorderStyle(), kvBS_Transparent);
     EXPECT_EQ(graphic->Name(), QStringLiteral("Graphics 1"));
+}
+
+// One value read back and the value it should have, whatever their types.
+struct DefaultCase {
+    template <class Got, class Want>
+    DefaultCase(const char *w, Got g, Want x) : what(w), got(static_cast<double>(g)), want(static_cast<double>(x))
+    {
+    }
+    const char *what;
+    double got;
+    double want;
+};
+
+// A host that leaves out the optional arguments of Add gets the documented
+// defaults: a white-backed 10 x 10 mm box at the origin, black colours,
+// 8-point Arial, and the styles of each kind.
+TEST(ElementCollections, OptionalAddArgumentsTakeTheirDefaults)
+{
+    Job job;
+    const auto text = job.group->Texts()->Add();
+    const auto graphic = job.group->Graphics()->Add();
+    const auto box = job.control->PageBoxes()->Add();
+    const auto group = job.control->LabelGroups()->Add(1);
+    using Case = DefaultCase;
+    const auto box10 = [](const char *kind, const Geometrics &g) {
+        return std::vector<Case>{{kind, g.PhysicalL(), 0},  {kind, g.PhysicalT(), 0},
+                                 {kind, g.PhysicalW(), 10}, {kind, g.PhysicalH(), 10},
+                                 {kind, g.Rotation(), 0}};
+    };
+    std::vector<Case> cases = {
+        {"text TextAlignment", text->TextAlignment(), kvTA_Left + kvTA_Middle},
+        {"text BackStyle", text->BackStyle(), kvBS_Transparent},
+        {"text BorderStyle", text->BorderStyle(), kvBS_Transparent},
+        {"text BackColor", text->BackColors()->Color1(), 0xFFFFFF},
+        {"text ForeColor", text->ForeColors()->Color1(), 0},
+        {"text BorderColor", text->BorderColors()->Color1(), 0},
+        {"text font size", text->font()->pointSizeF(), 8},
+        {"text font bold", text->font()->bold(), 0},
+        {"graphic Shape", graphic->Shape(), kvOTRectangle},
+        {"graphic BackColor", graphic->BackColors()->Color1(), 0xFFFFFF},
+        {"graphic BackStyle", graphic->BackStyle(), kvBS_Opaque},
+        {"graphic ForeColor", graphic->ForeColors()->Color1(), 0},
+        {"graphic HatchStyle", graphic->HatchStyle(), kvBS_Transparent},
+        {"graphic BorderColor", graphic->BorderColors()->Color1(), 0},
+        {"graphic BorderSize", graphic->BorderSize(), 0.5},
+        {"graphic BorderStyle", graphic->BorderStyle(), kvBS_Transparent},
+        {"graphic PictureAlign", graphic->ImagePlus()->PictureAlign(), kvPA_Stretch},
+        {"graphic has no picture", graphic->ImagePlus()->HasPicture(), 0},
+        {"page box PageVisibility", box->PageVisibility(), kvPT_Odd + kvPT_Even},
+        {"page box TextAlignment", box->TextAlignment(), kvTA_Left + kvTA_Middle},
+        {"page box BackStyle", box->BackStyle(), kvBS_Transparent},
+        {"page box BackColor", box->BackColors()->Color1(), 0xFFFFFF},
+        {"page box ForeColor", box->ForeColors()->Color1(), 0},
+        {"page box BorderColor", box->BorderColors()->Color1(), 0},
+        {"page box BorderSize", box->BorderSize(), 0},
+        {"page box Shape", box->Shape(), kvOTRectangle},
+        {"page box PictureAlign", box->ImagePlus()->PictureAlign(), kvPA_Stretch},
+        {"page box font size", box->font()->pointSizeF(), 8},
+        {"page box font bold", box->font()->bold(), 0},
+        {"group BackColor", group->BackColors()->Color1(), 0xFFFFFF},
+        {"group BackStyle", group->BackStyle(), kvBS_Transparent},
+    };
+    for (const auto &more : {box10("text box", *text->Geometrics()), box10("graphic box", *graphic->Geometrics()),
+                             box10("page box box", *box->Geometrics())})
+        cases.insert(cases.end(), more.begin(), more.end());
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(c.got, c.want) << c.what;
+    EXPECT_EQ(text->font()->family(), QStringLiteral("Arial"));
+    EXPECT_EQ(box->font()->family(), QStringLiteral("Arial"));
 }
 
 TEST(ElementCollections, BarcodesPlugInTheirClassAndRefuseCodes)
