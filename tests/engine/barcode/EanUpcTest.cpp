@@ -363,6 +363,16 @@ TEST_F(EanUpc, UpcTextCells)
          join({run("123456", 396, 231, -2318, -2593, centred), run("12", 2211, 330, 0, -260, centred),
                {{">", 2871, 3201, 0, -260, platform::kDT_SingleLine}},
                {{"0", 0, 297, -2316, -2591, centred}, {"5", 1980, 2211, -2316, -2591, centred}}})},
+        // A grouping style keeps UPC-E's height and digit cells; only the
+        // outer digits take the grouped line's band.
+        {kUpcE, "01234500006-12", kvBT_Bottom, kvUNS_4_5_1,
+         join({run("123456", 396, 231, -2318, -2593, centred), run("12", 2211, 330, 0, -260, centred),
+               {{">", 2871, 3201, 0, -260, platform::kDT_SingleLine}},
+               {{"0", 0, 297, -2483, -2591, centred}, {"5", 1980, 2211, -2483, -2591, centred}}})},
+        {kUpcE, "01234500006-12", kvBT_Top, kvUNS_4_4_2,
+         join({run("123456", 396, 231, 0, -275, centred), run("12", 2211, 330, -2331, -2591, centred),
+               {{">", 2871, 3201, -2331, -2591, platform::kDT_SingleLine}},
+               {{"0", 0, 297, 0, -275, centred}, {"5", 1980, 2211, 0, -275, centred}}})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code.toStdString() + " hr " + std::to_string(c.hr) + " style " + std::to_string(c.style));

@@ -223,6 +223,9 @@ TEST(LabelPrinterSheet, PageClampsAndEventsComeInOrder)
     EXPECT_EQ(control->Page(), 3);
     control->SetPage(0);
     EXPECT_EQ(control->Page(), 1);
+    control->SetPage(-5); // already on the first page: no event
+    // A clamped page is reported as the page shown; the count goes with it.
+    EXPECT_EQ(log.events, (std::vector<Log::PageEvent>{{"page", 3, 3}, {"page", 1, 3}}));
     control->SetPage(3);
     log.events.clear();
     // 12 rows: 36 positions a sheet, so 2 sheets.
