@@ -102,6 +102,10 @@ TEST_F(GS1128Test, ParsingAndItsErrors)
         {"(21)(10)X", 3, ""},
         {"((01)1", 15, "", "Unrecognized AI: (01."},
         {"(1)2", 15, "", "Unrecognized AI: 1."},
+        {"()1", 15, "", "Unrecognized AI: ."},
+        // A code that ends inside the parentheses of an AI, or right after them.
+        {"(01)09501101530003(10", 380, "", "Invalid value."},
+        {"(01)09501101530003(10)", 380, "", "Invalid value."},
         // Once the text field is full, a "(" ends it whatever follows.
         {"(10)" + QString(20, QLatin1Char('A')) + "(B)C", 15, "", "Unrecognized AI: B."},
         // In digits-only data every "(" ends the element string.

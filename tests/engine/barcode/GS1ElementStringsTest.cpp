@@ -158,6 +158,18 @@ TEST(GS1ElementStringsTest, RulesByAI)
         {"7039", "276" + QString(27, QLatin1Char('A')), 0, "276|" + QString(27, QLatin1Char('A'))},
         {"7030", "276" + QString(28, QLatin1Char('A')), 3, ""},
         {"421", "2761234567890", 3, ""},
+        // Checks run in the order of each rule: the country before the
+        // length of what follows it, every part's digits before its length.
+        {"421", "999", 5, ""},
+        {"7030", "999", 5, ""},
+        {"7030", "27", 3, ""},
+        {"253", "12345678901A1", 2, ""},
+        {"253", "123456789012A", 2, ""},
+        {"253", "1234567890121" + QString(18, QLatin1Char('5')), 3, ""},
+        {"423", "27625004082684", 3, ""},
+        {"423", "2762500408268AB", 2, ""},
+        {"12", "001300", 9, ""},
+        {"8008", "991231230060", 9, ""},
     };
     for (const auto &c : cases) {
         const int32_t row = Row(c.ai);

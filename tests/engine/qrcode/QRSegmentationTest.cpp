@@ -96,6 +96,21 @@ TEST(QRSegmentation, MixedModeSegments)
         {QStringLiteral("123a"), "3:3 3:1"},
         {QStringLiteral("ABc"), "3:2 3:1"},
         {QStringLiteral("ABCDEFc"), "2:6 3:1"},
+        {QStringLiteral("Ac"), "2:1 3:1"},
+        {QStringLiteral("1a"), "1:1 3:1"},
+        {QStringLiteral("1234a"), "1:4 3:1"},
+        {QStringLiteral("1234567A"), "1:7 2:1"},
+        // From bytes, a run of the other classes is taken along while it is
+        // short: fewer than 11 letters, 6 digits or 9 kanji.
+        {QStringLiteral("abcAB12"), "3:5 3:2"},
+        {QStringLiteral("abc") + QString(10, QLatin1Char('A')), "3:13"},
+        {QStringLiteral("abc") + QString(11, QLatin1Char('A')), "3:3 2:11"},
+        {QStringLiteral("abc123456"), "3:3 1:6"},
+        {QStringLiteral("a漢字テストです漢"), "3:25"},
+        {QStringLiteral("a漢字テストです漢字"), "3:1 5:9"},
+        // Letters take up to 12 digits along; 13 start a numeric segment.
+        {QStringLiteral("ABC123456789012"), "2:15"},
+        {QStringLiteral("ABC1234567890123"), "2:3 1:13"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Describe(Segment(c.text)), c.segments) << c.text.toStdString();
