@@ -239,6 +239,9 @@ TEST_F(ProviderLoadTest, RsFileOutcomes)
         {"success", 1, true, QString(), false, 0, QString()},
         {"no reader for the code", 6, true, QString(), false, 110210, QString()},
         {"address book code", 17, true, QString(), false, 110210, QString()},
+        {"contacts folder code", 18, true, QString(), false, 110210, QString()},
+        {"bulk-mail list code", 21, true, QString(), false, 110210, QString()},
+        {"clipboard code", 22, true, QString(), false, 110210, QString()},
         {"cannot open", 5, false, QString(), false, 110210, QStringLiteral("denied")},
         {"query fails", 13, true, QStringLiteral("syntax"), true, 110208, QStringLiteral("syntax")},
         {"table fails", 13, true, QStringLiteral("no table"), false, 110209, QStringLiteral("no table")},
@@ -246,7 +249,8 @@ TEST_F(ProviderLoadTest, RsFileOutcomes)
     for (const Case &c : cases) {
         cDataSource fresh;
         auto state = UseScriptedReader(fresh);
-        if (c.type == 6 || c.type == 17)
+        // The kinds that have no provider get the real readers: none.
+        if (c.type == 6 || c.type == 17 || c.type == 18 || c.type == 21 || c.type == 22)
             fresh.SetReaderFactory([](int32_t code) { return MakeProviderReader(code); });
         state->openOk = c.openOk;
         state->openDescription = c.openOk ? QString() : c.description;

@@ -122,4 +122,44 @@ TEST_F(ActiveTextBoxTest, UpdateRewritesOnlyItsOwnChangedItem)
     EXPECT_EQ(validated.size(), before);
 }
 
+TEST_F(ActiveTextBoxTest, ItemRunsAreTintedFromTheBackColourTowardsTheirKind)
+{
+    // Each component of the back colour moves by 24 towards the kind's colour
+    // (reference red, counter green, field black) and stops there.
+    struct Case {
+        const char *name;
+        platform::OleColor back;
+        platform::OleColor reference, counter, field;
+    };
+    const Case cases[] = {
+        {"white", platform::RGBColor(255, 255, 255), platform::RGBColor(255, 231, 231),
+         platform::RGBColor(231, 255, 231), platform::RGBColor(231, 231, 231)},
+        {"components near their target stop at it", platform::RGBColor(10, 250, 100),
+         platform::RGBColor(34, 226, 76), platform::RGBColor(0, 255, 76), platform::RGBColor(0, 226, 76)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        box->clear();
+        box->SetBackcolor(c.back);
+        AddPlain("a");
+        AddReference(kvmt_CurrentPage);
+        AddCounter();
+        AddField("F");
+        const auto colourAt = [this](int p) {
+            QTextCursor cursor(box->document());
+            cursor.setPosition(p + 1);
+            const QColor q = cursor.charFormat().background().color();
+            return platform::RGBColor(uint8_t(q.red()), uint8_t(q.green()), uint8_t(q.blue()));
+        };
+        const int reference = 1;
+        const int counter = box->ItemRunEnd(reference);
+        const int field = box->ItemRunEnd(counter);
+        ASSERT_GT(field, counter);
+        EXPECT_EQ(colourAt(0), c.back);
+        EXPECT_EQ(colourAt(reference), c.reference);
+        EXPECT_EQ(colourAt(counter), c.counter);
+        EXPECT_EQ(colourAt(field), c.field);
+    }
+}
+
 } // namespace KV_UNITY_ID

@@ -21,6 +21,7 @@ struct KeyCase {
     const char *typed; // text typed instead of a key, when set
     const char *expectText;
     int expectBeeps;
+    bool swallowed = false; // the box eats the key: no KeyDown
 };
 
 const KeyCase kKeyCases[] = {
@@ -39,8 +40,17 @@ const KeyCase kKeyCases[] = {
     {"Ctrl+Backspace refused", 2, 2, Qt::Key_Backspace, Qt::ControlModifier, nullptr, "ab{F}{G}c", 1},
     {"Delete of whole items", 2, 8, Qt::Key_Delete, {}, nullptr, "abc", 0},
     {"Tab is never typed", 1, 1, Qt::Key_Tab, {}, nullptr, "ab{F}{G}c", 0},
-    {"Ctrl+E does nothing", 1, 1, Qt::Key_E, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0},
-    {"Alt+X does nothing", 1, 1, Qt::Key_X, Qt::AltModifier, nullptr, "ab{F}{G}c", 0},
+    {"Ctrl+E does nothing", 1, 1, Qt::Key_E, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+J does nothing", 1, 1, Qt::Key_J, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+L does nothing", 1, 1, Qt::Key_L, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+R does nothing", 1, 1, Qt::Key_R, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+1 does nothing", 1, 1, Qt::Key_1, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+2 does nothing", 1, 1, Qt::Key_2, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+5 does nothing", 1, 1, Qt::Key_5, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Ctrl+= does nothing", 1, 1, Qt::Key_Equal, Qt::ControlModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Alt+X does nothing", 1, 1, Qt::Key_X, Qt::AltModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Alt+F12 does nothing", 1, 1, Qt::Key_F12, Qt::AltModifier, nullptr, "ab{F}{G}c", 0, true},
+    {"Insert keeps insert mode", 1, 1, Qt::Key_Insert, {}, nullptr, "ab{F}{G}c", 0, true},
 };
 
 } // namespace
@@ -66,9 +76,10 @@ TEST_P(ActiveTextKeyTest, KeepsItemsWhole)
         QTest::keyClick(box.get(), c.key, c.mods);
     EXPECT_EQ(box->Text(), QString::fromUtf8(c.expectText));
     EXPECT_EQ(beeps, c.expectBeeps);
-    if (c.key == Qt::Key_E || c.key == Qt::Key_Tab || (c.key == Qt::Key_X && c.mods == Qt::AltModifier)) {
+    if (c.swallowed || c.key == Qt::Key_Tab) {
         EXPECT_EQ(keyDowns, 0);
     }
+    EXPECT_FALSE(box->overwriteMode());
     // whatever was typed is plain: the items are still the two runs
     const auto list = Chunks();
     int items = 0;
