@@ -5,6 +5,8 @@
 #include "ExportFixture.h"
 
 #include "app/export/ExportDatabase.h"
+#include "app/shell/FilesAndPaths.h"
+#include "app/shell/ProgramIdentity.h"
 #include "app/shell/TextTable.h"
 #include "engine/barcode/BarcodeTypes.h"
 #include "support/SymbolDecode.h"
@@ -282,7 +284,11 @@ TEST_F(ExportLabelsTest, OneLabelAsPdf)
     EXPECT_EQ(info["Pages"], QStringLiteral("1"));
     EXPECT_EQ(info["Title"], QStringLiteral("Caf\u00e9 (draft)"));
     EXPECT_EQ(info["Subject"], QStringLiteral("Caf\u00e9 (draft)"));
-    EXPECT_TRUE(info["Keywords"].endsWith(QStringLiteral(", Caf\u00e9 (draft)")));
+    // The document says who made it, with what, and for which element.
+    EXPECT_EQ(info["Keywords"], ProgramTitle() + ", " + GetText(110291).trimmed() + ", Caf\u00e9 (draft)");
+    EXPECT_EQ(info["Author"], CurrentUserName() + " On " + ComputerName());
+    EXPECT_EQ(info["Creator"], QStringLiteral("%1 %2.%3").arg(ProgramTitle()).arg(ProgramMajor()).arg(ProgramMinor()));
+    EXPECT_EQ(info["Producer"], ProgramTitle() + " - " + GetText(111102));
     const double widthPt = c_->LabelWidth() / 25.4 * 72, heightPt = c_->LabelHeight() / 25.4 * 72;
     EXPECT_TRUE(info["Page size"].startsWith(QStringLiteral("%1 x %2 pts").arg(widthPt, 0, 'f', 2).arg(heightPt, 0, 'f', 2)))
         << info["Page size"].toStdString();

@@ -179,6 +179,29 @@ TEST_F(ExportPagesTest, ASingleImageCannotBeCancelledAndTheExtensionIsAppended)
     EXPECT_EQ(RunTool(QStringLiteral("identify"), {Out("label.jpeg.jpg")}).exitCode, 0);
 }
 
+// A single page as PDF: neither a cancel on its one step nor one on the
+// writer's final step (after Freeze) stops it; the PDF is written whole.
+TEST_F(ExportPagesTest, ASinglePagePdfIgnoresCancelOnItsStepAndAfterFreeze)
+{
+    Pages(2);
+    for (int cancelAt : {1, 2}) {
+        SCOPED_TRACE(cancelAt);
+        progress_ = RecordingProgress();
+        progress_.cancelAt = cancelAt;
+        QFile::remove(Out("one.pdf"));
+        Choose(QStringLiteral("one.pdf"));
+        EXPECT_TRUE(Run(2, 2, QStringLiteral("pdf")));
+        const QString pdf = Out("one.pdf");
+        EXPECT_EQ(progress_.calls,
+                  (QStringList{"Init(1)", QStringLiteral("Increment(%1)=%2").arg(pdf).arg(int(cancelAt == 1)),
+                               "Freeze", "Init(1)",
+                               QStringLiteral("Increment(%1)=%2").arg(GetText(111080)).arg(int(cancelAt == 2)),
+                               "CleanUp"}));
+        ExpectCleanPdf(pdf);
+        EXPECT_EQ(PdfInfo(pdf)["Pages"], QStringLiteral("1"));
+    }
+}
+
 TEST_F(ExportPagesTest, PdfOfARange)
 {
     Pages(4);

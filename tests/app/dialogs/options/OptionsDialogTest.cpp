@@ -189,6 +189,92 @@ TEST_F(OptionsTest, DefaultResetsThePageShownOnlyAndChangesNothingUntilApply)
     EXPECT_EQ(c_->ShadowSize(), 3);
 }
 
+// Default then OK on each page puts the factory value of every setting of
+// that page into the view, the main window and the store, whatever they held.
+TEST_F(OptionsTest, DefaultThenOkGivesEachPagesFactoryValues)
+{
+    using LP = kvLabelPrinter5::LabelPrinter;
+    struct Case {
+        int page;
+        const char *key;
+        std::function<void(LP &, MainWindow &)> spoil;
+        std::function<int64_t(LP &, MainWindow &)> read;
+        int64_t factory;
+    };
+    // A property of the view, set to a value that is not its factory one.
+#define ENGINE_CASE(page, property, other, factory)                                                                 \
+    {page, #property, [](LP &c, MainWindow &) { c.Set##property(other); },                                         \
+     [](LP &c, MainWindow &) { return int64_t(c.property()); }, factory}
+    // A switch kept in the settings store alone.
+#define STORED_CASE(page, name, factory)                                                                            \
+    {page, #name, [](LP &, MainWindow &) { WriteSetting(#name, !(factory)); },                                      \
+     [](LP &, MainWindow &) { return int64_t(ReadSetting(#name, !(factory)).toBool()); }, factory}
+    const Case cases[] = {
+        {0, "WarningDelete", [](LP &, MainWindow &w) { w.Options().SetWarningDelete(false); },
+         [](LP &, MainWindow &w) { return int64_t(w.Options().WarningDelete()); }, 1},
+        {0, "ShowToolTip", [](LP &, MainWindow &w) { w.Options().SetShowToolTip(false); },
+         [](LP &, MainWindow &w) { return int64_t(w.Options().ShowToolTip()); }, 1},
+        {0, "WarningMerge", [](LP &, MainWindow &w) { w.Options().SetWarningMerge(0); },
+         [](LP &, MainWindow &w) { return int64_t(w.Options().WarningMerge()); }, 2},
+        {0, "EditAutoStart", [](LP &, MainWindow &w) {
+             WriteSetting("EditAutoStart", false);
+             w.Options().SetAutoStartEditor(false);
+         },
+         [](LP &, MainWindow &w) { return int64_t(w.Options().AutoStartEditor()); }, 1},
+        ENGINE_CASE(1, ColorBack, 0x123456, 0x8000000C),
+        ENGINE_CASE(1, ColorEdge, 0x123456, 0),
+        ENGINE_CASE(1, ColorEmpty, 0x123456, 0xE0E0E0),
+        ENGINE_CASE(1, ColorOutline, 0x123456, 0x808080),
+        ENGINE_CASE(1, ColorPaper, 0x123456, 0xFFFFFF),
+        ENGINE_CASE(1, ShadowSize, 3, 8),
+        ENGINE_CASE(1, EmptySpace, 3, 12),
+        ENGINE_CASE(2, ColorRulerHBack, 0x123456, 0x8000000F),
+        ENGINE_CASE(2, ColorRulerHFore, 0x123456, 0x0000FF),
+        ENGINE_CASE(2, ColorRulerVBack, 0x123456, 0x8000000F),
+        ENGINE_CASE(2, ColorRulerVFore, 0x123456, 0xFF0000),
+        ENGINE_CASE(2, RulerView, 0, 3),
+        ENGINE_CASE(2, MouseTracking, true, 0),
+        ENGINE_CASE(3, ColorMargins, 0x123456, 0x80000012),
+        ENGINE_CASE(3, MarginMode, 0, 2),
+        ENGINE_CASE(4, SelectionFillColor, 0x123456, 0x8000000D),
+        ENGINE_CASE(4, SelectionFillOpacity, 99, 0),
+        ENGINE_CASE(4, SelectionFrameMode, 0, 4),
+        ENGINE_CASE(4, SelectionFrameColor, 0x123456, 0x0000FF),
+        {4, "MoveContents", [](LP &, MainWindow &w) { w.Options().SetMoveContents(false); },
+         [](LP &, MainWindow &w) { return int64_t(w.Options().MoveContents()); }, 1},
+        ENGINE_CASE(5, StartRow, 3, 1),
+        ENGINE_CASE(5, StartCol, 2, 1),
+        {5, "MaxJobPages", [](LP &c, MainWindow &) { c.SetMaxPagesForPrintJob(7); },
+         [](LP &c, MainWindow &) { return int64_t(c.MaxPagesForPrintJob()); }, 100},
+        ENGINE_CASE(5, CropMarksMode, 3, 0),
+        ENGINE_CASE(5, CropMarksColor, 0x123456, 0),
+        STORED_CASE(5, ResetStart, false),
+        STORED_CASE(5, LoadLastPrinter, false),
+        STORED_CASE(5, UpdateLayout, true),
+        {6, "ShowToolBox", [](LP &, MainWindow &w) { w.ToolPanel().SetShowToolBox(4); },
+         [](LP &, MainWindow &w) { return int64_t(w.ToolPanel().ShowToolBox()); }, 2},
+    };
+#undef ENGINE_CASE
+#undef STORED_CASE
+    LoadWindow();
+    c_->SetLayout(4, 3, 210, 297, kvLabelPrinter5::kvPSA4, kvLabelPrinter5::kvPOPortrait, 10, 10, 10, 10, 0, 0,
+                  kvLabelPrinter5::kvOTRectangle, 0, kvLabelPrinter5::kvRO_ColThenRow);
+    const auto onPage = [&](int page, const std::function<void(const Case &)> &act) {
+        for (const Case &c : cases) {
+            if (c.page == page)
+                act(c);
+        }
+    };
+    for (int page = 0; page <= 6; ++page) {
+        onPage(page, [&](const Case &c) { c.spoil(*c_, *window_); });
+        Open(page);
+        onPage(page, [&](const Case &c) { EXPECT_NE(c.read(*c_, *window_), c.factory) << "not spoilt: " << c.key; });
+        dialog_->DefaultButton()->click();
+        Press(0);
+        onPage(page, [&](const Case &c) { EXPECT_EQ(c.read(*c_, *window_), c.factory) << c.key; });
+    }
+}
+
 TEST_F(OptionsTest, TheToolBoxListMapsPlacements)
 {
     LoadWindow();
