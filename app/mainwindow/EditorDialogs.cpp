@@ -12,6 +12,7 @@
 
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/AboutBox.h"
+#include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
@@ -20,7 +21,6 @@
 #include "engine/model/PageBox.h"
 #include "platform/ComError.h"
 
-#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -244,7 +244,7 @@ bool EditorDialogs::RunLabelGroupDialog(const GroupRef &group, const QString &da
         *dialog,
         [&] {
             dialog->SetGroup(group);
-            if (dataType != 0 && !dataFile.isEmpty() && QFileInfo::exists(dataFile))
+            if (dataType != 0 && FileExists(dataFile))
                 dialog->ForceDataMode(dataFile, dataType);
             busy.ShowingWindow();
             dialog->ShowModal(&window_);

@@ -37,10 +37,12 @@ DroppedFile ReadDroppedFile(const QMimeData *data)
         return dropped;
     const QString path = urls[0].toLocalFile();
     // The extension of the last component only: a point in a folder's name
-    // is none.
+    // is none. A dragged folder is judged by its name as a file is; what it
+    // leads to finds no file in it (a job is not opened, a group's settings
+    // open without a source).
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (path.isEmpty() || dot < 0 || !QFileInfo(path).isFile())
+    if (path.isEmpty() || dot < 0 || !QFileInfo::exists(path))
         return dropped;
     const QString extension = name.mid(dot + 1).toLower();
     for (const ExtensionKind &entry : kExtensions) {

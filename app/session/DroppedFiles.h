@@ -25,10 +25,10 @@ struct DroppedFile {
     int32_t connectionType = 0; // for data files
 };
 
-// Exactly one URL, naming an existing local file whose name has an
-// extension of the table; anything else (no data, no URLs, several, a
-// remote URL, a folder, a name without extension or with an unknown one)
-// is refused.
+// Exactly one URL, naming an existing local file or folder whose name has
+// an extension of the table; anything else (no data, no URLs, several, a
+// remote URL, a missing path, a name without extension or with an unknown
+// one) is refused.
 DroppedFile ReadDroppedFile(const QMimeData *data);
 
 } // namespace Quillmark5

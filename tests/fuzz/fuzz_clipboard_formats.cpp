@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A drop on the label view.
     const DroppedFile dropped = ReadDroppedFile(onClipboard);
     if (dropped.kind != DropKind::Refused) {
-        Check(!dropped.file.isEmpty() && QFileInfo(dropped.file).isFile());
+        Check(!dropped.file.isEmpty() && QFileInfo::exists(dropped.file));
         Check(dropped.extension == dropped.extension.toLower() && !dropped.extension.isEmpty());
         Check((dropped.kind == DropKind::DataFile) == (dropped.connectionType != 0));
     }

@@ -63,8 +63,11 @@ protected:
 TEST_F(DropTest, WhatTheDragCarries)
 {
     const QString xlsx = Touch(QStringLiteral("DATA.XLSX"));
+    // A folder is judged by its name, as a file is.
     const QString folder = Path(QStringLiteral("folder.csv"));
     QDir().mkpath(folder);
+    const QString plainFolder = Path(QStringLiteral("folder"));
+    QDir().mkpath(plainFolder);
     struct Case {
         const char *what;
         std::unique_ptr<QMimeData> data;
@@ -86,7 +89,8 @@ TEST_F(DropTest, WhatTheDragCarries)
     cases.push_back({"lpl", DragFiles({Touch(QStringLiteral("a.lpl"))}), DropKind::LayoutFile, 0});
     cases.push_back({"lpi", DragFiles({Touch(QStringLiteral("a.lpi"))}), DropKind::LayoutFile, 0});
     cases.push_back({"two files", DragFiles({xlsx, Touch(QStringLiteral("b.csv"))}), DropKind::Refused, 0});
-    cases.push_back({"a folder", DragFiles({folder}), DropKind::Refused, 0});
+    cases.push_back({"a folder with a data file's extension", DragFiles({folder}), DropKind::DataFile, 6});
+    cases.push_back({"a folder without extension", DragFiles({plainFolder}), DropKind::Refused, 0});
     cases.push_back({"no extension", DragFiles({Touch(QStringLiteral("README"))}), DropKind::Refused, 0});
     cases.push_back({"point in a folder name", DragFiles({Touch(QStringLiteral("x.csv/data"))}), DropKind::Refused, 0});
     cases.push_back({"unknown extension", DragFiles({Touch(QStringLiteral("a.pdf"))}), DropKind::Refused, 0});
@@ -152,10 +156,15 @@ TEST_F(DropTest, RefusedDragsDoNothing)
     QDir().mkpath(folder);
     auto window = StartedWindow();
     window->Session().SetIsDirty(true);
-    for (const auto &data : {DragFiles({job, Touch(QStringLiteral("DATA.XLSX"))}), DragFiles({folder})}) {
-        EXPECT_EQ(DragOver(*window, data.get()), 0);
-        Drop(*window, data.get());
-    }
+    // Two files: the no-drop cursor.
+    const auto two = DragFiles({job, Touch(QStringLiteral("DATA.XLSX"))});
+    EXPECT_EQ(DragOver(*window, two.get()), 0);
+    Drop(*window, two.get());
+    // A folder named like a job is taken, but the load finds no file in it
+    // and asks nothing.
+    const auto jobs = DragFiles({folder});
+    EXPECT_EQ(DragOver(*window, jobs.get()), 1);
+    Drop(*window, jobs.get());
     EXPECT_EQ(GroupCount(*window), 1);
     EXPECT_TRUE(window->Session().JobFile().isEmpty());
     EXPECT_TRUE(messages_->shown.empty());

@@ -13,7 +13,9 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 
+#include <QDir>
 #include <QFile>
+#include <iterator>
 
 namespace KV_UNITY_ID {
 
@@ -190,6 +192,8 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("a;b\n");
     }
+    const QString folder = Path(QStringLiteral("folder.csv"));
+    ASSERT_TRUE(QDir().mkpath(folder));
     struct Case {
         const char *name;
         QString file;
@@ -200,6 +204,7 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
         {"existing file", existing, 6, true},
         {"type 0", existing, 0, false},
         {"missing file", Path(QStringLiteral("missing.csv")), 6, false},
+        {"a folder is no data file", folder, 6, false},
         {"no file", QString(), 6, false},
     };
     for (const Case &test : cases) {
@@ -212,8 +217,9 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
         EXPECT_EQ(windows_.labelGroup->group, group);
         EXPECT_EQ(!windows_.labelGroup->forcedFile.isEmpty(), test.forced);
     }
-    EXPECT_EQ(windows_.labelGroup->created, 4) << "a new dialog for every use";
-    EXPECT_EQ(windows_.labelGroup->destroyed, 4);
+    const int uses = int(std::size(cases));
+    EXPECT_EQ(windows_.labelGroup->created, uses) << "a new dialog for every use";
+    EXPECT_EQ(windows_.labelGroup->destroyed, uses);
     EXPECT_EQ(UndoSteps(*window), 0) << "cancelled every time";
 
     windows_.labelGroup->success = true;
@@ -221,7 +227,7 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
     window->Dialogs().SetLabelGroup(group, QString(), 0);
     EXPECT_EQ(LastStep(*window), QStringLiteral("label properties"));
     window->Dialogs().SetLabelGroup(nullptr, QString(), 0);
-    EXPECT_EQ(windows_.labelGroup->created, 5) << "no group: no dialog";
+    EXPECT_EQ(windows_.labelGroup->created, uses + 1) << "no group: no dialog";
 }
 
 TEST_F(EditorProtocolTest, LabelGroupDialogFailureIsShown)
