@@ -23,9 +23,10 @@ constexpr int kMaxLength = 255;
 constexpr int kIconPixels = 32;
 constexpr int kTextWidth = 320;
 
-QLineEdit *NewBox(QWidget *parent, const QString &toolTip)
+QLineEdit *NewBox(QWidget *parent, const QString &name, const QString &toolTip)
 {
     auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
     box->setMaxLength(kMaxLength);
     box->setToolTip(toolTip);
     return box;
@@ -48,9 +49,10 @@ CredentialsDialog::CredentialsDialog(QWidget *owner)
     explanation->setWordWrap(true);
     explanation->setFixedWidth(kTextWidth);
 
-    txtDomain_ = NewBox(this, QStringLiteral("Nome del dominio di cui fa parte l'amministratore"));
-    txtUser_ = NewBox(this, QStringLiteral("nome utente dell'amministratore"));
-    txtPass_ = NewBox(this, QStringLiteral("Password dell'amministratore"));
+    txtDomain_ =
+        NewBox(this, QStringLiteral("txtDomain"), QStringLiteral("Nome del dominio di cui fa parte l'amministratore"));
+    txtUser_ = NewBox(this, QStringLiteral("txtUser"), QStringLiteral("nome utente dell'amministratore"));
+    txtPass_ = NewBox(this, QStringLiteral("txtPass"), QStringLiteral("Password dell'amministratore"));
     txtPass_->setEchoMode(QLineEdit::Password);
     auto *domainCaption = new QLabel(GetText(108006), this);
     auto *userCaption = new QLabel(GetText(108007), this);
@@ -63,8 +65,8 @@ CredentialsDialog::CredentialsDialog(QWidget *owner)
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addWidget(explanation, 1);
     auto *boxes = new QVBoxLayout;
-    for (auto [caption, box] : {std::pair{domainCaption, txtDomain_}, std::pair{userCaption, txtUser_},
-                                std::pair{passCaption, txtPass_}}) {
+    for (auto [caption, box] :
+         {std::pair{domainCaption, txtDomain_}, std::pair{userCaption, txtUser_}, std::pair{passCaption, txtPass_}}) {
         boxes->addWidget(caption);
         boxes->addWidget(box);
         boxes->addSpacing(4);
