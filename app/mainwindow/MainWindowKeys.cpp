@@ -10,6 +10,7 @@
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/EventHook.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/selection/SelectionGestures.h"
 

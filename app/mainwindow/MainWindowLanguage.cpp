@@ -5,6 +5,7 @@
 
 #include "app/menus/TopMenus.h"
 #include "app/shell/EngineLanguage.h"
+#include "app/shell/FilesAndPaths.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
 #include "platform/ComError.h"
@@ -36,6 +37,7 @@ void MainWindow::LoadLanguage()
     // before: the next use builds them in this one.
     if (dialogs_)
         dialogs_->UnloadCachedEditForms();
+    UpdateDocumentsFolderInfo();
     setUpdatesEnabled(true);
 }
 

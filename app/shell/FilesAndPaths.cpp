@@ -1,4 +1,7 @@
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/TextTable.h"
+#include "platform/RegularFile.h"
 #include "platform/UserFolders.h"
 
 #include <QDir>
@@ -136,6 +139,105 @@ QString DocumentsFolder()
     if (docs.isEmpty() || !QFileInfo(docs).isDir())
         return QString();
     return AddBackslash(docs) + QStringLiteral("Quillmark");
+}
+
+namespace {
+
+// A value of a desktop-entry file: one line, its backslashes and line
+// breaks written as escapes.
+QString DesktopEntryValue(const QString &text)
+{
+    QString value;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            value += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            value += QStringLiteral("\\n");
+        else if (c == u'\r')
+            value += QStringLiteral("\\r");
+        else if (c == u'\t')
+            value += QStringLiteral("\\t");
+        else
+            value += c;
+    }
+    return value;
+}
+
+// The folder's ".directory" with Icon and Comment of its [Desktop Entry]
+// group set; every other line, a file manager's view settings among them,
+// kept as it was.
+QByteArray DirectoryFileWith(const QByteArray &old, const QString &comment)
+{
+    const QList<QByteArray> wanted = {QByteArrayLiteral("Icon=quillmark5"),
+                                      "Comment=" + DesktopEntryValue(comment).toUtf8()};
+    QList<QByteArray> lines = old.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    const auto keyOf = [](const QByteArray &line) { return line.left(line.indexOf('=')).trimmed(); };
+    qsizetype group = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed() == "[Desktop Entry]") {
+            group = i;
+            break;
+        }
+    }
+    if (group < 0) {
+        lines.insert(0, QByteArrayLiteral("[Desktop Entry]"));
+        for (qsizetype k = 0; k < wanted.size(); ++k)
+            lines.insert(1 + k, wanted[k]);
+        if (lines.size() > 1 + wanted.size())
+            lines.insert(1 + wanted.size(), QByteArray());
+    } else {
+        qsizetype end = group + 1;
+        while (end < lines.size() && !lines[end].trimmed().startsWith('['))
+            ++end;
+        for (const QByteArray &line : wanted) {
+            const QByteArray key = keyOf(line);
+            bool replaced = false;
+            for (qsizetype i = group + 1; i < end; ++i) {
+                if (lines[i].contains('=') && keyOf(lines[i]) == key) {
+                    lines[i] = line;
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced)
+                lines.insert(end++, line);
+        }
+    }
+    return lines.join('\n') + '\n';
+}
+
+} // namespace
+
+void UpdateDocumentsFolderInfo()
+{
+    const int32_t language = LanguageIndex();
+    if (ReadSetting(QStringLiteral("DocIniFileTipLang"), int32_t(0)).toInt() == language)
+        return;
+    const QString folder = DocumentsFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QString path = AddBackslash(folder) + QStringLiteral(".directory");
+    QByteArray old;
+    if (QFileInfo::exists(path)) {
+        // Only a regular file of a size such a file has is merged into;
+        // anything else is left alone.
+        QFile in;
+        constexpr qint64 kLargest = 1 << 20;
+        if (!platform::OpenRegularFile(in, path) || in.size() > kLargest)
+            return;
+        old = in.read(kLargest + 1);
+        if (in.error() != QFile::NoError || old.size() > kLargest)
+            return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(DirectoryFileWith(old, GetText(110086)));
+    if (!platform::CommitWhole(file))
+        return;
+    WriteSetting(QStringLiteral("DocIniFileTipLang"), language);
 }
 
 } // namespace Quillmark5

@@ -52,5 +52,12 @@ QString CurrentUserName();
 // The program's folder under the user's documents ("" when there is no
 // documents folder); it is not created.
 QString DocumentsFolder();
+// Gives the program's folder under the documents its icon and its tip (text
+// 110086 in the interface language) in the folder's ".directory" file, which
+// file managers read; once for each interface language: the language last
+// written is kept in the setting "DocIniFileTipLang". A folder that does not
+// exist is left alone and the setting unwritten, so the next call tries
+// again; so does any failure to write.
+void UpdateDocumentsFolderInfo();
 
 } // namespace Quillmark5

@@ -515,12 +515,13 @@ void Registry::SetValue(const QVariant &value)
         break;
     case kRegDword:
     case kRegDwordBigEndian:
-        if (value.typeId() == QMetaType::Bool) {
-            stored = QString::number(value.toBool() ? 1 : 0);
-        } else if (auto n = DwordValue(value)) {
+        // Only whole numbers: a Boolean, a real or a text is skipped without
+        // a word, as callers expect (the settings store turns a Boolean into
+        // its number first).
+        if (auto n = DwordValue(value)) {
             stored = QString::number(*n);
         } else {
-            lastValue_ = value; // not an integer: skipped, as callers expect
+            lastValue_ = value;
             return;
         }
         break;

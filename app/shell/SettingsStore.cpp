@@ -231,7 +231,10 @@ bool WriteSetting(const QString &name, const QVariant &value, int32_t root)
     bool written = true;
     try {
         const int type = value.typeId();
-        if (type == QMetaType::Bool || DwordValue(value)) {
+        if (type == QMetaType::Bool) {
+            registry.SetValuetype(kRegDword);
+            registry.SetValue(int32_t(value.toBool() ? 1 : 0));
+        } else if (DwordValue(value)) {
             registry.SetValuetype(kRegDword);
             registry.SetValue(value);
         } else if (SettingStoredForm(value)) {

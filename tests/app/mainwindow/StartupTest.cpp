@@ -13,7 +13,9 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/print/PrintSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -248,18 +250,22 @@ TEST_F(MainWindowTest, OptionSettersWriteTheirSettings)
     EXPECT_FALSE(Read(QStringLiteral("EditAutoStart")).isValid());
 }
 
-TEST_F(MainWindowTest, LanguageReachesTheEngine)
+TEST_F(MainWindowTest, LanguageReachesTheEngineAndTheDocumentsFolderTip)
 {
+    const QString tipFile = sandbox_.Home() + QStringLiteral("/Documents/Quillmark/.directory");
+    QDir().mkpath(QFileInfo(tipFile).path());
     MainWindow window;
     window.LoadWindow();
     LabelPrinter &c = *window.lbpMain();
     EXPECT_EQ(c.ErrorLanguage(), kEnglish);
     EXPECT_EQ(c.NewTextName(), GetText(110877).trimmed().left(16));
     EXPECT_EQ(c.NewGroupName(), GetText(110776).trimmed().left(16));
+    EXPECT_TRUE(QuillmarkTest::SettingsSandbox::ReadBytes(tipFile).contains("\nComment=" + GetText(110086).toUtf8() + "\n"));
     SetLanguageName(QStringLiteral("German"));
     window.LoadLanguage();
     EXPECT_EQ(c.ErrorLanguage(), 3);
     EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_TRUE(QuillmarkTest::SettingsSandbox::ReadBytes(tipFile).contains("\nComment=" + GetText(110086).toUtf8() + "\n"));
 }
 
 TEST_F(MainWindowTest, CtrlHeldSkipsTheJobTemplate)

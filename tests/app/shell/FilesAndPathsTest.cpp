@@ -1,5 +1,7 @@
 #include "app/shell/CompactPath.h"
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/TextTable.h"
 #include "app/support/SettingsSandbox.h"
 
 #include <QLabel>
@@ -134,6 +136,51 @@ TEST(FilesAndPaths, DocumentsFolderIsNamedNotMade)
     EXPECT_EQ(SpecialFolderPath(5), box.Home() + "/Documents");
     EXPECT_EQ(SpecialFolderPath(26), box.Root() + "/data");
     EXPECT_EQ(SpecialFolderPath(0), "");
+}
+
+// The folder's tip follows the interface language, written once for each
+// language; a folder that is not there is tried again at the next call; a
+// file manager's own lines in the file stay.
+TEST(FilesAndPaths, DocumentsFolderTipFollowsTheLanguage)
+{
+    SettingsSandbox box;
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+    const QString folder = box.Home() + "/Documents/Quillmark";
+    const QString file = folder + "/.directory";
+    const auto tipLanguage = [] { return ReadSetting("DocIniFileTipLang", int32_t(0)).toInt(); };
+    const auto tipFor = [](int32_t language) {
+        SetLanguageIndex(language);
+        return "Comment=" + GetText(110086).toUtf8();
+    };
+
+    SetLanguageIndex(kEnglish);
+    UpdateDocumentsFolderInfo(); // no documents folder
+    QDir().mkpath(box.Home() + "/Documents");
+    UpdateDocumentsFolderInfo(); // no program folder in it
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(tipLanguage(), 0);
+
+    QDir().mkpath(folder);
+    UpdateDocumentsFolderInfo();
+    EXPECT_EQ(SettingsSandbox::ReadBytes(file), "[Desktop Entry]\nIcon=quillmark5\n" + tipFor(kEnglish) + "\n");
+    EXPECT_EQ(tipLanguage(), kEnglish);
+
+    // The same language again: the file is not touched.
+    const QByteArray managed = "[Dolphin]\nViewMode=1\n\n[Desktop Entry]\nName=Mine\nComment=old\n";
+    SettingsSandbox::WriteBytes(file, managed);
+    UpdateDocumentsFolderInfo();
+    EXPECT_EQ(SettingsSandbox::ReadBytes(file), managed);
+
+    // German: the tip is rewritten, the other lines stay.
+    const QByteArray german = tipFor(3);
+    ASSERT_NE(german, tipFor(kEnglish));
+    SetLanguageIndex(3);
+    UpdateDocumentsFolderInfo();
+    EXPECT_EQ(SettingsSandbox::ReadBytes(file),
+              "[Dolphin]\nViewMode=1\n\n[Desktop Entry]\nName=Mine\n" + german + "\nIcon=quillmark5\n");
+    EXPECT_EQ(tipLanguage(), 3);
+    SetLanguageIndex(kEnglish);
 }
 
 TEST(FilesAndPaths, MachineAndUserNames)

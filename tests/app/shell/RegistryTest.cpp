@@ -75,8 +75,10 @@ TEST(Registry, WritesByValuetype)
         {"BoolAsText", kRegSz, true, 0, QString("True"), kRegSz},
         {"Dword", kRegDword, QVariant::fromValue<short>(1), 0, QString("1"), kRegSz},
         {"BigEndian", kRegDwordBigEndian, 258, 0, QString("258"), kRegSz},
-        {"DwordTrue", kRegDword, true, 0, QString("1"), kRegSz},
-        {"DwordFalse", kRegDword, false, 0, QString("0"), kRegSz},
+        // A Boolean is no whole number: skipped without a word.
+        {"DwordTrue", kRegDword, true, 0, QVariant(), 0},
+        {"DwordFalse", kRegDword, false, 0, QVariant(), 0},
+        {"BigEndianTrue", kRegDwordBigEndian, true, 0, QVariant(), 0},
         {"DwordReal", kRegDword, 2.5, 0, QVariant(), 0},
         {"DwordText", kRegDword, QString("12"), 0, QVariant(), 0},
         {"DwordTooWide", kRegDword, QVariant::fromValue<qlonglong>(1LL << 40), 0, QVariant(), 0},

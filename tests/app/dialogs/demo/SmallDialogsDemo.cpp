@@ -1,7 +1,9 @@
-// Shows the colour dialog on a gradient and the rotation dialog with a
-// remembered angle, and saves a picture of each. Run it under Xvfb:
+// Shows the colour dialog on a gradient, the rotation dialog with a
+// remembered angle and the administrator credentials dialog, and saves a
+// picture of each. Run it under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" small_dialogs_demo docs
 #include "app/dialogs/ColorDialog.h"
+#include "app/dialogs/CredentialsDialog.h"
 #include "app/dialogs/RotationDialog.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/ColorPlus.h"
@@ -48,5 +50,12 @@ int main(int argc, char **argv)
     rotation.ModeButton(1)->setChecked(true);
     if (!Save(rotation, folder + QStringLiteral("/rotation-dialog.png")))
         return 3;
+
+    CredentialsDialog credentials;
+    credentials.SetDomain(QStringLiteral("OFFICE"));
+    credentials.SetUserName(QStringLiteral("admin"));
+    credentials.SetPassword(QStringLiteral("secret"));
+    if (!Save(credentials, folder + QStringLiteral("/credentials-dialog.png")))
+        return 4;
     return 0;
 }
