@@ -1,7 +1,8 @@
 // In-place sorts of short lists (menu captions, the indices of one paste):
 // strings ascending or descending, with or without letter case, and variant
-// values ascending or descending. Elements that compare equal keep their
-// order; any length is sorted.
+// values ascending or descending, in the order of the program's exchange
+// sort: elements that compare equal are not kept in their order (Beta, beta,
+// alpha without letter case become alpha, beta, Beta). Any length is sorted.
 #pragma once
 
 #include <QString>

@@ -1,10 +1,13 @@
 #include "app/widgets/SelectionCombo.h"
 
 #include "platform/ComError.h"
+#include "platform/VbLike.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QStyle>
+
+#include <optional>
 
 namespace Quillmark5 {
 
@@ -133,16 +136,23 @@ QString TrimSpaces(const QString &text)
 
 } // namespace
 
-// Every typed character (backspace included) lengthens the prefix, so a
-// backspace ends all matches until the search expires.
+// Every typed character (backspace included) lengthens the search text, so
+// a backspace ends all matches until the search expires. The text is a
+// pattern of the Like operator followed by "*": "#" stands for a digit, "?"
+// for any character, brackets for a list; an unclosed "[" matches nothing.
 void SelectionCombo::TypeAheadStep(const QString &typed)
 {
     typeAheadTimer_.start();
     typeAhead_ += typed;
-    const QString prefix = typeAhead_.toLower();
+    std::optional<platform::LikePattern> pattern;
+    try {
+        pattern.emplace(typeAhead_.toLower() + QLatin1Char('*'));
+    } catch (const platform::ComError &) {
+        return;
+    }
     const int n = count();
     for (int i = 0; i < n; ++i) {
-        if (TrimSpaces(itemText(i)).toLower().startsWith(prefix)) {
+        if (pattern->Matches(TrimSpaces(itemText(i)).toLower())) {
             if (i != currentIndex()) {
                 setCurrentIndex(i);
                 Q_EMIT activated(i);

@@ -152,11 +152,62 @@ bool SplitLayoutPath(const QString &path, QString &brand, QString &model)
     return true;
 }
 
+namespace {
+
+// Capitals letter by letter, each character keeping its place.
+QString CapitalsOf(const QString &text)
+{
+    QList<uint> points = text.toUcs4();
+    for (uint &point : points)
+        point = QChar::toUpper(point);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), points.size());
+}
+
+// The text as a Like pattern in which only "*" and "?" are wildcards.
+QString ListingPattern(const QString &text)
+{
+    QString pattern;
+    for (const QChar c : text) {
+        if (c == u'#' || c == u'[')
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
+std::optional<platform::LikePattern> PatternOrNone(const QString &pattern)
+{
+    try {
+        return platform::LikePattern(pattern);
+    } catch (const platform::ComError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+LayoutNameTest::LayoutNameTest(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QString capitals = CapitalsOf(text);
+    const QString extension = CapitalsOf(kLayoutExtension);
+    listing_ = PatternOrNone(QLatin1Char('*') + ListingPattern(capitals) + QLatin1Char('*') + extension);
+    name_ = PatternOrNone(QLatin1Char('*') + capitals + QLatin1Char('*') + extension);
+}
+
+bool LayoutNameTest::Matches(const QString &fileName) const
+{
+    if (!listing_ || !name_)
+        return false;
+    const QString capitals = CapitalsOf(fileName);
+    return listing_->Matches(capitals) && name_->Matches(capitals);
+}
+
 bool LayoutNameMatches(const QString &fileName, const QString &text)
 {
-    if (text.isEmpty() || !fileName.endsWith(kLayoutExtension, Qt::CaseInsensitive))
-        return false;
-    return QStringView(fileName).chopped(kLayoutExtension.size()).contains(text, Qt::CaseInsensitive);
+    return LayoutNameTest(text).Matches(fileName);
 }
 
 CatalogueListing ListCatalogueFolder(const QString &folder)
@@ -188,6 +239,7 @@ QStringList FindLayoutFiles(const QString &root, const QString &text, const std:
     QStringList found;
     if (text.isEmpty() || root.isEmpty())
         return found;
+    const LayoutNameTest nameTest(text);
     // Folders still to search, the next one last.
     std::vector<QByteArray> pending{CatalogueRootBytes(root)};
     bool atRoot = true;
@@ -210,7 +262,7 @@ QStringList FindLayoutFiles(const QString &root, const QString &text, const std:
                     subFolders.append(name);
             } else if (kind == CatalogueEntryKind::File &&
                        HasLayoutExtension(entry->d_name, std::strlen(entry->d_name)) &&
-                       DecodeCatalogueName(entry->d_name, name) && LayoutNameMatches(name, text)) {
+                       DecodeCatalogueName(entry->d_name, name) && nameTest.Matches(name)) {
                 matches.append(name);
             }
             if (afterEntry)

@@ -8,10 +8,13 @@
 // begin with "." are left out.
 #pragma once
 
+#include "platform/VbLike.h"
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace kvLabelPrinter5 {
 class LabelPrinter;
@@ -24,9 +27,23 @@ namespace Quillmark5 {
 // when the path has no folder above the file's own, or the name no ".".
 bool SplitLayoutPath(const QString &path, QString &brand, QString &model);
 
-// True when the file name ends in ".lpl" (any letter case) and the part
-// before it holds text, compared as plain characters in any letter case:
-// no character of text is a wildcard.
+// Whether a file name is found by a search text, as the catalogue search
+// has always found names: the name, in capitals, must match the pattern
+// "*" text "*.LPL" twice, once where only "*" and "?" are wildcards (the
+// file listing's pattern) and once with the Like operator's rules, where
+// "#" also stands for a digit and brackets for a list. So "#" finds names
+// that hold a "#" and a digit, "?" and "*" find every name, "[ab]" finds
+// names holding "[ab]". Capitals are taken letter by letter ("ß" stays
+// "ß"). An empty text, or a text with an unclosed "[", finds nothing.
+class LayoutNameTest {
+public:
+    explicit LayoutNameTest(const QString &text);
+    bool Matches(const QString &fileName) const;
+
+private:
+    std::optional<platform::LikePattern> listing_;
+    std::optional<platform::LikePattern> name_;
+};
 bool LayoutNameMatches(const QString &fileName, const QString &text);
 
 // What one catalogue folder holds for the tree: its sub-folders and its
@@ -38,8 +55,8 @@ struct CatalogueListing {
 };
 CatalogueListing ListCatalogueFolder(const QString &folder);
 
-// Every ".lpl" file under root, at any depth, whose name before ".lpl"
-// holds text (LayoutNameMatches): a folder's own files first, in name
+// Every ".lpl" file under root, at any depth, whose name the text finds
+// (LayoutNameTest): a folder's own files first, in name
 // order, then each sub-folder's, depth first, in name order. The search
 // ends early, keeping what it found, once stop is set (checked after every
 // folder entry); afterEntry, when set, runs after every entry. An empty

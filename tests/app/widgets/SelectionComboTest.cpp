@@ -48,10 +48,6 @@ TEST_F(SelectionComboTest, TypeAheadMatchesTrimmedTextsIgnoringCase)
     QTest::keyClicks(&combo, "z");
     EXPECT_EQ(combo.currentText(), "arrow");
     combo.AutoCompleteExpired();
-    // the prefix is literal: "#" is no digit wildcard
-    QTest::keyClicks(&combo, "#");
-    EXPECT_EQ(combo.currentText(), "#1 first");
-    combo.AutoCompleteExpired();
     QTest::keyClicks(&combo, "c");
     EXPECT_EQ(combo.currentText(), "Courier");
     // backspace is part of the prefix: nothing matches until the search ends
@@ -59,6 +55,32 @@ TEST_F(SelectionComboTest, TypeAheadMatchesTrimmedTextsIgnoringCase)
     QTest::keyClicks(&combo, "t");
     EXPECT_EQ(combo.currentText(), "Courier");
     EXPECT_EQ(changes, 0) << "type-ahead is the user's choice, not a write";
+}
+
+// The typed text is a Like pattern followed by "*": "#" a digit, "?" any
+// character, brackets a list; an unclosed "[" matches nothing.
+TEST(SelectionComboTypeAhead, TypedTextIsAPatternOfLike)
+{
+    const struct {
+        const char *typed;
+        const char *selected; // "" for nothing
+    } cases[] = {
+        {"#", "9 lives"},
+        {"[#]", "#1 first"},
+        {"?o", "Courier"},
+        {"[!#-s]", "Times"},
+        {"[", ""},
+        {"[a", ""},
+        {"a[r]r", "arrow"},
+        {"*v", "9 lives"},
+    };
+    for (const auto &c : cases) {
+        SelectionCombo combo;
+        combo.addItems({"#1 first", "Courier", "9 lives", "Times", " Arial", "arrow"});
+        combo.setCurrentIndex(-1);
+        QTest::keyClicks(&combo, c.typed);
+        EXPECT_EQ(combo.currentText(), c.selected) << c.typed;
+    }
 }
 
 TEST_F(SelectionComboTest, APauseRestartsThePrefix)

@@ -58,7 +58,10 @@ TEST(CatalogueSearch, SplitLayoutPathGivesTheFileFolderAsBrand)
     }
 }
 
-TEST(CatalogueSearch, NamesMatchByPlainTextInAnyCase)
+// The name must match "*" text "*.lpl" as the file listing matches (only
+// "*" and "?" are wildcards) and as the Like operator matches ("#" a digit,
+// brackets a list), both in capitals.
+TEST(CatalogueSearch, NamesMatchTheListingPatternAndTheLikePattern)
 {
     const struct {
         const char *name;
@@ -72,15 +75,21 @@ TEST(CatalogueSearch, NamesMatchByPlainTextInAnyCase)
         {"ab12.txt", "ab12", false},
         {"x.lpl", "lpl", false}, // the extension is no part of the name
         {"x.lpl", "x.lpl", false},
-        {"a?c.lpl", "?", true},  // "?" is no wildcard...
-        {"abc.lpl", "?", false}, // ...and does not stand for a character
+        {"a?c.lpl", "?", true}, // "?" is any character
+        {"abc.lpl", "?", true},
+        {"abc.lpl", "a?c", true},
+        {"ac.lpl", "a?c", false},
         {"a*c.lpl", "a*c", true},
-        {"abbbc.lpl", "a*c", false},
-        {"x#1.lpl", "#", true},
-        {"x1.lpl", "#", false}, // "#" is no digit
-        {"[a].lpl", "[a]", true},
+        {"abbbc.lpl", "a*c", true}, // "*" any run of characters
+        {"x#1.lpl", "#", true},     // a "#" and a digit
+        {"x#.lpl", "#", false},     // a "#" but no digit
+        {"x1.lpl", "#", false},     // a digit but no "#"
+        {"[a].lpl", "[a]", true},   // "[a]" as itself, and an "a"
         {"a.lpl", "[a]", false},
+        {"[b].lpl", "[!b]", false},
+        {"ab.lpl", "[", false}, // an unclosed bracket finds nothing
         {"ÄRGER.lpl", "ärg", true},
+        {"STRASSE.lpl", "straße", false}, // capitals letter by letter: "ß" is not "SS"
         {"anything.lpl", "", false},
     };
     for (const auto &c : cases)
@@ -111,17 +120,22 @@ TEST(CatalogueSearch, FindsEveryFileByNameAtAnyDepthOnceWithoutLinksOrHiddenFold
     EXPECT_LT(found.indexOf("P1/Same/one ab12.lpl"), found.indexOf("P2/Same/two AB12.lpl"));
 }
 
-TEST(CatalogueSearch, OddCharactersAreSearchedAsThemselves)
+TEST(CatalogueSearch, OddCharactersInTheTree)
 {
     CatalogueTree tree;
     std::atomic<bool> stop{false};
+    // "?" and "*" find every layout.
+    const QStringList every = Relative(tree.root, FindLayoutFiles(tree.root, "*", stop));
+    EXPECT_TRUE(every.contains("Odd/ha#sh.lpl"));
+    EXPECT_TRUE(every.contains("Odd/st*r ab12.lpl"));
+    EXPECT_TRUE(every.contains("A4 sheets/ab12 plain.lpl"));
+    EXPECT_EQ(Relative(tree.root, FindLayoutFiles(tree.root, "?", stop)), every);
     const struct {
         const char *text;
         QStringList names;
     } cases[] = {
-        {"#", {"Odd/ha#sh.lpl"}},
-        {"?", {"Odd/qu?ab12.lpl"}},
-        {"*", {"Odd/st*r ab12.lpl"}},
+        {"#", {}}, // "ha#sh" holds no digit
+        {"[?]", {}}, // the listing wants the brackets themselves
         {"[ab12]", {"Odd/br[ab12].lpl"}},
         {"äb12 SS", {}}, // "ß" is not "ss"
         {"ÉTIQUETTE äb12", {QString::fromUtf8("Odd/Étiquette ÄB12 ß.lpl")}},

@@ -220,6 +220,22 @@ TEST_F(LayoutDialogTest, LabelSizeAndTheRulesOnLeavingABox)
     margin->clear();
     Leave(margin);
     EXPECT_EQ(margin->text(), Mm(0));
+
+    // Columns and rows take two digits and nothing else: at most 99 x 99.
+    const struct {
+        const char *box, *typed, *shown;
+    } typing[] = {
+        {"txtColRow0", "123", "12"},
+        {"txtColRow1", "-9", "9"},
+        {"txtColRow1", "1.5", "15"},
+        {"txtColRow0", "a+7", "7"},
+    };
+    for (const auto &t : typing) {
+        QLineEdit *box = Box(t.box);
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(t.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(t.shown)) << t.box << " typed " << t.typed;
+    }
 }
 
 TEST_F(LayoutDialogTest, AnImpossibleLayoutShowsTheNoticeUntilCorrected)
