@@ -485,7 +485,11 @@ void BarcodeEditor::LoadControls()
     SetTicked(options_[kOptFullAscii], type == kvCode39Extended || type == kvCode93Extended);
     SetIndex(options_[kOptChecksum], b.OptionalCheckSum());
     SetIndex(options_[kOptCode11], b.Code11CheckDigits());
-    SetIndex(options_[kOptItf14], b.OptionalCheckSum() == kvOC_BarcodeAndText ? 1 : 0);
+    // An ITF-14 whose check digit goes into the bars only has it added all
+    // the same: the list shows the second choice, and the element keeps its
+    // option while that choice stands.
+    itf14BarsOnly_ = type == kvITF14 && b.OptionalCheckSum() == kvOC_BarcodeOnly;
+    SetIndex(options_[kOptItf14], b.OptionalCheckSum() == kvOC_None ? 0 : 1);
 
     atbCode_->SetData(barcode_.get());
     if (atbCode_->ViewMode() != 0)
@@ -891,6 +895,8 @@ BarcodeEditorValues BarcodeEditor::Values() const
     v.FullAscii = Ticked(options_[kOptFullAscii]);
     v.Checksum = IndexOf(options_[kOptChecksum]);
     v.Itf14 = IndexOf(options_[kOptItf14]);
+    if (v.Itf14 == kvOC_BarcodeAndText && itf14BarsOnly_)
+        v.Itf14 = kvOC_BarcodeOnly;
     v.Code11 = IndexOf(options_[kOptCode11]);
     v.DataMatrixEncoding = IndexOf(options_[kOptDataMatrixEncoding]);
     v.DataMatrixSize = IndexOf(options_[kOptDataMatrixSize]);

@@ -163,6 +163,7 @@ private:
     bool success_ = false;
     bool loaded_ = false;
     bool wantsWizard_ = false;
+    bool itf14BarsOnly_ = false; // an ITF-14 element with its check digit in the bars only
     int32_t droppedItems_ = 0;
     QString loadedFontName_;
     QString shownFamily_;

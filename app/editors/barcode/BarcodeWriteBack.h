@@ -33,7 +33,7 @@ struct BarcodeEditorValues {
     bool UPCE = false;
     bool FullAscii = false;
     int32_t Checksum = 0;
-    int32_t Itf14 = 0;
+    int32_t Itf14 = 0; // the ITF-14 list's index, or 2 for an element kept with its check digit in the bars only
     int32_t Code11 = 0;
     int32_t DataMatrixEncoding = 0;
     int32_t DataMatrixSize = 0;

@@ -123,6 +123,57 @@ TEST_F(BarcodeEditorTest, LoadingChoosesTheEntryAndItsCheckBoxesAndOkKeepsTheExt
     EXPECT_EQ(editor_->windowTitle(), GetText(109002));
 }
 
+// The ITF-14 list offers the check digit typed with the code or added
+// automatically; an element whose added check digit goes into the bars only
+// shows the second choice and keeps its option through an OK that changes
+// something else, so that its 13 digits stay valid.
+TEST_F(BarcodeEditorTest, TheItf14CheckDigitOptionSurvivesAnOk)
+{
+    const QString thirteen = QStringLiteral("1234567890123");
+    const QString fourteen = QStringLiteral("12345678901231");
+    struct Case {
+        const char *name;
+        int32_t type, checkSum;
+        QString content;
+        int32_t shown;  // the ITF-14 list's index after loading
+        int32_t chosen; // the index chosen before OK; -1 leaves it
+        int32_t stored; // OptionalCheckSum after OK
+    } cases[] = {
+        {"typed with the code", kvITF14, kvOC_None, fourteen, 0, -1, kvOC_None},
+        {"added, in bars and text", kvITF14, kvOC_BarcodeAndText, thirteen, 1, -1, kvOC_BarcodeAndText},
+        {"added, in the bars only", kvITF14, kvOC_BarcodeOnly, thirteen, 1, -1, kvOC_BarcodeOnly},
+        {"in the bars only, then typed with the code", kvITF14, kvOC_BarcodeOnly, fourteen, 1, 0, kvOC_None},
+        {"in the bars only, chosen again", kvITF14, kvOC_BarcodeOnly, thirteen, 1, 1, kvOC_BarcodeOnly},
+        // Another symbology's bars-only option is not carried into ITF-14.
+        {"Code 39 in the bars only, made ITF-14", kvCode39, kvOC_BarcodeOnly, thirteen, 1, 1,
+         kvOC_BarcodeAndText},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Seam().shown.clear();
+        auto b = Make(c.type, c.content);
+        b->SetOptionalCheckSum(c.checkSum);
+        editor_->SetObject(b);
+        auto *list = qobject_cast<QComboBox *>(editor_->OptionControl(kOptItf14));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentIndex(), c.shown);
+        if (c.type != kvITF14)
+            editor_->SymbologyList()->setCurrentIndex(CodeTypeToListIndex(kvITF14));
+        ASSERT_EQ(editor_->CurrentCodeType(), kvITF14);
+        if (c.chosen >= 0)
+            list->setCurrentIndex(c.chosen);
+        editor_->RefreshQuickInfo();
+        EXPECT_EQ(editor_->QuickInfoKind(), kInfoValid) << editor_->QuickInfoText().toStdString();
+        QuillmarkTest::PositionBox(&*editor_, "positionName")->setText(QStringLiteral("renamed"));
+        editor_->ClickButton(2);
+        EXPECT_TRUE(Seam().shown.empty()) << "the content was refused";
+        EXPECT_TRUE(editor_->Success());
+        EXPECT_EQ(b->CodeType(), kvITF14);
+        EXPECT_EQ(b->OptionalCheckSum(), c.stored);
+        EXPECT_EQ(b->Name(), QStringLiteral("renamed"));
+    }
+}
+
 TEST_F(BarcodeEditorTest, StoredFontSizeSelectsItsPercentage)
 {
     struct Case {
