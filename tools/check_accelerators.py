@@ -55,6 +55,7 @@ MAIN_GROUPS = {
     "data wizard (user)": [110317, 110318, 110490, 110491],
     "data wizard (sorting)": [110317, 110318, 110476],
     "sheet layout dialog": [110719, 103003],
+    "credentials dialog": [108006, 108007, 108008, 103002, 103009],
 }
 
 UPDATER_GROUPS = {

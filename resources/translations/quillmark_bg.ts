@@ -792,16 +792,16 @@
         <translation>Това действие изисква права на администратор. Въведете името и паролата на акаунт с права на администратор на този компютър.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Домейн или компютър:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Домейн или компютър:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Потребителско име:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Потребителско име:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Парола:</translation>
+        <source>&amp;Password:</source>
+        <translation>П&amp;арола:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

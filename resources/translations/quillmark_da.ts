@@ -792,16 +792,16 @@
         <translation>Denne handling kræver administratorrettigheder. Angiv navn og adgangskode for en konto med administratorrettigheder på denne computer.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domæne eller computer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domæne eller computer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Brugernavn:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Brugernavn:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Adgangskode:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Adgangskode:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Für diese Aktion sind Administratorrechte nötig. Geben Sie den Namen und das Kennwort eines Kontos mit Administratorrechten auf diesem Computer ein.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domäne oder Computer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domäne oder Computer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Kennwort:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Kennwort:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

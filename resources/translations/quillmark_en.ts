@@ -792,16 +792,16 @@
         <translation>This action needs administrator rights. Enter the name and password of an account with administrator rights on this computer.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domain or computer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domain or computer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>User name:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;User name:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Password:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Esta acción necesita derechos de administrador. Escriba el nombre y la contraseña de una cuenta con derechos de administrador en este equipo.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Dominio o equipo:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Dominio o equipo:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Nombre de usuario:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

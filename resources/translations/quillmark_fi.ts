@@ -792,16 +792,16 @@
         <translation>Tämä toiminto edellyttää järjestelmänvalvojan oikeuksia. Anna sellaisen tilin nimi ja salasana, jolla on järjestelmänvalvojan oikeudet tähän tietokoneeseen.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Toimialue tai tietokone:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Toimialue tai tietokone:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Käyttäjänimi:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Käyttäjänimi:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Salasana:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Salasana:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Cette action exige des droits d'administrateur. Saisissez le nom et le mot de passe d'un compte disposant des droits d'administrateur sur cet ordinateur.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domaine ou ordinateur :</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domaine ou ordinateur :</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Nom d'utilisateur :</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nom d'utilisateur :</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Αυτή η ενέργεια απαιτεί δικαιώματα διαχειριστή. Πληκτρολογήστε το όνομα και τον κωδικό πρόσβασης ενός λογαριασμού με δικαιώματα διαχειριστή σε αυτόν τον υπολογιστή.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Τομέας ή υπολογιστής:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Τομέας ή υπολογιστής:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Όνομα χρήστη:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Όνομα χρήστη:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Κωδικός πρόσβασης:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

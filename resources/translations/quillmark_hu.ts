@@ -792,16 +792,16 @@
         <translation>Ehhez a művelethez rendszergazdai jogok szükségesek. Adja meg egy olyan fiók nevét és jelszavát, amely rendszergazdai jogokkal rendelkezik ezen a számítógépen.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Tartomány vagy számítógép:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Tartomány vagy számítógép:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Felhasználónév:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Felhasználónév:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Jelszó:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Jelszó:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Questa azione richiede i diritti di amministratore. Immettere il nome e la password di un account con diritti di amministratore su questo computer.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Dominio o computer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Dominio o computer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Nome utente:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nome utente:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Password:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

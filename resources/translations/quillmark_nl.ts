@@ -792,16 +792,16 @@
         <translation>Voor deze actie zijn beheerdersrechten nodig. Voer de naam en het wachtwoord in van een account met beheerdersrechten op deze computer.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domein of computer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domein of computer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Gebruikersnaam:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Gebruikersnaam:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Wachtwoord:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

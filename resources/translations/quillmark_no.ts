@@ -792,16 +792,16 @@
         <translation>Denne handlingen krever administratorrettigheter. Skriv inn navnet og passordet til en konto med administratorrettigheter på denne datamaskinen.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domene eller datamaskin:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domene eller datamaskin:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Brukernavn:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Brukernavn:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Passord:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passord:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Ta czynność wymaga uprawnień administratora. Wprowadź nazwę i hasło konta z uprawnieniami administratora na tym komputerze.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domena lub komputer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domena lub komputer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Nazwa użytkownika:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nazwa użytkownika:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Hasło:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Hasło:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Esta ação requer direitos de administrador. Digite o nome e a senha de uma conta com direitos de administrador neste computador.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domínio ou computador:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domínio ou computador:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Nome de usuário:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nome de usuário:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Senha:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

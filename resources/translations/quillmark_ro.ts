@@ -792,16 +792,16 @@
         <translation>Această acțiune necesită drepturi de administrator. Introduceți numele și parola unui cont cu drepturi de administrator pe acest computer.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domeniu sau computer:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domeniu sau computer:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Nume utilizator:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nume utilizator:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Parolă:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Parolă:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Для этого действия нужны права администратора. Введите имя и пароль учётной записи с правами администратора на этом компьютере.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Домен или компьютер:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Домен или компьютер:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Имя пользователя:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Имя пользователя:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Пароль:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Пароль:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -792,16 +792,16 @@
         <translation>Den här åtgärden kräver administratörsbehörighet. Ange namn och lösenord för ett konto med administratörsbehörighet på den här datorn.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Domän eller dator:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Domän eller dator:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Användarnamn:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Användarnamn:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Lösenord:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Lösenord:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

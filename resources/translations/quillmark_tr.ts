@@ -792,16 +792,16 @@
         <translation>Bu işlem yönetici hakları gerektirir. Bu bilgisayarda yönetici haklarına sahip bir hesabın adını ve parolasını girin.</translation>
     </message>
     <message id="108006">
-        <source>Domain or computer:</source>
-        <translation>Etki alanı veya bilgisayar:</translation>
+        <source>&amp;Domain or computer:</source>
+        <translation>&amp;Etki alanı veya bilgisayar:</translation>
     </message>
     <message id="108007">
-        <source>User name:</source>
-        <translation>Kullanıcı adı:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Kullanıcı adı:</translation>
     </message>
     <message id="108008">
-        <source>Password:</source>
-        <translation>Parola:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Parola:</translation>
     </message>
     <message id="109002">
         <source>Barcode</source>

@@ -1,7 +1,7 @@
 // The administrator credentials dialog: what OK says when a box is empty
 // and that it then stays open, Cancel leaving the caller's values alone,
-// the domain box turning only typed letters into capitals, and Enter and
-// Esc taking OK and Cancel.
+// the domain box turning only typed letters into capitals, Enter and Esc
+// taking OK and Cancel, and each box reached by its caption's access key.
 #include "app/dialogs/CredentialsDialog.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -142,6 +142,37 @@ TEST_F(CredentialsDialogTest, EnterAcceptsAndEscCancelsWhenShownModal)
         for (QLineEdit *box : {dialog.DomainBox(), dialog.UserBox(), dialog.PasswordBox()})
             EXPECT_EQ(box->maxLength(), 255);
     }
+}
+
+// Alt and the marked letter of a caption put the focus into its box, in
+// English and in German.
+TEST_F(CredentialsDialogTest, EachCaptionsAccessKeyReachesItsBox)
+{
+    constexpr int32_t kGerman = 3;
+    for (const int32_t language : {kEnglish, kGerman}) {
+        SCOPED_TRACE(language);
+        SetLanguageIndex(language);
+        CredentialsDialog dialog;
+        dialog.SetDomain(QStringLiteral("CORP"));
+        dialog.SetUserName(QStringLiteral("admin"));
+        dialog.SetPassword(QStringLiteral("secret"));
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const std::pair<int32_t, QLineEdit *> captions[] = {
+            {108006, dialog.DomainBox()}, {108007, dialog.UserBox()}, {108008, dialog.PasswordBox()}};
+        for (const auto &[id, box] : captions) {
+            const QString caption = GetText(id);
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            ASSERT_GE(mark, 0) << caption.toStdString();
+            ASSERT_LT(mark + 1, caption.size());
+            dialog.CancelButton()->setFocus();
+            QTest::keyClick(&dialog, caption.at(mark + 1).toLower().toLatin1(), Qt::AltModifier);
+            EXPECT_TRUE(box->hasFocus()) << caption.toStdString();
+            EXPECT_EQ(box->selectionLength(), box->text().size()) << "the box's text is selected";
+        }
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 } // namespace
