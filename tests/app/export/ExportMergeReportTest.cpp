@@ -3,6 +3,7 @@
 // tells it; and never left for the next print's report.
 #include "ExportFixture.h"
 
+#include "app/export/ExportDatabase.h"
 #include "app/shell/TextTable.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,40 @@ namespace KV_UNITY_ID {
 using namespace Quillmark5;
 using namespace QuillmarkTest;
 using namespace kvLabelPrinter5;
+
+namespace {
+
+// The database in use, counting how often a run closed it.
+class ClosingCounter final : public IExportDatabase {
+public:
+    explicit ClosingCounter(std::shared_ptr<IExportDatabase> real) : real_(std::move(real)) {}
+    int closed = 0;
+
+    bool CreateExportDatabase(const std::shared_ptr<platform::RecordSet> &source, const QString &file,
+                              const QString &table, const QString &column, QString &errorText) override
+    {
+        return real_->CreateExportDatabase(source, file, table, column, errorText);
+    }
+    void OpenExportTable(const QString &file, const QString &column, const QString &table) override
+    {
+        real_->OpenExportTable(file, column, table);
+    }
+    bool AppendExportRow(const std::shared_ptr<platform::RecordSet> &source, const QString &image,
+                         QString &errorText) override
+    {
+        return real_->AppendExportRow(source, image, errorText);
+    }
+    void CloseExportDatabase() override
+    {
+        ++closed;
+        real_->CloseExportDatabase();
+    }
+
+private:
+    std::shared_ptr<IExportDatabase> real_;
+};
+
+} // namespace
 
 TEST_F(ExportTest, AnExportReportsWhatItCouldNotMergeAndLeavesNothingForThePrint)
 {
@@ -66,6 +101,9 @@ TEST_F(ExportTest, AnExportReportsWhatItCouldNotMergeAndLeavesNothingForThePrint
     };
     QWidget exportWindow;
     progress_.owner = &exportWindow;
+    const auto database = std::make_shared<ClosingCounter>(CreateSqliteExportDatabase());
+    const auto previousDatabase = SetExportDatabase(database);
+    const std::shared_ptr<void> restoreDatabase(nullptr, [&](void *) { SetExportDatabase(previousDatabase); });
     for (const Exporter &e : exporters) {
         SCOPED_TRACE(e.name);
         const auto group = job();
@@ -74,7 +112,10 @@ TEST_F(ExportTest, AnExportReportsWhatItCouldNotMergeAndLeavesNothingForThePrint
         QStringList progressAtReport;
         bool drawingAtReport = false;
         bool busyAtReport = true;
+        int closedAtReport = -1;
+        database->closed = 0;
         messages_->onShow = [&](const QString &) {
+            closedAtReport = database->closed;
             progressAtReport = progress_.calls;
             drawingAtReport = c_->ScreenUpdate();
             busyAtReport = QGuiApplication::overrideCursor() != nullptr;
@@ -94,6 +135,8 @@ TEST_F(ExportTest, AnExportReportsWhatItCouldNotMergeAndLeavesNothingForThePrint
         EXPECT_EQ(progressAtReport.last(), QStringLiteral("CleanUp")) << "the report came before the progress closed";
         EXPECT_TRUE(drawingAtReport) << "the preview was still frozen behind the report";
         EXPECT_FALSE(busyAtReport) << "the busy pointer was still shown over the report";
+        EXPECT_EQ(closedAtReport, 1) << "the exported records were still open behind the report";
+        EXPECT_EQ(database->closed, 1);
 
         // A clean print afterwards has nothing to tell.
         c_->LabelGroups()->Clear();
