@@ -18,6 +18,8 @@ public:
     {
         QMessageBox box(owner);
         box.setWindowTitle(title);
+        // Prompts carry names from servers and files: shown as written.
+        box.setTextFormat(Qt::PlainText);
         box.setText(prompt);
         switch (style & 0x70) {
         case kMbIconStop: box.setIcon(QMessageBox::Critical); break;

@@ -172,7 +172,10 @@ RestoreWindow::RestoreWindow(std::unique_ptr<RestoreSession> session, std::uniqu
     QPalette red = heading->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     heading->setPalette(red);
+    // The title and the status line show what the restore-point file says
+    // as it is written, never as markup.
     auto *title = new QLabel(session_->Title(), top);
+    title->setTextFormat(Qt::PlainText);
     const QStringList version = UpdaterVersionText().split(QLatin1Char('.'));
     title->setToolTip(GetLangText(kTextVersion) + version.value(0) + QLatin1Char('.') + version.value(1)
                       + QStringLiteral(" build ") + version.value(2));
@@ -191,6 +194,7 @@ RestoreWindow::RestoreWindow(std::unique_ptr<RestoreSession> session, std::uniqu
     body->setContentsMargins(12, 0, 12, 0);
     body->setSpacing(8);
     status_ = new QLabel(session_->ReadyText(), this);
+    status_->setTextFormat(Qt::PlainText);
     status_->setFrameShape(QFrame::StyledPanel);
     status_->setFrameShadow(QFrame::Sunken);
     status_->setAutoFillBackground(true);

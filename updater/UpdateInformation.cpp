@@ -14,6 +14,7 @@
 #include "updater/UpdaterState.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -368,8 +369,13 @@ bool ParseUpdateInformation(const QByteArray &bytes)
     }
 
     run.DetailsAddress = file.DetailsAddress;
+    // One installed file comes from one archive: with two, the file order
+    // would decide which of them ends up installed.
+    std::set<QString> targets;
     for (const ComponentRecord &component : file.Components) {
-        const QString refusal = TargetRefusal(component);
+        QString refusal = TargetRefusal(component);
+        if (refusal.isEmpty() && !targets.insert(QDir::cleanPath(TargetPathOf(component))).second)
+            refusal = QStringLiteral("two components install one file: ") + TargetPathOf(component);
         if (!refusal.isEmpty()) {
             SetStatusText(GetLangText(kInfoTextIncorrectInformation), QColor(Qt::black));
             WriteLog(QStringLiteral("Incorrect inf file: ") + refusal);

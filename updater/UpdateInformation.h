@@ -15,7 +15,8 @@
 // Any other record, a folder kind other than "app", "help" and "html", a file
 // name with a folder part, a hash that is not 64 hex digits or an archive
 // address that is not https refuses the whole file; so does a component
-// whose install target cannot be worked out or is a folder.
+// whose install target cannot be worked out or is a folder, or is the
+// target of another component too.
 #pragma once
 
 #include "updater/UpdateComponents.h"

@@ -22,7 +22,13 @@ QString LogFilePath();
 // seconds; a time of exactly midnight shows the date alone.
 QString LogDateTime(const QDateTime &when);
 
-// Appends one line; false when the log could not be written.
+// text as a log line shows it: every character that would break the line
+// or turn how it reads (control characters but the tab, line separators,
+// direction marks) written as "\x0a" or "\u2028", and the credentials of
+// an address ("https://user:password@host") as "***".
+QString LogSafeText(const QString &text);
+
+// Appends one line (text through LogSafeText); false when the log could not be written.
 bool WriteLog(const QString &text, bool withoutTime = false, bool blankLineAfter = false);
 // The text without time, then "Session End" with time and an empty line.
 void WriteLogAndEndSession(const QString &text);

@@ -242,6 +242,7 @@ void UpdateWindow::BuildWidgets()
     lblAutoaggiornamento_ = new QLabel(GetLangText(kWindowTextAutoUpdate), band);
     lblTop_ = new QLabel(SharedState().MainProgramTitle.trimmed(), band);
     for (QLabel *label : {lblAutoaggiornamento_, lblTop_}) {
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         QFont font = label->font();
@@ -266,7 +267,10 @@ void UpdateWindow::BuildWidgets()
     picInfo_->setPalette(white);
     lblStatus_ = new QLabel(picInfo_);
     lblWarning_ = new QLabel(picInfo_);
+    // The status line shows what servers send (component names, error
+    // texts) as it is written, never as markup.
     for (QLabel *label : {lblStatus_, lblWarning_}) {
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setMinimumHeight(48);

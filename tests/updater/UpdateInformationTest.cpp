@@ -314,6 +314,15 @@ TEST(UpdateInformation, ComponentsWithoutAnInstallTargetAreRefusedBeforeDownload
          "Incorrect inf file: install target is a folder: "},
         {"help folder that is a file", nullptr, ComponentOfKind("index.html", "help"),
          "Incorrect inf file: no install folder for help/index.html"},
+        // Two archives for one installed file: which one ends up installed
+        // would depend on their order.
+        {"one program from two archives", nullptr,
+         QStringList{"Part 2", "other", "app", "1/2/2024", kHash, "10", "https://h.example/other-2.zip", "0"}.join(','),
+         "Incorrect inf file: two components install one file: "},
+        {"one help page as help and html", nullptr,
+         ComponentOfKind("index.html", "help") + "\r\n"
+             + QStringList{"Page", "index.html", "html", "1/2/2024", kHash, "10", "https://h.example/page.zip", "0"}.join(','),
+         "Incorrect inf file: two components install one file: "},
     };
     for (const Case &c : cases) {
         InformationRun run;

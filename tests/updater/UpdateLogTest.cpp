@@ -78,6 +78,44 @@ TEST(UpdaterLog, ALogThatCannotBeOpenedIsSkipped)
     WriteLogAndEndSession(QStringLiteral("also lost"));
 }
 
+// Texts from outside (a server's names and addresses, an archive's entry
+// names, a configured address) reach the log: each call stays one line, and
+// credentials written into an address never show.
+TEST(UpdaterLog, OutsideTextStaysOneLineWithoutCredentials)
+{
+    struct Case {
+        QString text;
+        QString written;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("Following component can be updated: x\nOrvoUpdate: Session End"),
+         QStringLiteral("Following component can be updated: x\\x0aOrvoUpdate: Session End")},
+        {QStringLiteral("a\rb\r\nc"), QStringLiteral("a\\x0db\\x0d\\x0ac")},
+        {QStringLiteral("colour \x1b[31mred"), QStringLiteral("colour \\x1b[31mred")},
+        {QStringLiteral("nul \x00 del \x7f c1 \u0085"), QStringLiteral("nul \\x00 del \\x7f c1 \\x85")},
+        {QStringLiteral("line\u2028para\u2029turn\u202e"), QStringLiteral("line\\u2028para\\u2029turn\\u202e")},
+        {QStringLiteral("tab\tstays"), QStringLiteral("tab\tstays")},
+        {QStringLiteral("Information address refused: https://user:s3cret@update.example/u.txt"),
+         QStringLiteral("Information address refused: https://***@update.example/u.txt")},
+        {QStringLiteral("archive address refused: http://t0ken@127.0.0.1:8080/a.zip and HTTPS://u:p@h/b.zip"),
+         QStringLiteral("archive address refused: http://***@127.0.0.1:8080/a.zip and HTTPS://***@h/b.zip")},
+        {QStringLiteral("redirect refused: https://:pw@h/x"), QStringLiteral("redirect refused: https://***@h/x")},
+        // An "@" after the host, or an address without a scheme, is no
+        // credential.
+        {QStringLiteral("https://host.example/a@b.zip"), QStringLiteral("https://host.example/a@b.zip")},
+        {QStringLiteral("https://host.example/x?to=a@b"), QStringLiteral("https://host.example/x?to=a@b")},
+        {QStringLiteral("mail support@example.com"), QStringLiteral("mail support@example.com")},
+        {QStringLiteral("Verifying: /opt/quill mark/bin/Quillmark5"),
+         QStringLiteral("Verifying: /opt/quill mark/bin/Quillmark5")},
+    };
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        ASSERT_TRUE(WriteLog(c.text, true));
+        const QString line = QStringLiteral("OrvoUpdate: ") + c.written + QLatin1Char('\n');
+        EXPECT_EQ(sandbox.LogText().toStdString(), line.toStdString());
+    }
+}
+
 TEST(UpdaterLog, StatusTextGoesToTheInstalledSink)
 {
     QString shown;

@@ -674,6 +674,37 @@ TEST(UpdateWindow, InformationFailuresKeepTheWindowInTheInteractiveModes)
     }
 }
 
+// A server whose redirects go round in a circle fails the transfer after a
+// bounded number of requests, for the information file and for an archive.
+TEST(UpdateWindow, RedirectLoopsEndAsTransferErrors)
+{
+    struct Case {
+        const char *name;
+        QString loopStart;
+    } cases[] = {{"information to itself", QStringLiteral("/update.txt")},
+                 {"archive between two addresses", QStringLiteral("/main.zip")}};
+    for (const Case &c : cases) {
+        WindowRun run(kModeAutomatic);
+        run.messages->answers = {kMrCancel};
+        if (c.loopStart == QStringLiteral("/update.txt")) {
+            run.server.Set("/update.txt", FixtureResponse::Redirect(run.server.Url("/update.txt").toLatin1()));
+        } else {
+            run.server.Set("/main.zip", FixtureResponse::Redirect(run.server.Url("/other.zip").toLatin1()));
+            run.server.Set("/other.zip", FixtureResponse::Redirect(run.server.Url("/main.zip").toLatin1()));
+            run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        }
+        run.Start();
+        ASSERT_TRUE(run.WaitFor([&] { return run.sandbox.LogText().contains(QStringLiteral("Inet Error")); }))
+            << c.name;
+        QTest::qWait(50);
+        const int requests = run.server.RequestCount(c.loopStart) + run.server.RequestCount("/other.zip");
+        EXPECT_GT(requests, 1) << c.name;
+        EXPECT_LE(requests, 60) << c.name;
+        EXPECT_TRUE(run.CacheFiles().isEmpty()) << c.name;
+        EXPECT_EQ(run.installs, 0) << c.name;
+    }
+}
+
 TEST(UpdateWindow, OversizedInformationIsRefusedUnread)
 {
     for (const FixtureResponse &response :

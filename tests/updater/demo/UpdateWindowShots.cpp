@@ -62,6 +62,7 @@ int main(int argc, char **argv)
 
     UpdaterSharedState &state = SharedState();
     QDir().mkpath(sandbox.path() + QStringLiteral("/install/bin"));
+    QDir().mkpath(sandbox.path() + QStringLiteral("/install/lib"));
     state.InstallFolder = sandbox.path() + QStringLiteral("/install");
     state.MainProgramTitle = QStringLiteral("Quillmark 5");
     state.UpdateMode = kModeInteractive;
