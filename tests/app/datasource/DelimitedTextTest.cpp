@@ -1,6 +1,7 @@
 // The delimited-text reader: decoding, records and fields, field names,
 // long text, quantities, and input it must refuse or survive.
 #include "DataSourceTestSupport.h"
+#include "app/support/EnglishTexts.h"
 
 #include "app/datasource/DelimitedText.h"
 
@@ -309,7 +310,11 @@ TEST_F(DelimitedTextRead, StoppingReturnsNothing)
 TEST_F(DelimitedTextRead, HostileQuantitiesFailBeforeAnyRecord)
 {
     struct BudgetGuard {
-        BudgetGuard() { SetLoadMemoryBudget(int64_t(64) << 20); }
+        BudgetGuard()
+        {
+            QuillmarkTest::UseEnglishTexts(); // the budget's refusal is in the interface language
+            SetLoadMemoryBudget(int64_t(64) << 20);
+        }
         ~BudgetGuard() { SetLoadMemoryBudget(0); }
     } budget;
     for (const QString &q : {QStringLiteral("1e9"), QStringLiteral("&HFFFFFFF"), QStringLiteral("2147483648"),
