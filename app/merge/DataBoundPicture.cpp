@@ -28,7 +28,7 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure)
 {
     if (field.Type() == platform::adLongVarBinary) {
         const int32_t size = field.ActualSize();
-        if (size <= 0 || size > MaxFieldPictureBytes())
+        if (size <= 0 || size > kMaxFieldPictureBytes)
             return {};
         const QVariant value = field.Value();
         if (!value.isValid() || value.isNull())
@@ -56,12 +56,12 @@ bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
     if (!platform::OpenRegularFile(file, path))
         return false;
     const qint64 size = file.size();
-    if (size < 1 || size > MaxFieldPictureBytes())
+    if (size < 1 || size > kMaxFieldPictureBytes)
         return false;
     // One read, one byte more than allowed: a file that grew in between is
     // refused too.
-    QByteArray read = file.read(MaxFieldPictureBytes() + 1);
-    if (read.isEmpty() || read.size() > MaxFieldPictureBytes())
+    QByteArray read = file.read(kMaxFieldPictureBytes + 1);
+    if (read.isEmpty() || read.size() > kMaxFieldPictureBytes)
         return false;
     bytes = std::move(read);
     return true;

@@ -1,13 +1,6 @@
 #include "app/merge/OleObjectPicture.h"
 
-#include "engine/model/ImagePlus.h"
-
 namespace Quillmark5 {
-
-int64_t MaxFieldPictureBytes()
-{
-    return kvLabelPrinter5::ImagePlus::MaxPictureFileBytes();
-}
 
 namespace {
 
@@ -31,7 +24,7 @@ bool ReadUInt32(const QByteArray &head, qsizetype at, uint32_t &value)
 // within the size limit.
 FieldPicture Slice(const QByteArray &value, qsizetype at, uint32_t length, FieldPictureKind kind)
 {
-    if (length == 0 || int64_t(length) > MaxFieldPictureBytes() || at < 0 || at > value.size() ||
+    if (length == 0 || int64_t(length) > kMaxFieldPictureBytes || at < 0 || at > value.size() ||
         int64_t(length) > int64_t(value.size() - at))
         return {};
     return {kind, value.mid(at, qsizetype(length))};
@@ -41,7 +34,7 @@ FieldPicture Slice(const QByteArray &value, qsizetype at, uint32_t length, Field
 
 FieldPicture ExtractFieldPicture(const QByteArray &value)
 {
-    if (value.isEmpty() || value.size() > MaxFieldPictureBytes())
+    if (value.isEmpty() || value.size() > kMaxFieldPictureBytes)
         return {};
     const QByteArray head = value.left(kHeaderWindow);
 

@@ -6,7 +6,7 @@
 //
 // The field's bytes come from outside: every offset, length and terminator
 // is checked against what is there, and no length read from the bytes is
-// trusted before it is; nothing larger than MaxFieldPictureBytes is copied.
+// trusted before it is; nothing larger than kMaxFieldPictureBytes is copied.
 #pragma once
 
 #include <QByteArray>
@@ -14,10 +14,8 @@
 
 namespace Quillmark5 {
 
-// The largest field value, picture file or embedded picture that is read:
-// what a picture file may be (the program's memory budget), so a photo a
-// record names or holds is drawn whatever its size on this machine.
-int64_t MaxFieldPictureBytes();
+// The largest field value, picture file or embedded picture that is read.
+constexpr int64_t kMaxFieldPictureBytes = int64_t(1) << 20;
 
 enum class FieldPictureKind {
     // No OLE object recognised: the value itself is offered as a picture.
@@ -36,7 +34,7 @@ struct FieldPicture {
 };
 
 // Finds the picture in a binary field's value. An empty value or one larger
-// than MaxFieldPictureBytes is Unreadable.
+// than kMaxFieldPictureBytes is Unreadable.
 FieldPicture ExtractFieldPicture(const QByteArray &value);
 
 } // namespace Quillmark5

@@ -59,8 +59,6 @@ TEST(MemoryBudgetBounds, EveryBoundFollowsTheMemoryBudget)
     const std::vector<Case> cases = {
         {"picture file", [] { return kvLabelPrinter5::ImagePlus::MaxPictureFileBytes(); },
          [](int64_t b) { return b; }, 512 * kMiB},
-        {"picture of a data field", [] { return Quillmark5::MaxFieldPictureBytes(); }, [](int64_t b) { return b; },
-         kMiB},
         {"pixels of a picture decoded", [] { return platform::DecodeLimits().maxPixels; },
          [kIntMax](int64_t b) { return std::min(b / 4, kIntMax); }, int64_t(20000) * 20000},
         {"pixels of a label file's pictures", [] { return platform::MemoryBudgetPixels(); },
@@ -95,26 +93,11 @@ TEST(MemoryBudgetBounds, EveryBoundFollowsTheMemoryBudget)
 }
 
 // Real data just above the old fixed bounds, on this machine's budget: a
-// field's photo of 1 MiB + 1 (as bytes and as a file), a panorama 20,001
-// pixels wide, and a record asking for 100,001 copies.
+// panorama 20,001 pixels wide, and a record asking for 100,001 copies. (A
+// picture held or named by a data field keeps its own 1 MiB, which a label
+// file's users rely on.)
 TEST(MemoryBudgetBounds, DataJustAboveTheOldBoundsIsTaken)
 {
-    const QByteArray png = Png(4, 4);
-    QByteArray photo = png;
-    photo.append(QByteArray((int64_t(1) << 20) + 1 - png.size(), '\0'));
-    const Quillmark5::FieldPicture field = Quillmark5::ExtractFieldPicture(photo);
-    EXPECT_EQ(field.kind, Quillmark5::FieldPictureKind::PlainBytes);
-    EXPECT_EQ(field.bytes.size(), photo.size());
-
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("photo.png")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(photo);
-    file.close();
-    QByteArray read;
-    EXPECT_TRUE(Quillmark5::ReadFieldPictureFile(file.fileName(), read));
-    EXPECT_EQ(read.size(), photo.size());
-
     EXPECT_EQ(platform::DecodeImageBytes(Png(20001, 1)).width(), 20001);
     EXPECT_EQ(platform::DecodeImageBytes(Png(1, 20001)).height(), 20001);
 

@@ -5,7 +5,6 @@
 #include "app/mainwindow/OleObjectBytes.h"
 #include "app/merge/OleObjectPicture.h"
 #include "engine/print/PrintTestSupport.h"
-#include "platform/MemoryBudget.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -16,16 +15,9 @@ using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 using Quillmark5::ExtractFieldPicture;
 using Quillmark5::FieldPictureKind;
+using Quillmark5::kMaxFieldPictureBytes;
 
 namespace {
-
-// The memory budget these tests stand for: a picture of a field may take it
-// whole and not a byte more.
-constexpr int64_t kMaxFieldPictureBytes = int64_t(1) << 20;
-struct FieldPictureBudget {
-    FieldPictureBudget() { platform::SetMemoryBudget(kMaxFieldPictureBytes); }
-    ~FieldPictureBudget() { platform::SetMemoryBudget(0); }
-};
 
 QByteArray Padded(QByteArray bytes, qsizetype size)
 {
@@ -46,7 +38,6 @@ QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 
 TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
 {
-    const FieldPictureBudget budget;
     const QByteArray png = PictureFile(Qt::red, "PNG");
     const QByteArray bmp = PictureFile(Qt::green, "BMP");
     QByteArray brushNearEnd = QByteArray(488, 'x') + OleObject("PBrush", bmp, uint32_t(bmp.size()));
@@ -69,7 +60,7 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
         {"PBrush of length 4 GiB - 1", PBrushField(bmp, 0xFFFFFFFFu), FieldPictureKind::Unreadable, {}},
         {"PBrush one byte longer than the value", PBrushField(bmp, uint32_t(bmp.size() + 1)),
          FieldPictureKind::Unreadable, {}},
-        {"PBrush above the budget", PBrushField(Padded(bmp, kMaxFieldPictureBytes - 100), kMaxFieldPictureBytes + 1),
+        {"PBrush above 1 MiB", PBrushField(Padded(bmp, kMaxFieldPictureBytes - 100), kMaxFieldPictureBytes + 1),
          FieldPictureKind::Unreadable, {}},
         {"PBrush cut inside its header", PBrushField(bmp).left(DatabaseHeader("Bitmap Image", "Paint.Picture").size() + 25),
          FieldPictureKind::Unreadable, {}},
@@ -81,7 +72,7 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
         {"Package without terminators", packageNoNul, FieldPictureKind::Unreadable, {}},
         {"Package cut after its paths", packageCut, FieldPictureKind::Unreadable, {}},
         {"empty", QByteArray(), FieldPictureKind::Unreadable, {}},
-        {"budget + 1", Padded(png, kMaxFieldPictureBytes + 1), FieldPictureKind::Unreadable, {}},
+        {"1 MiB + 1", Padded(png, kMaxFieldPictureBytes + 1), FieldPictureKind::Unreadable, {}},
     };
     for (const Case &k : cases) {
         const auto got = ExtractFieldPicture(k.value);
@@ -94,11 +85,10 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
             ExtractFieldPicture(whole.left(n));
 }
 
-// Picture files named by a field: regular files of 1 byte up to the memory
-// budget only, never a FIFO (which would block), a folder or a device.
-TEST(DataBoundPicture, PictureFilesAreRegularAndWithinTheMemoryBudget)
+// Picture files named by a field: regular files of 1 byte to 1 MiB only,
+// never a FIFO (which would block), a folder or a device.
+TEST(DataBoundPicture, PictureFilesAreRegularAndAtMostOneMebibyte)
 {
-    const FieldPictureBudget budget;
     QTemporaryDir dir;
     const QByteArray png = PictureFile(Qt::red, "PNG");
     auto write = [&](const QString &name, const QByteArray &bytes) { return WriteFile(dir, name, bytes); };
@@ -140,12 +130,11 @@ struct Seen {
 
 // Graphics bound to a binary field and to a path field, over the labels of
 // a group: a plain PNG, a PBrush and a Package object, Null, a field of
-// exactly the memory budget and one a byte larger; paths to a good file, a
-// FIFO, a folder, a 0-byte file, a file a byte over the budget and nothing. A label without a
+// exactly 1 MiB and one of 1 MiB + 1; paths to a good file, a FIFO, a
+// folder, a 0-byte file, a file of 1 MiB + 1 and nothing. A label without a
 // record, and a graphic without a field name, are not drawn.
 TEST_F(MergeTest, GraphicsShowThePictureOfTheirRecord)
 {
-    const FieldPictureBudget budget;
     const QByteArray red = PictureFile(Qt::red, "PNG");
     const QByteArray green = PictureFile(Qt::green, "BMP");
     const QByteArray blue = PictureFile(Qt::blue, "PNG");
