@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/MemoryBudget.h"
 #include "platform/VbMath.h"
 
 namespace platform {
@@ -180,7 +181,10 @@ bool GifLooksComplete(const QByteArray &bytes)
 
 PictureDecodeLimits DecodeLimits()
 {
-    return g_limits;
+    PictureDecodeLimits limits = g_limits;
+    if (limits.maxPixels <= 0)
+        limits.maxPixels = std::min<int64_t>(MemoryBudgetPixels(), std::numeric_limits<int32_t>::max());
+    return limits;
 }
 
 void SetDecodeLimits(const PictureDecodeLimits &limits)
@@ -269,7 +273,7 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     if (fmt == "gif" && !GifLooksComplete(bytes))
         return {};
 
-    const PictureDecodeLimits limits = g_limits;
+    const PictureDecodeLimits limits = DecodeLimits();
     PictureDecodeBudget *const budget = g_budget;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);

@@ -15,18 +15,27 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
 namespace platform {
 
+// The longest side of a picture: the pixels of a line of 32-bit pixels are
+// counted in an int.
+constexpr int32_t kMaxPictureSide = (std::numeric_limits<int32_t>::max() - 31) / 32;
+
 // The largest picture that is decoded; larger ones are refused before any
-// pixel memory is taken.
+// pixel memory is taken. The pixels follow the program's memory budget at
+// four bytes a pixel (never more than an int counts); a side may be as long
+// as a line of pixels can be.
 struct PictureDecodeLimits {
-    int32_t maxSide = 20000;                    // pixels, each of width and height
-    int64_t maxPixels = int64_t(20000) * 20000; // width x height
+    int32_t maxSide = kMaxPictureSide; // pixels, each of width and height
+    int64_t maxPixels = 0;             // width x height; 0: what the memory budget holds
 };
+// The limits in force, maxPixels worked out.
 PictureDecodeLimits DecodeLimits();
+// Puts other limits in force; {} goes back to the machine's.
 void SetDecodeLimits(const PictureDecodeLimits &limits);
 
 // Decodes the first image of image-file bytes: BMP, GIF, JPEG, PNG, TIFF or

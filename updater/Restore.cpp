@@ -68,9 +68,9 @@ bool RestoreSession::Open(const QString &path)
         error = QStringLiteral("Not a file: ") + path;
     else if (!file.open(QIODevice::ReadOnly))
         error = file.errorString();
-    else if (file.size() > kMaxRestorePointFileSize)
+    else if (file.size() > MaxRestorePointFileSize())
         error = QStringLiteral("The file is too large");
-    else if (ParseRestorePointText(file.read(kMaxRestorePointFileSize + 1), &data_, &error)) {
+    else if (ParseRestorePointText(file.read(MaxRestorePointFileSize() + 1), &data_, &error)) {
         if (!BackupFolderInsideRoot(data_.BackupFolder, RestoreRoot()))
             error = QStringLiteral("The backup folder is not a restore point of this user: ") + data_.BackupFolder;
         else

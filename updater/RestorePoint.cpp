@@ -69,11 +69,11 @@ bool EntriesMatchBackupRecord(const QString &backupFolder, const QVector<Restore
     if (!record.exists() && !record.isSymLink())
         return true;
     // The record is as long as the restore-point file's lines at most.
-    if (!record.isFile() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxRestorePointFileSize) {
+    if (!record.isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxRestorePointFileSize()) {
         *error = QStringLiteral("The backup folder does not record where its files were taken from: ") + backupFolder;
         return false;
     }
-    const QList<QByteArray> lines = file.read(kMaxRestorePointFileSize).split('\n');
+    const QList<QByteArray> lines = file.read(MaxRestorePointFileSize()).split('\n');
     const QSet<QByteArray> recorded(lines.cbegin(), lines.cend());
     for (const RestorePointEntry &entry : entries) {
         if (!recorded.contains(entry.FolderKind.toUtf8() + '|' + entry.FileName.toUtf8())) {
@@ -173,7 +173,7 @@ RestorePointResult CreateRestorePoint(QWidget *owner, const std::function<void(q
         return result;
     // A file too large to be read back would be no restore point.
     const QByteArray text = RestorePointText(data);
-    if (text.size() > kMaxRestorePointFileSize)
+    if (text.size() > MaxRestorePointFileSize())
         return FailRestorePoint(owner, QStringLiteral("The restore point would be too large"));
     QString error;
     if (!WriteFileDurably(BackupRecordPath(backup), BackupRecordText(data.Components), &error))

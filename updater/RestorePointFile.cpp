@@ -1,9 +1,16 @@
 #include "updater/RestorePointFile.h"
 
+#include "platform/MemoryBudget.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace OrvoUpdate {
+
+qint64 MaxRestorePointFileSize()
+{
+    return platform::MemoryBudget();
+}
 
 namespace {
 
@@ -76,7 +83,7 @@ bool ParseRestorePointText(const QByteArray &bytes, RestorePointData *data, QStr
 {
     *data = RestorePointData();
     error->clear();
-    if (bytes.size() > kMaxRestorePointFileSize) {
+    if (bytes.size() > MaxRestorePointFileSize()) {
         *error = QStringLiteral("The file is too large");
         return false;
     }

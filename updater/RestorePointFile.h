@@ -43,8 +43,9 @@ struct RestorePointData {
 // A plain file name: not empty, not "." or "..", no "/", "\" or NUL.
 bool IsPlainFileName(const QString &name);
 
-// Longest restore-point file read.
-inline constexpr qint64 kMaxRestorePointFileSize = 1024 * 1024;
+// Longest restore-point file written or read: the memory budget
+// (platform::MemoryBudget), since the file is read whole.
+qint64 MaxRestorePointFileSize();
 
 QByteArray RestorePointText(const RestorePointData &data);
 

@@ -479,24 +479,17 @@ QString DelimitedFileName(const QString &path)
     return QStringLiteral("The file \"%1\"").arg(path);
 }
 
-// The file as UTF-8, refused when larger than the reader takes or than the
-// memory loads may hold.
+// The file as UTF-8, refused when its records would need more memory than
+// loads may hold.
 QByteArray ReadDelimitedFile(const QString &path)
 {
     QFile file;
     if (!platform::OpenRegularFile(file, path))
         throw platform::ComError(kErrDataSourceFile, QStringLiteral("Quillmark5"),
                                  FileCannotBeOpenedText(path));
-    const auto refuseSize = [&path] {
-        RefuseLoad(QStringLiteral("The file \"%1\" is larger than %2 MB.").arg(path).arg(kMaxTextFileBytes >> 20));
-    };
-    if (file.size() > kMaxTextFileBytes)
-        refuseSize();
     // The file, and its values at least as large again.
     CheckLoadMemory(DelimitedFileName(path), file.size() * 2);
     QByteArray bytes = ReadDelimitedTextUtf8(file, file.size());
-    if (bytes.size() > kMaxTextFileBytes)
-        refuseSize();
     file.close();
     if (bytes.isEmpty())
         throw platform::ComError(kErrDataSourceFile, QStringLiteral("Quillmark5"),

@@ -4,6 +4,7 @@
 #include "app/shell/TextTable.h"
 
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RecordFilter.h"
 #include "platform/VbMath.h"
 #include "platform/RecordSetAppend.h"
@@ -101,72 +102,11 @@ namespace {
 // text-ids: 120922
 constexpr int32_t kLoadOverBudgetText = 120922;
 
-std::atomic<int64_t> g_loadBudget{0};
-
-// The smaller of the physical memory and the control group's limit.
-int64_t MachineMemory()
-{
-    const int64_t bytes = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
-    QFile self(QStringLiteral("/proc/self/cgroup"));
-    const QByteArray groups = self.open(QIODevice::ReadOnly) ? self.read(64 * 1024) : QByteArray();
-    const int64_t limit = ControlGroupMemoryLimit(groups, QStringLiteral("/sys/fs/cgroup"));
-    int64_t memory = bytes > 0 ? bytes : int64_t(1) << 32;
-    if (limit > 0 && limit < memory)
-        memory = limit;
-    return memory;
-}
-
 } // namespace
-
-int64_t ControlGroupMemoryLimit(const QByteArray &selfCgroup, const QString &root)
-{
-    // The limit of a group and of every group above it holds; the smallest
-    // counts. Version 2 has one tree ("0::/path"), version 1 a tree of the
-    // memory controller ("N:memory:/path" or with other controllers).
-    const auto smallest = [](QString dir, const QString &top, const char *file) {
-        int64_t found = 0;
-        for (;;) {
-            QFile limit(dir + u'/' + QLatin1StringView(file));
-            if (limit.open(QIODevice::ReadOnly)) {
-                bool ok = false;
-                const int64_t value = limit.readLine(64).trimmed().toLongLong(&ok);
-                if (ok && value > 0 && (found == 0 || value < found))
-                    found = value;
-            }
-            if (dir.size() <= top.size())
-                return found;
-            dir.truncate(dir.lastIndexOf(u'/'));
-        }
-    };
-    int64_t result = 0;
-    for (const QByteArray &line : selfCgroup.split('\n')) {
-        const QList<QByteArray> parts = line.split(':');
-        if (parts.size() < 3)
-            continue;
-        QString path = QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2)).trimmed();
-        if (!path.startsWith(u'/') || path.contains(QLatin1StringView("/../")) || path.endsWith(QLatin1StringView("/..")))
-            continue;
-        if (path == QLatin1StringView("/"))
-            path.clear();
-        int64_t limit = 0;
-        if (parts[0] == "0" && parts[1].isEmpty())
-            limit = smallest(root + path, root, "memory.max");
-        else if (parts[1].split(',').contains("memory"))
-            limit = smallest(root + QStringLiteral("/memory") + path, root + QStringLiteral("/memory"),
-                             "memory.limit_in_bytes");
-        if (limit > 0 && (result == 0 || limit < result))
-            result = limit;
-    }
-    return result;
-}
 
 int64_t LoadMemoryBudget()
 {
-    const int64_t set = g_loadBudget.load();
-    if (set > 0)
-        return set;
-    static const int64_t machine = MachineMemory() / 4;
-    return machine;
+    return platform::MemoryBudget();
 }
 
 // The workbook readers check what a load would hold against the same budget.
@@ -174,7 +114,7 @@ int64_t LoadMemoryBudget()
 
 void SetLoadMemoryBudget(int64_t bytes)
 {
-    g_loadBudget.store(std::max<int64_t>(bytes, 0));
+    platform::SetMemoryBudget(bytes);
 }
 
 void CheckLoadMemory(const QString &what, int64_t bytes)
@@ -269,8 +209,14 @@ std::shared_ptr<platform::RecordSet> CopyProviderRows(platform::RecordSet &sourc
         }
         source.MoveFirst();
     }
-    if (quantityIndex >= 0)
+    if (quantityIndex >= 0) {
         tally.Check();
+        // Each copy holds what its record holds in the source.
+        const int32_t sourceRecords = source.RecordCount();
+        if (!loadFieldsOnly && sourceRecords > 0)
+            CheckLoadMemory(QStringLiteral("The quantities"),
+                            int64_t(double(source.MemoryUsage()) / sourceRecords * double(tally.Copies())));
+    }
 
     auto rs = platform::RecordSet::Create();
     QSet<QString> taken{platform::PrintMarkFieldName()};

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace Quillmark5 {
@@ -22,13 +23,13 @@ constexpr int32_t kTextFieldSize = 255;
 // The long text field a too long value turns its field into.
 constexpr int32_t kLongTextFieldSize = 536'870'910;
 constexpr int32_t kLongTextFieldAttributes = 234;
-// Bounds of the quantity mode: an announced total above this many records,
-// or the copies one record asks for, fail the load before any record is
-// added.
-constexpr int64_t kMaxQuantityRecords = 10'000'000;
-constexpr int64_t kMaxCopiesPerRecord = 100'000;
-// Bound of the values a text load may hold (records times fields).
-constexpr int64_t kMaxTextCells = 200'000'000;
+// The most records a load can give: a record set counts its records in a
+// 32-bit number. A quantity total above it, or the copies of one record
+// above it, fail the load before any record is added; below it, what the
+// records would hold is checked against the memory budget.
+constexpr int64_t kMaxLoadRecords = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMaxQuantityRecords = kMaxLoadRecords;
+constexpr int64_t kMaxCopiesPerRecord = kMaxLoadRecords;
 
 // How a load tells its caller where it stands.
 class LoadProgress {
@@ -52,17 +53,13 @@ public:
 constexpr int32_t kErrLoadRefused = 0x80040000 + 1580;
 [[noreturn]] void RefuseLoad(const QString &description);
 
-// The memory a load may hold: a quarter of what the machine (or the control
-// group the program runs in, when that is smaller) can hold, so the figure
-// follows the machine instead of refusing real data on a large one.
-// SetLoadMemoryBudget puts another figure in force (0 goes back to the
-// machine's).
+// The memory a load may hold: the program's memory budget
+// (platform::MemoryBudget, a quarter of what the machine or its control
+// group can hold), so the figure follows the machine instead of refusing
+// real data on a large one. SetLoadMemoryBudget puts another figure in force
+// for every reader at once (0 goes back to the machine's).
 int64_t LoadMemoryBudget();
 void SetLoadMemoryBudget(int64_t bytes);
-// The memory limit of the process's own control group or of a group above
-// it (the smallest), from the text of /proc/self/cgroup and the root of the
-// control-group file system; 0 when none is set.
-int64_t ControlGroupMemoryLimit(const QByteArray &selfCgroup, const QString &root);
 // Refuses, before anything is built, a load of `what` (a file's name, or
 // the clipboard) that would hold about `bytes`, naming the budget as the
 // share of the memory the program may use that it is, whatever set it.

@@ -714,9 +714,9 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
         if (copies == 0)
             continue;
         records += copies;
-        if (records * fieldCount > kMaxTextCells)
-            RefuseLoad(QStringLiteral("The text holds more than %1 values; at most %1 values can be loaded.")
-                           .arg(c.toString(qlonglong(kMaxTextCells))));
+        if (records > kMaxLoadRecords)
+            RefuseLoad(QStringLiteral("The text holds more than %1 records; at most %1 records can be loaded.")
+                           .arg(c.toString(qlonglong(kMaxLoadRecords))));
         for (size_t i = 0; i < parts.size(); ++i) {
             qsizetype units = parts[i].size();
             if (!ascii) {

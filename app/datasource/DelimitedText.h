@@ -22,8 +22,6 @@ namespace Quillmark5 {
 
 // At most this many fields per record set of delimited text.
 constexpr int32_t kMaxTextFields = 16'384;
-// Files above this size are refused before they are read.
-constexpr int64_t kMaxTextFileBytes = int64_t(1) << 30;
 
 // At most this many bytes of a file are read to guess its separator.
 constexpr qsizetype kSeparatorGuessBytes = 64 * 1024;

@@ -1,6 +1,7 @@
 #include "app/shell/ColoredPictures.h"
 
 #include "app/shell/ColorArithmetic.h"
+#include "platform/MemoryBudget.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,7 +31,7 @@ QColor PictureColor(platform::OleColor color)
 
 QImage NewPicture(int32_t width, int32_t height)
 {
-    if (width <= 0 || height <= 0 || int64_t(width) * height > int64_t(64) * 1024 * 1024)
+    if (width <= 0 || height <= 0 || int64_t(width) * height > platform::MemoryBudgetPixels())
         return QImage();
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);

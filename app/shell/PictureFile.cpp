@@ -91,7 +91,7 @@ platform::PicturePtr LoadPictureFile(const QString &path)
 {
     try {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kvLabelPrinter5::ImagePlus::kMaxPictureFileBytes)
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kvLabelPrinter5::ImagePlus::MaxPictureFileBytes())
             return nullptr;
         QByteArray bytes = file.readAll();
         file.close();

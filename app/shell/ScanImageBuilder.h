@@ -10,6 +10,9 @@
 // order.
 #pragma once
 
+#include "platform/MemoryBudget.h"
+#include "platform/Picture.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -36,9 +39,12 @@ struct ScanFrameParameters {
     int32_t depth = 8;
 };
 
+// The largest scan: a side as long as a picture's may be, and the pixels
+// that the memory budget holds at up to six bytes a pixel as the device
+// sends them and four in the picture made of them.
 struct ScanLimits {
-    int32_t maxSide = 20000;                      // pixels, each of width and height
-    int64_t maxPixels = int64_t(8192) * 8192;     // width x height
+    int32_t maxSide = platform::kMaxPictureSide;        // pixels, each of width and height
+    int64_t maxPixels = platform::MemoryBudget() / 10; // width x height
     int32_t maxLinePadding = 65536;               // bytes per line past the samples
 };
 

@@ -6,6 +6,7 @@
 #include "engine/file/StoredValues.h"
 #include "engine/model/PictureBytes.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/Picture.h"
 #include "platform/RegularFile.h"
 #include "platform/VbMath.h"
@@ -178,8 +179,9 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
 {
     try {
         // Both reads of the load (staging and commit) share the decoded
-        // pictures and one pixel budget.
-        PictureBytes::DecodeSession pictures(kLabelFilePixelBudget);
+        // pictures and one pixel budget: what the machine's memory budget
+        // holds at four bytes a pixel.
+        PictureBytes::DecodeSession pictures(platform::MemoryBudgetPixels());
         PropertyBag bag;
         const int type = source.metaType().id();
         if (type == QMetaType::QByteArray) {

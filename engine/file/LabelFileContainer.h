@@ -60,10 +60,6 @@ public:
 };
 
 constexpr int kLabelFileDescriptorSize = 12;
-// The pixels that all pictures of one load may decode together (a picture
-// of 16,000 x 16,000 pixels at most, about 1 GB at four bytes a pixel); a
-// file whose pictures need more fails with 321.
-constexpr int64_t kLabelFilePixelBudget = int64_t(256) * 1000 * 1000;
 // The identity entry and its only accepted value.
 inline QString LabelFileIdentityName()
 {
@@ -89,8 +85,8 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType);
 // (text: its path) into the staging job. Returns the stored "FileType", or 0
 // when nothing could be loaded. Raises 321 when the image holds another
 // identity or is damaged (a length, count or value that fails its check),
-// or when its pictures would decode more than kLabelFilePixelBudget pixels;
-// then the job is left as it was. A path is read only when it names a
+// or when its pictures would decode more pixels than the memory budget
+// holds at four bytes a pixel (platform::MemoryBudgetPixels); then the job is left as it was. A path is read only when it names a
 // regular file. A loaded image's "FileVersion" ("Beta" when absent) goes to
 // `fileVersion` when given.
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion = nullptr);

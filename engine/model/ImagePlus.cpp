@@ -7,6 +7,7 @@
 #include "engine/control/EngineErrors.h"
 #include "engine/model/PictureBytes.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
 
 namespace kvLabelPrinter5 {
@@ -47,6 +48,11 @@ FileRead ReadPictureFile(const QString &path, int64_t maxBytes, QByteArray *byte
 } // namespace
 
 ImagePlus::ImagePlus() = default;
+
+int64_t ImagePlus::MaxPictureFileBytes()
+{
+    return platform::MemoryBudget();
+}
 
 ImagePlus::~ImagePlus() = default;
 
@@ -122,7 +128,7 @@ ImagePlus::LoadResult ImagePlus::LoadBytes(const QByteArray &bytes)
 ImagePlus::LoadResult ImagePlus::LoadFile(const QString &path)
 {
     QByteArray bytes;
-    switch (ReadPictureFile(path, kMaxPictureFileBytes, &bytes)) {
+    switch (ReadPictureFile(path, MaxPictureFileBytes(), &bytes)) {
     case FileRead::Missing: ClearState(); return LoadResult::Cleared;
     case FileRead::Failed: return LoadResult::Failed;
     case FileRead::Read: break;
@@ -371,7 +377,7 @@ void ImagePlus::ReleaseImage()
 platform::PicturePtr ImagePlus::GetPictureFormFile(const QString &fileName) const
 {
     QByteArray bytes;
-    if (ReadPictureFile(fileName, kMaxPictureFileBytes, &bytes) != FileRead::Read)
+    if (ReadPictureFile(fileName, MaxPictureFileBytes(), &bytes) != FileRead::Read)
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     const QImage image = platform::DecodeImageBytes(bytes);
     if (image.isNull())

@@ -154,8 +154,9 @@ public:
     // Drops ImageData and the cached image and attributes (owner teardown).
     void ReleaseImage();
 
-    // The largest picture file that is read, in bytes.
-    static constexpr int64_t kMaxPictureFileBytes = int64_t(512) * 1024 * 1024;
+    // The largest picture file that is read, in bytes: the program's memory
+    // budget, since the file is held whole while it is decoded.
+    static int64_t MaxPictureFileBytes();
 
 private:
     enum class LoadResult { Loaded, Cleared, Failed };

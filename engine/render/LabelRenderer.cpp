@@ -14,6 +14,7 @@
 #include "engine/render/TextRenderer.h"
 #include "platform/ComError.h"
 #include "platform/ImageFile.h"
+#include "platform/MemoryBudget.h"
 #include "platform/VbMath.h"
 
 #include <QFile>
@@ -339,17 +340,6 @@ void CheckReplaceable(const QString &fileName)
         RaiseLibraryError(platform::kErrInvalidFileFormat);
 }
 
-int64_t ImageMemoryBudget()
-{
-    // A quarter of the machine's memory, and never more than 4 GiB.
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    int64_t budget = int64_t(1) << 32;
-    if (pages > 0 && pageSize > 0)
-        budget = std::min<int64_t>(budget, int64_t(pages) * pageSize / 4);
-    return budget;
-}
-
 } // namespace
 
 int32_t EffectivePageCount(const LabelPrinter &control)
@@ -365,7 +355,9 @@ QImage AllocateRenderImage(double width, double height, double dpi)
     const double h = platform::RoundHalfEven(height);
     if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767) || !(dpi > 0))
         return QImage();
-    if (w * h * 4 > double(ImageMemoryBudget()))
+    // The raster painter's own range bounds a side; the memory budget the
+    // pixels.
+    if (w * h > double(platform::MemoryBudgetPixels()))
         return QImage();
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (image.isNull())

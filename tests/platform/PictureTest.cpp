@@ -174,6 +174,11 @@ TEST(PictureTest, JpegWithDataAfterTheEndStillDecodes)
 
 TEST(PictureTest, DecodeLimitsRefuseHugeImages)
 {
+    // Limits of a small machine, where sides and pixels can be crossed.
+    struct Limits {
+        Limits() { platform::SetDecodeLimits({20000, int64_t(20000) * 20000 - 1}); }
+        ~Limits() { platform::SetDecodeLimits({}); }
+    } limits;
     // Real images one pixel past the side limit and at it.
     for (const char *format : {"png", "bmp"}) {
         SCOPED_TRACE(format);
@@ -186,8 +191,8 @@ TEST(PictureTest, DecodeLimitsRefuseHugeImages)
         EXPECT_TRUE(platform::DecodeImageBytes(tall).isNull());
         EXPECT_EQ(platform::DecodeImageBytes(atLimit).width(), 20000);
     }
-    // A header announcing 20,000 x 20,000 (1.6 GB of pixels) over a few
-    // bytes of data is refused as well.
+    // A header announcing 20,000 x 20,000 (1.6 GB of pixels, one pixel over
+    // the limit) over a few bytes of data is refused as well.
     EXPECT_TRUE(platform::DecodeImageBytes(kvtest::PngAnnouncingSize(20000, 20000)).isNull());
 
     // C-source bitmaps are not read at all: this one would decode, with

@@ -4,6 +4,7 @@
 #include "updater/RestorePoint.h"
 #include "updater/RestorePointFile.h"
 #include "updater/UpdaterPaths.h"
+#include "platform/MemoryBudget.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,8 +110,10 @@ TEST(RestorePointTest, AFailedRestorePointIsShownAndLogged)
         InstallSandbox box;
         ASSERT_TRUE(InstallSandbox::WriteFile(box.Install("bin/readme"), "app"));
         if (longTitle) {
-            // A title from the command line too long for a readable file.
-            SharedState().MainProgramTitle = QString(kMaxRestorePointFileSize, QLatin1Char('t'));
+            // A title from the command line too long for a readable file on
+            // a machine of a 1 MiB memory budget.
+            platform::SetMemoryBudget(int64_t(1) << 20);
+            SharedState().MainProgramTitle = QString(MaxRestorePointFileSize(), QLatin1Char('t'));
             RunState().NeededComponents = {InstallSandbox::Component("One", "app", "readme")};
         } else {
             // Two installed files of one name: the second copy cannot be made.
@@ -120,6 +123,7 @@ TEST(RestorePointTest, AFailedRestorePointIsShownAndLogged)
                                            InstallSandbox::Component("Two", "help", "readme")};
         }
         const RestorePointResult result = CreateRestorePoint(nullptr);
+        platform::SetMemoryBudget(0);
         EXPECT_FALSE(result.ok) << longTitle;
         ASSERT_EQ(box.messages->prompts.size(), 1) << longTitle;
         EXPECT_TRUE(box.messages->prompts[0].startsWith(GetLangText(67) + "\n"));

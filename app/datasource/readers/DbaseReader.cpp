@@ -63,7 +63,7 @@ public:
         QFile file;
         if (!platform::OpenRegularFile(file, path))
             RaiseReaderError(QStringLiteral("The table %1 does not exist.").arg(QFileInfo(path).fileName()));
-        if (file.size() > kDbaseMaxFileBytes)
+        if (file.size() > DbaseMaxFileBytes())
             RaiseReaderError(QStringLiteral("The table is too large (%1 bytes).").arg(file.size()));
         const QByteArray dbf = file.readAll();
         QByteArray cpg;
@@ -86,11 +86,11 @@ public:
         }
         QFile memoFile;
         if (!memoPath.isEmpty() && platform::OpenRegularFile(memoFile, memoPath)) {
-            if (memoFile.size() > kDbaseMaxFileBytes)
+            if (memoFile.size() > DbaseMaxFileBytes())
                 RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memoFile.size()));
             memo.kind = memoSuffix == QLatin1StringView("fpt") ? DbaseMemoFile::Kind::Fpt : DbaseMemoFile::Kind::Dbt;
-            memo.bytes = memoFile.read(kDbaseMaxFileBytes + 1);
-            if (memo.bytes.size() > kDbaseMaxFileBytes)
+            memo.bytes = memoFile.read(DbaseMaxFileBytes() + 1);
+            if (memo.bytes.size() > DbaseMaxFileBytes())
                 RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memo.bytes.size()));
         }
         DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);

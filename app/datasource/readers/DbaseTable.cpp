@@ -4,6 +4,7 @@
 #include "platform/ComError.h"
 #include "platform/Cp1252.h"
 #include "platform/LazyLibrary.h"
+#include "platform/MemoryBudget.h"
 
 #include <QDate>
 #include <QSet>
@@ -17,6 +18,16 @@
 namespace Quillmark5 {
 
 namespace readers {
+
+int64_t DbaseMaxFileBytes()
+{
+    return platform::MemoryBudget();
+}
+
+int64_t DbaseMaxMemoBytes()
+{
+    return platform::MemoryBudget() / 2;
+}
 
 namespace {
 
@@ -350,7 +361,7 @@ public:
         } else {
             // dBase III: the text runs to the first end-of-file byte, looked
             // for no further than the text still allowed.
-            const int64_t window = std::min(size - start, kDbaseMaxMemoBytes - used_ + 1);
+            const int64_t window = std::min(size - start, DbaseMaxMemoBytes() - used_ + 1);
             const void *end = std::memchr(p, 0x1A, size_t(window));
             length = end ? static_cast<const char *>(end) - p : window;
             Spend(length);
@@ -368,9 +379,9 @@ private:
 
     void Spend(int64_t length)
     {
-        if (length > kDbaseMaxMemoBytes - used_)
+        if (length > DbaseMaxMemoBytes() - used_)
             RaiseReaderError(QStringLiteral("The memos of the table hold more than %1 bytes of text in all.")
-                                 .arg(kDbaseMaxMemoBytes));
+                                 .arg(DbaseMaxMemoBytes()));
         used_ += length;
     }
 

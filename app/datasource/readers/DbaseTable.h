@@ -12,11 +12,13 @@
 
 namespace Quillmark5::readers {
 
-// The largest table file, and the largest memo file, that is read.
-inline constexpr int64_t kDbaseMaxFileBytes = int64_t(1) << 30;
+// The largest table file, and the largest memo file, that is read: each is
+// held whole, so the memory budget (platform::MemoryBudget).
+int64_t DbaseMaxFileBytes();
 // The most memo text (bytes before decoding) a table delivers in all: a
-// memo that many records name is counted each time.
-inline constexpr int64_t kDbaseMaxMemoBytes = int64_t(1) << 26;
+// memo that many records name is counted each time. Half the memory
+// budget: a text takes up to two bytes a character once decoded.
+int64_t DbaseMaxMemoBytes();
 
 struct DbaseTable {
     std::shared_ptr<platform::RecordSet> rs;

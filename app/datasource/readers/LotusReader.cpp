@@ -2,6 +2,7 @@
 #include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
 
 #include <QFile>
@@ -12,6 +13,11 @@
 namespace Quillmark5 {
 
 namespace readers {
+
+int64_t LotusMaxFileBytes()
+{
+    return platform::MemoryBudget();
+}
 
 bool LotusReader::Open(const ProviderLink &link, QString &description)
 {
@@ -26,7 +32,7 @@ bool LotusReader::Open(const ProviderLink &link, QString &description)
         description = FileCannotBeOpenedText(link.file);
         return false;
     }
-    if (in.size() > kLotusMaxFileBytes) {
+    if (in.size() > LotusMaxFileBytes()) {
         description = QStringLiteral("The file is too large (%1 bytes).").arg(in.size());
         return false;
     }

@@ -8,8 +8,9 @@
 
 namespace Quillmark5::readers {
 
-// Limits of the conversion of a Lotus file.
-inline constexpr int64_t kLotusMaxFileBytes = int64_t(64) << 20;
+// Limits of the conversion of a Lotus file: the file may be as large as the
+// memory budget (platform::MemoryBudget) and is converted within the time.
+int64_t LotusMaxFileBytes();
 inline constexpr int kLotusConvertTimeoutMs = 60000;
 
 class LotusReader : public SheetSourceReader {

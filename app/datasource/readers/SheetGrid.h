@@ -32,8 +32,6 @@ struct SheetCell {
 // The limits of a worksheet: XFD1048576 is its last cell.
 inline constexpr int32_t kSheetMaxRows = 1048576;
 inline constexpr int32_t kSheetMaxColumns = 16384;
-// The used range the binary format's reader takes at most.
-inline constexpr int64_t kSheetMaxRangeCells = int64_t(1) << 20;
 
 // Refuses, by raising an error, a load of `what` that would hold about
 // `bytes` of memory; returns when they fit. Readers check what they would

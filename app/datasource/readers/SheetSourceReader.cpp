@@ -61,7 +61,7 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
         static const char16_t kEncryptedPackage[] = u"EncryptedPackage";
         const QByteArray name = QByteArray::fromRawData(reinterpret_cast<const char *>(kEncryptedPackage), 32);
         file.seek(0);
-        if (file.size() <= kXlsMaxFileBytes && file.readAll().contains(name))
+        if (file.size() <= XlsMaxFileBytes() && file.readAll().contains(name))
             description = QStringLiteral("The workbook is protected by a password; protected workbooks cannot be read "
                                          "on this system.");
         return false;

@@ -4,6 +4,7 @@
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/DateSerial.h"
 #include "platform/LazyLibrary.h"
+#include "platform/MemoryBudget.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -35,6 +36,16 @@
 #endif
 
 namespace Quillmark5::readers {
+
+int64_t XlsMaxFileBytes()
+{
+    return platform::MemoryBudget();
+}
+
+int64_t XlsMaxTransferBytes()
+{
+    return platform::MemoryBudget();
+}
 
 namespace {
 // FreeXL opened the file but found no sheet in it (a workbook always has
@@ -223,30 +234,13 @@ private:
         int sheetRc = x.freexl_select_active_worksheet(handle, static_cast<unsigned short>(i));
         if (sheetRc == FREEXL_OK)
             sheetRc = x.freexl_worksheet_dimensions(handle, &rows, &columns);
-        // The dimensions are what the file claims, often far more than its
-        // cells fill: the sheet is refused by the range its cells span, as
-        // the record set would be, before any of them is sent.
+        // A sheet that claims more than the format has room for is refused
+        // before any cell is sent; what the cells take is bounded as they
+        // are handed over, and the records by the load's memory budget.
         if (sheetRc == FREEXL_OK
             && (rows > static_cast<unsigned>(kSheetMaxRows) || int64_t(rows) * columns > kXlsMaxSheetCells))
             sheetRc = kXlsSheetTooLarge;
-        int64_t firstRow = -1, lastRow = -1, firstColumn = columns, lastColumn = -1;
         for (unsigned int r = 0; sheetRc == FREEXL_OK && r < rows; ++r) {
-            for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
-                FreeXL_CellValue v;
-                sheetRc = x.freexl_get_cell_value(handle, r, c, &v);
-                if (sheetRc != FREEXL_OK || v.type == FREEXL_CELL_NULL)
-                    continue;
-                if (firstRow < 0)
-                    firstRow = r;
-                lastRow = r;
-                firstColumn = std::min<int64_t>(firstColumn, c);
-                lastColumn = std::max<int64_t>(lastColumn, c);
-            }
-        }
-        if (sheetRc == FREEXL_OK && firstRow >= 0
-            && (lastRow - firstRow + 1) * (lastColumn - firstColumn + 1) > kSheetMaxRangeCells)
-            sheetRc = kXlsSheetTooLarge;
-        for (unsigned int r = 0; sheetRc == FREEXL_OK && firstRow >= 0 && r < rows; ++r) {
             for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
                 FreeXL_CellValue v;
                 sheetRc = x.freexl_get_cell_value(handle, r, c, &v);
@@ -409,7 +403,7 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
             continue;
         if (n <= 0)
             break;
-        if (records.size() + n > kXlsMaxTransferBytes) {
+        if (records.size() + n > XlsMaxTransferBytes()) {
             overrun = true;
             tooLarge = true;
             break;
@@ -423,7 +417,7 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (tooLarge) {
-        description = QStringLiteral("The workbook's cells take more than %1 bytes.").arg(kXlsMaxTransferBytes);
+        description = QStringLiteral("The workbook's cells take more than %1 bytes.").arg(XlsMaxTransferBytes());
         return false;
     }
     if (overrun) {
@@ -449,7 +443,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
         description = FileCannotBeOpenedText(path);
         return false;
     }
-    if (info.size() > kXlsMaxFileBytes) {
+    if (info.size() > XlsMaxFileBytes()) {
         description = QStringLiteral("The file is too large (%1 bytes).").arg(info.size());
         return false;
     }
@@ -510,8 +504,8 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
                 return false;
             }
             sheetErrors_[current] = rc == kXlsSheetTooLarge
-                ? QStringLiteral("The used range of the sheet is too large: it may span at most %1 cells.")
-                      .arg(kSheetMaxRangeCells)
+                ? QStringLiteral("The sheet claims more cells than the format has room for: at most %1.")
+                      .arg(kXlsMaxSheetCells)
                 : FreeXlErrorText(rc);
             break;
         }

@@ -28,13 +28,13 @@ private:
     std::vector<QString> sheetErrors_;
 };
 
-// A file larger than this is not handed to FreeXL; the cells it hands back
-// may not take more than the second (room for the most cells a sheet may
-// have with texts of some length: a short file whose cells all show one
-// long shared string would otherwise fill the memory), nor the reading
-// longer than the third.
-inline constexpr int64_t kXlsMaxFileBytes = int64_t(256) << 20;
-inline constexpr int64_t kXlsMaxTransferBytes = kSheetMaxRangeCells * 64;
+// A file larger than the first is not handed to FreeXL (which holds it
+// whole); the cells it hands back may not take more than the second (a
+// short file whose cells all show one long shared string would otherwise
+// fill the memory), nor the reading longer than kXlsReadTimeoutMs. Both
+// are the memory budget (platform::MemoryBudget).
+int64_t XlsMaxFileBytes();
+int64_t XlsMaxTransferBytes();
 inline constexpr int kXlsReadTimeoutMs = 60000;
 
 // The longest text FreeXL reads in a cell, when it is the first of the

@@ -1,6 +1,7 @@
 #include "app/dialogs/clipart/ClipArtLibrary.h"
 
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/Picture.h"
 #include "platform/RecordSet.h"
 
@@ -216,7 +217,7 @@ QByteArray ClipArtPictureBytes(const ClipArtCategory &category, int32_t item)
     const QByteArray &bytes = category.items[static_cast<size_t>(item - 1)].image;
     QImage image;
     try {
-        platform::PictureDecodeBudget budget(kClipArtMaxPicturePixels);
+        platform::PictureDecodeBudget budget(platform::MemoryBudgetPixels());
         image = platform::DecodeImageBytes(bytes);
     } catch (const platform::PictureBudgetExceeded &) {
         Refuse(QStringLiteral("The picture is too large."));

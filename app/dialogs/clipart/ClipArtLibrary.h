@@ -42,8 +42,6 @@ constexpr int32_t kClipArtFrameWidth = 4;
 // The tallest sheet that is shown (200 rows, 1000 pictures); a taller one
 // leaves its category empty.
 constexpr int32_t kClipArtMaxSheetHeight = 200 * kClipArtCellPitch;
-// The largest picture whose bytes are checked when it is chosen.
-constexpr int64_t kClipArtMaxPicturePixels = int64_t(8192) * 8192;
 
 // The category key of sheet records and the field names.
 inline constexpr char kClipArtSheetKey[] = "thumbnails";

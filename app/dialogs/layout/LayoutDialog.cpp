@@ -946,7 +946,7 @@ void LayoutDialog::PictureToolbar(const QString &key)
             if (path.isEmpty())
                 return;
             const QFileInfo info(path);
-            if (info.size() > ImagePlus::kMaxPictureFileBytes)
+            if (info.size() > ImagePlus::MaxPictureFileBytes())
                 platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
             QByteArray bytes;
             if (!ReadFileBytes(path, bytes))

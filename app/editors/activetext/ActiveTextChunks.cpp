@@ -2,15 +2,11 @@
 
 #include "engine/file/PropertyBag.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 
 using namespace kvLabelPrinter5;
 
 namespace Quillmark5 {
-
-namespace {
-// Larger images are not read: no content of a text comes near it.
-constexpr qsizetype kMaxImageBytes = 64 * 1024 * 1024;
-} // namespace
 
 std::shared_ptr<RtfStringEx> AddChunkCopy(RtfStringExs &list, const RtfStringEx &source)
 {
@@ -43,7 +39,9 @@ QByteArray WriteActiveTextChunks(const RtfStringExs &list)
 std::shared_ptr<RtfStringExs> ReadActiveTextChunks(const QByteArray &bytes)
 {
     auto result = RtfStringExs::Create();
-    if (bytes.isEmpty() || bytes.size() > kMaxImageBytes || !PropertyBag::LooksLikeImage(bytes))
+    // The chunks read are held beside the bytes: larger than the memory
+    // budget, nothing is read.
+    if (bytes.isEmpty() || bytes.size() > platform::MemoryBudget() || !PropertyBag::LooksLikeImage(bytes))
         return result;
     PropertyBag bag;
     try {

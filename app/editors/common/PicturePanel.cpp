@@ -498,15 +498,15 @@ bool PicturePanel::ReadPictureFile(QByteArray &bytes)
     // Checked before anything is read: a file no picture can be is refused
     // without taking its size in memory.
     const QFileInfo info(path);
-    if (info.size() > ImagePlus::kMaxPictureFileBytes)
+    if (info.size() > ImagePlus::MaxPictureFileBytes())
         platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::ComError(53, QString(), file.errorString());
-    bytes = file.read(ImagePlus::kMaxPictureFileBytes + 1);
+    bytes = file.read(ImagePlus::MaxPictureFileBytes() + 1);
     if (file.error() != QFileDevice::NoError)
         throw platform::ComError(57, QString(), file.errorString());
-    if (bytes.size() > ImagePlus::kMaxPictureFileBytes || bytes.isEmpty())
+    if (bytes.size() > ImagePlus::MaxPictureFileBytes() || bytes.isEmpty())
         platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
     return true;
 }

@@ -1,6 +1,7 @@
 // The delimited-text reader: decoding, records and fields, field names,
 // long text, quantities, and input it must refuse or survive.
 #include "DataSourceTestSupport.h"
+#include "app/support/EnglishTexts.h"
 
 #include "app/datasource/DelimitedText.h"
 
@@ -304,9 +305,19 @@ TEST_F(DelimitedTextRead, StoppingReturnsNothing)
     EXPECT_EQ(progress.records, 1);
 }
 
+// Beyond the records a record set counts, or beyond what a budget of
+// 64 MiB holds.
 TEST_F(DelimitedTextRead, HostileQuantitiesFailBeforeAnyRecord)
 {
-    for (const QString &q : {QStringLiteral("1e9"), QStringLiteral("&HFFFFFFF"), QStringLiteral("100001"),
+    struct BudgetGuard {
+        BudgetGuard()
+        {
+            QuillmarkTest::UseEnglishTexts(); // the budget's refusal is in the interface language
+            SetLoadMemoryBudget(int64_t(64) << 20);
+        }
+        ~BudgetGuard() { SetLoadMemoryBudget(0); }
+    } budget;
+    for (const QString &q : {QStringLiteral("1e9"), QStringLiteral("&HFFFFFFF"), QStringLiteral("2147483648"),
                              QStringLiteral("1e999")}) {
         progress = CountingProgress();
         try {
@@ -370,7 +381,12 @@ TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)
 {
     const QString tooWide = QString(kMaxTextFields, u',');
     EXPECT_THROW(Read(tooWide, true, ","), platform::ComError);
-    // 10,000 fields times 20,100 lines is more values than a load may hold.
+    // 10,000 fields times 20,100 lines is more values than a budget of
+    // 256 MiB holds.
+    struct BudgetGuard {
+        BudgetGuard() { SetLoadMemoryBudget(int64_t(256) << 20); }
+        ~BudgetGuard() { SetLoadMemoryBudget(0); }
+    } budget;
     const QString manyEmpty = QString(9999, u',') + QString(20101, u'\n');
     try {
         Read(manyEmpty, true, ",");

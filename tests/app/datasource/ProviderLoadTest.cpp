@@ -151,23 +151,28 @@ TEST_F(ProviderLoadTest, FieldsOnlyGivesTheFieldsAndNoRecordsNorEvents)
     EXPECT_TRUE(log.recNums.empty());
 }
 
-// Hostile quantities fail before any record is added.
+// Hostile quantities fail before any record is added: beyond the records a
+// record set can count, or beyond what the memory budget holds.
 TEST_F(ProviderLoadTest, QuantitiesBeyondTheBoundsFailBeforeAnyRecord)
 {
     struct Case {
         const char *why;
         QStringList quantities;
     };
-    QStringList hundredOne;
-    for (int i = 0; i < 101; ++i)
-        hundredOne << QStringLiteral("100000") << QStringLiteral("-100000");
+    const QStringList hidden = {QStringLiteral("2000000000"), QStringLiteral("-2000000000"),
+                                QStringLiteral("2000000000"), QStringLiteral("-2000000000")};
     const std::vector<Case> cases = {
-        {"one record asks for 1e9", {QStringLiteral("1e9")}},
+        {"one record asks for 1e9, more than the memory holds", {QStringLiteral("1e9")}},
         {"hex quantity", {QStringLiteral("&HFFFFFFF")}},
-        {"one record above 100,000", {QStringLiteral("100001")}},
+        {"one record above 2^31 - 1", {QStringLiteral("2147483648")}},
         {"overflowing number", {QStringLiteral("1e999")}},
-        {"copies above 10,000,000 hidden by negatives", hundredOne},
+        {"copies above 2^31 - 1 hidden by negatives", hidden},
     };
+    // A machine whose budget is 64 MiB.
+    struct BudgetGuard {
+        BudgetGuard() { Quillmark5::SetLoadMemoryBudget(int64_t(64) << 20); }
+        ~BudgetGuard() { Quillmark5::SetLoadMemoryBudget(0); }
+    } budget;
     for (const Case &c : cases) {
         std::vector<QVariantList> rows;
         for (const QString &q : c.quantities)

@@ -4,6 +4,7 @@
 
 #include "app/shell/TextTable.h"
 #include "app/support/EnglishTexts.h"
+#include "platform/MemoryBudget.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -259,7 +260,7 @@ TEST(LoadMemoryBudgetTest, TheOwnControlGroupsLimitCounts)
         {"", 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ControlGroupMemoryLimit(QByteArray(c.cgroup), root.path()), c.limit) << c.cgroup;
+        EXPECT_EQ(platform::ControlGroupMemoryLimit(QByteArray(c.cgroup), root.path()), c.limit) << c.cgroup;
 }
 
 TEST_F(TextLoadTest, ClipboardTextEndsAtItsFirstNul)

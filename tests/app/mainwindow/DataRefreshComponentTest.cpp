@@ -268,7 +268,8 @@ TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowA
         SettingsSandbox::WriteBytes(path, bytes);
         return path;
     };
-    // A text file of more than the 1 GiB the reader takes, without its bytes.
+    // A text file of 1 GiB + 1, without its bytes: more than a budget of
+    // 256 MB holds.
     const QString huge = folder_.filePath(QStringLiteral("huge.csv"));
     {
         QFile file(huge);
@@ -290,7 +291,7 @@ TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowA
         const char *reason; // the reader's words
     };
     const Case cases[] = {
-        {"a text file over the size limit", 6, huge, {}, "larger than 1024 MB"},
+        {"a text file over the memory budget", 6, huge, {}, "needs about"},
         {"a line of 512,001 fields", 6, write(QStringLiteral("wide.csv"), wideLine + "\nA\n"), {},
          "512001 fields; at most 16384"},
         {"a workbook bomb", 1, seeds + QStringLiteral("bomb-shared-strings.xlsx"), QStringLiteral("Sheet1$"),

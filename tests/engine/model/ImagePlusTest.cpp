@@ -315,7 +315,7 @@ TEST_F(ImagePlusTest, OversizedFileRaises321WithoutReadingIt)
 {
     const QString path = WriteFile(QStringLiteral("huge.png"), QuadrantPng());
     QFile f(path);
-    ASSERT_TRUE(f.resize(ImagePlus::kMaxPictureFileBytes + 1));
+    ASSERT_TRUE(f.resize(ImagePlus::MaxPictureFileBytes() + 1));
     image_.SetPicture(QVariant(QuadrantPng()));
     TakeChanges();
     ExpectError(platform::kErrInvalidFileFormat, [&] { image_.SetPicture(QVariant(path)); });

@@ -3,6 +3,8 @@
 
 #include "app/datasource/readers/DbaseTable.h"
 
+#include "platform/MemoryBudget.h"
+
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -17,6 +19,13 @@ using Quillmark5::ProviderLink;
 using namespace Quillmark5::readers;
 
 namespace {
+
+// A machine of 4 MiB of memory budget, where the reader's bounds are small
+// enough to cross in a test.
+struct SmallMemoryBudget {
+    SmallMemoryBudget() { platform::SetMemoryBudget(int64_t(4) << 20); }
+    ~SmallMemoryBudget() { platform::SetMemoryBudget(0); }
+};
 
 ProviderLink DbaseLink(const QString &file, int32_t code = 7)
 {
@@ -598,13 +607,14 @@ TEST(DbaseReader, DamagedMemoFileIsAnError)
 
 TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
 {
+    const SmallMemoryBudget budget;
     // A sparse file one byte over the bound: refused for a table with memo
     // fields, not even opened for one without.
     QTemporaryDir dir;
     {
         QFile big(dir.filePath("t.dbt"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(kDbaseMaxFileBytes + 1));
+        ASSERT_TRUE(big.resize(DbaseMaxFileBytes() + 1));
     }
     WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NOTE", 'M', 10}}, {MemoRef(1, 10)}));
     auto out = ReadInFolder(dir, "t.dbf");
@@ -619,10 +629,11 @@ TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
 
 TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)
 {
+    const SmallMemoryBudget budget;
     // Every record names the same large memo: the text in all is refused
     // before it is copied, the way a worksheet's text is.
     QList<uint32_t> blocks;
-    const QByteArray fpt = FoxProMemo(512, {QByteArray(kDbaseMaxMemoBytes / 2 + 1, 'a')}, blocks);
+    const QByteArray fpt = FoxProMemo(512, {QByteArray(DbaseMaxMemoBytes() / 2 + 1, 'a')}, blocks);
     QTemporaryDir dir;
     WriteTempFile(dir, "t.fpt", fpt);
     WriteTempFile(dir, "t.dbf", BuildDbf(0x30, {{"NOTE", 'M', 4}}, {Le<uint32_t>(blocks[0]), Le<uint32_t>(blocks[0])}));

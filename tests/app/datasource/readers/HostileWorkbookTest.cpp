@@ -198,6 +198,7 @@ TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
 // string table are refused by the room they take, not copied out one by one.
 TEST(HostileWorkbook, AnXlsWhoseCellsRepeatALongTextIsRefusedWithBoundedMemory)
 {
+    LoadBudget budget(int64_t(64) << 20);
     const ChildLoad load = LoadInChild(FixturePath(QStringLiteral("long-shared-text.xls")), QStringLiteral("'long.csv$'"));
     ASSERT_TRUE(load.finished);
     EXPECT_FALSE(load.loaded);

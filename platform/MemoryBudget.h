@@ -1,0 +1,31 @@
+// How much memory one piece of work may hold: a file read whole, a picture
+// decoded, a data load, a page drawn. Every reader that refuses input for
+// its size asks here, so that a bound follows the machine and never refuses
+// data that a larger machine could hold.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+// The memory the machine has, or the limit of the control group the program
+// runs in (or of a group above it) where that is smaller.
+int64_t MachineMemory();
+
+// The memory limit of the process's own control group or of a group above
+// it (the smallest), from the text of /proc/self/cgroup and the root of the
+// control-group file system; 0 when none is set.
+int64_t ControlGroupMemoryLimit(const QByteArray &selfCgroup, const QString &root);
+
+// The memory one piece of work may hold: a quarter of MachineMemory.
+// SetMemoryBudget puts another figure in force (0 goes back to the
+// machine's); tests use it to stand for a smaller machine.
+int64_t MemoryBudget();
+void SetMemoryBudget(int64_t bytes);
+
+// The pixels at four bytes each that fit the budget.
+int64_t MemoryBudgetPixels();
+
+} // namespace platform
