@@ -97,7 +97,9 @@ void SelectionCombo::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        event->accept();
+        // The closed list has no use for Enter: the window's default button
+        // gets it.
+        event->ignore();
         return;
     case Qt::Key_Escape:
         if (eatEscapeWhenClosed_ && !IsDropped() && !currentText().isEmpty()) {
@@ -108,6 +110,12 @@ void SelectionCombo::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        // Ctrl+Tab turns the pages of the tab widget around the list;
+        // QComboBox would take it as a typed character.
+        if (event->modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return;
+        }
         QComboBox::keyPressEvent(event);
         return;
     default:

@@ -37,8 +37,9 @@ public:
     QVariant ItemData(int16_t index) const;
     void SetItemData(int16_t index, const QVariant &value);
 
-    // Escape with the list closed and a text shown is kept from the window
-    // (it would close the dialog); on by default.
+    // Escape with the list closed and a text shown is kept from the window,
+    // which otherwise takes it (a dialog's Cancel); off by default, for a
+    // window whose Escape would throw away more than the list's choice.
     bool EatEscapeWhenClosed() const { return eatEscapeWhenClosed_; }
     void SetEatEscapeWhenClosed(bool value) { eatEscapeWhenClosed_ = value; }
 
@@ -64,7 +65,7 @@ private:
 
     QString typeAhead_;
     QTimer typeAheadTimer_;
-    bool eatEscapeWhenClosed_ = true;
+    bool eatEscapeWhenClosed_ = false;
 };
 
 } // namespace Quillmark5

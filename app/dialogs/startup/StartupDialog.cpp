@@ -112,8 +112,6 @@ void StartupDialog::BuildWindow()
     // Row 0: the language list at the top right, above the upper titles.
     imcLang_ = new SelectionCombo(this);
     imcLang_->setObjectName(QStringLiteral("imcLang"));
-    // It has the focus at opening: Esc closes the window from it.
-    imcLang_->SetEatEscapeWhenClosed(false);
     imcLang_->setFixedWidth(125);
     const QStringList names = LanguageList();
     for (int32_t language = 1; language <= names.size(); ++language) {

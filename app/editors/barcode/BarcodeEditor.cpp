@@ -244,7 +244,6 @@ QWidget *BarcodeEditor::BuildSymbologyPage()
     optionGrid_ = new QGridLayout;
     top->addLayout(optionGrid_, 1);
     auto *symbologies = new SelectionCombo(page); // type-ahead over the captions
-    symbologies->SetEatEscapeWhenClosed(false);
     imcBarcode_ = symbologies;
     imcBarcode_->setIconSize(QSize(48, 24));
     // Its size follows its entries and their pictures (set below).

@@ -4,7 +4,12 @@
 
 #include "platform/ComError.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -156,18 +161,15 @@ TEST_F(SelectionComboTest, ItemDataRules)
     EXPECT_EQ(Error5([&] { combo.ItemData(-1); }), 5);
 }
 
-TEST_F(SelectionComboTest, EnterAndClosedListEscapeStayInTheCombo)
+TEST_F(SelectionComboTest, EnterAndEscapeOnTheClosedListGoOnToTheWindow)
 {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&combo, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&combo, &escape);
-    EXPECT_TRUE(escape.isAccepted());
-    combo.SetListIndex(-1);
-    QKeyEvent escapeEmpty(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&combo, &escapeEmpty);
-    EXPECT_FALSE(escapeEmpty.isAccepted()) << "an empty combo passes Escape on";
+    // The closed list does nothing with either key: they are the window's
+    // (its default and Cancel buttons).
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&combo, &press);
+        EXPECT_FALSE(press.isAccepted()) << key;
+    }
 }
 
 } // namespace KV_UNITY_ID
@@ -211,6 +213,64 @@ TEST(SelectionComboTypeAhead, OnlySpacesAreTrimmed)
     combo.addItems({"Times", "\tArial", "  Arrow  ", "Avenir"});
     QTest::keyClicks(&combo, "ar");
     EXPECT_EQ(combo.currentText(), "  Arrow  ");
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+
+// A dialog whose focus is on a closed list answers the keyboard as with
+// the focus anywhere else: Enter presses its default button, Escape its
+// Cancel button, Ctrl+Tab and Ctrl+Shift+Tab turn its pages.
+TEST(SelectionComboInADialog, DialogKeysReachTheDialog)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int result; // the dialog's result, -1 while it stays open
+        int page;   // the page shown afterwards
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, 0},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted, 0},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected, 0},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, -1, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, 1},
+    };
+    for (const Case &c : cases) {
+        QDialog dialog;
+        auto *tabs = new QTabWidget;
+        auto *page = new QWidget;
+        auto *combo = new SelectionCombo(page);
+        combo->addItems({"Times", "Arial"});
+        (new QVBoxLayout(page))->addWidget(combo);
+        tabs->addTab(page, "Font");
+        tabs->addTab(new QWidget, "Position");
+        auto *ok = new QPushButton("OK");
+        auto *cancel = new QPushButton("Cancel");
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(tabs);
+        layout->addLayout(buttons);
+        int result = -1;
+        QObject::connect(&dialog, &QDialog::finished, [&result](int r) { result = r; });
+        dialog.show();
+        dialog.activateWindow();
+        combo->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.name;
+        QTest::keyClick(combo, c.key, c.modifiers);
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(tabs->currentIndex(), c.page) << c.name;
+        EXPECT_EQ(combo->currentIndex(), 0) << c.name << " changed the selection";
+    }
 }
 
 } // namespace KV_UNITY_ID
