@@ -7,6 +7,7 @@
 #include "app/datasource/readers/DbaseTable.h"
 #include "app/datasource/readers/LotusReader.h"
 #include "app/datasource/readers/XlsWorkbook.h"
+#include "app/dialogs/clipart/ClipArtLibrary.h"
 #include "app/merge/DataBoundPicture.h"
 #include "app/merge/OleObjectPicture.h"
 #include "app/shell/ScanImageBuilder.h"
@@ -79,6 +80,15 @@ TEST(MemoryBudgetBounds, EveryBoundFollowsTheMemoryBudget)
         {"data load", [] { return Quillmark5::LoadMemoryBudget(); }, [](int64_t b) { return b; }, 1024 * kMiB},
         {"saved record set", [] { return platform::RecordSet::MaxOpenBytes(); }, [](int64_t b) { return b; },
          2048 * kMiB},
+        {"pixels of the tallest clip-art sheet",
+         [] {
+             Quillmark5::ClipArtCategory category;
+             category.sheetHeight = Quillmark5::kClipArtMaxSheetHeight;
+             return Quillmark5::ClipArtSheetPixels(category);
+         },
+         [](int64_t b) { return b / 4; },
+         int64_t(Quillmark5::kClipArtSheetWidth + Quillmark5::kClipArtCellPitch) * 200 *
+             Quillmark5::kClipArtCellPitch},
     };
     for (const int64_t budget : {int64_t(16) << 30, kMiB}) {
         const BudgetGuard guard(budget);
