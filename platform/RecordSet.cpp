@@ -3,6 +3,7 @@
 #include "platform/RecordFilter.h"
 
 #include "platform/RecordSetData.h"
+#include "platform/MemoryBudget.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -304,6 +305,11 @@ void RecordSet::OpenFromBytes(const QByteArray &bytes)
     RecordSetData::Adopt(*this, std::move(parsed));
 }
 
+int64_t RecordSet::MaxOpenBytes()
+{
+    return MemoryBudget();
+}
+
 namespace {
 
 [[noreturn]] void TooLarge(int64_t bytes)
@@ -311,19 +317,20 @@ namespace {
     RaiseRecordSetError(kRsErrInvalidFormat, QStringLiteral("Invalid file format. The record set data holds %1 "
                                                             "bytes or more, more than the %2 a record set may have.")
                                                  .arg(bytes)
-                                                 .arg(RecordSet::kMaxOpenBytes));
+                                                 .arg(RecordSet::MaxOpenBytes()));
 }
 
 // What a sequential device delivers, up to the size limit.
 QByteArray ReadAllBounded(QIODevice &device)
 {
     QByteArray bytes;
+    const int64_t limit = RecordSet::MaxOpenBytes();
     constexpr qint64 kChunk = qint64(1) << 20;
     for (;;) {
         const QByteArray part = device.read(kChunk);
         if (part.isEmpty())
             break;
-        if (bytes.size() + part.size() > RecordSet::kMaxOpenBytes)
+        if (bytes.size() + part.size() > limit)
             TooLarge(bytes.size() + part.size());
         bytes += part;
     }
@@ -343,7 +350,7 @@ void RecordSet::Open(QIODevice &device)
         return;
     }
     const qint64 left = std::max<qint64>(0, device.size() - device.pos());
-    if (left > kMaxOpenBytes)
+    if (left > MaxOpenBytes())
         TooLarge(left);
     rs::Parsed parsed;
     rs::ParseRecordSet(device, size_t(left), parsed);

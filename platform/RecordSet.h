@@ -233,12 +233,14 @@ public:
     // before (Field references taken earlier are no longer valid). On any
     // error the record set stays closed, as it was. A path must name a
     // regular file (3002 for anything else, so a named pipe cannot block);
-    // a file or device with more than kMaxOpenBytes left gives 321 before
+    // a file or device with more than MaxOpenBytes left gives 321 before
     // anything is read.
     void Open(const QString &path);
     void Open(QIODevice &device);
     void OpenFromBytes(const QByteArray &bytes);
-    static constexpr int64_t kMaxOpenBytes = int64_t(2) << 30;
+    // The most a saved record set may hold: the memory budget, since its
+    // records are read into memory.
+    static int64_t MaxOpenBytes();
     // Drops the records; the field definitions stay, so Open() starts again.
     void Close();
 

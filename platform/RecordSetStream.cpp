@@ -3,7 +3,7 @@
 //
 //   magic      8 bytes  "RSET" 0D 0A 1A 0A
 //   version    u32      1
-//   fields     u32      F, at most 4,096
+//   fields     u32      F
 //   records    u64      N, below 2^31; 0 when there are no fields
 //   F times:   name (str), type i32, definedSize i32, attributes i32,
 //              precision u8, scale u8
@@ -34,6 +34,7 @@
 
 #include <QDateTime>
 #include <QIODevice>
+#include <QSet>
 #include <QtEndian>
 #include <limits>
 
@@ -47,8 +48,10 @@ namespace {
 constexpr uint8_t kMagic[8] = {'R', 'S', 'E', 'T', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr uint8_t kEnd[4] = {'E', 'N', 'D', '.'};
 constexpr uint32_t kVersion = 1;
-constexpr uint32_t kMaxFields = 4096;
-constexpr uint32_t kMaxNameUnits = 4096;
+// The fewest bytes a field takes: its definition with a one-unit name and
+// its column's kind byte. Field counts and names are bounded by the bytes
+// there are, as the writer puts no bound on them.
+constexpr size_t kMinFieldBytes = 4 + 2 + 4 + 4 + 4 + 1 + 1 + 1;
 
 enum VariantTag : uint8_t {
     kTagNull = 0,
@@ -518,8 +521,6 @@ static void Parse(Reader &r, Parsed &out)
     if (version != kVersion)
         Bad(QStringLiteral("has version %1; this program reads version %2").arg(version).arg(kVersion));
     const uint32_t fieldCount = r.U32("field count");
-    if (fieldCount > kMaxFields)
-        Bad(QStringLiteral("declares %1 fields, more than the %2 allowed").arg(fieldCount).arg(kMaxFields));
     const uint64_t records = r.U64("record count");
     if (records >= uint64_t(std::numeric_limits<int32_t>::max()))
         Bad(QStringLiteral("declares %1 records, more than a record set can hold").arg(records));
@@ -530,9 +531,13 @@ static void Parse(Reader &r, Parsed &out)
                 .arg(records));
     const size_t n = size_t(records);
 
+    if (fieldCount > uint32_t(std::numeric_limits<int32_t>::max()))
+        Bad(QStringLiteral("declares %1 fields, more than a record set can hold").arg(fieldCount));
+    r.NeedArray(fieldCount, kMinFieldBytes, "fields");
+    QSet<QString> names;
     for (uint32_t i = 0; i < fieldCount; ++i) {
         FieldDef def;
-        def.name = r.Str(kMaxNameUnits, "field name");
+        def.name = r.Str(std::numeric_limits<uint32_t>::max(), "field name");
         if (def.name.isEmpty())
             Bad(QStringLiteral("has a field without a name"));
         def.type = r.I32("field type");
@@ -545,9 +550,9 @@ static void Parse(Reader &r, Parsed &out)
             Bad(QStringLiteral("has the unknown data type %1 for field \"%2\"").arg(def.type).arg(def.name));
         if (def.definedSize < 0)
             Bad(QStringLiteral("has a negative defined size for field \"%1\"").arg(def.name));
-        for (const FieldDef &other : out.defs)
-            if (other.name == def.name)
-                Bad(QStringLiteral("names the field \"%1\" twice").arg(def.name));
+        if (names.contains(def.name))
+            Bad(QStringLiteral("names the field \"%1\" twice").arg(def.name));
+        names.insert(def.name);
         Column c;
         c.kind = kind;
         c.type = def.type;

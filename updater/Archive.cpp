@@ -1,7 +1,13 @@
 #include "updater/Archive.h"
 
+#include "platform/MemoryBudget.h"
+
 #include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QStorageInfo>
+#include <limits>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -74,6 +80,23 @@ void SplitArchiveName(const QString &stored, ArchiveEntry &entry)
 Archive::Archive() = default;
 Archive::~Archive() = default;
 
+qint64 Archive::MaxEntries()
+{
+    return platform::MemoryBudget() / kListedEntryBytes;
+}
+
+qint64 Archive::MaxEntryBytesInMemory()
+{
+    return platform::MemoryBudget();
+}
+
+qint64 Archive::MaxEntryBytesIn(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    const qint64 room = storage.isValid() ? storage.bytesAvailable() : -1;
+    return room >= 0 ? room : std::numeric_limits<qint64>::max();
+}
+
 void Archive::Close()
 {
     handle_.reset();
@@ -127,7 +150,7 @@ ArchiveResult Archive::ReadListing()
 {
     zip_t *archive = handle_->archive;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count < 0 || count > kMaxEntries) {
+    if (count < 0 || count > MaxEntries()) {
         Close();
         return ArchiveResult::Failure(QStringLiteral("The archive has too many entries"));
     }
@@ -179,7 +202,7 @@ int32_t Archive::FileCount() const
     return files;
 }
 
-ArchiveResult Archive::CheckFor(const QString &declaredName, qsizetype *index) const
+ArchiveResult Archive::CheckFor(const QString &declaredName, qsizetype *index, qint64 maxEntryBytes) const
 {
     if (!handle_)
         return ArchiveResult::Failure(QStringLiteral("No archive is open"));
@@ -192,8 +215,8 @@ ArchiveResult Archive::CheckFor(const QString &declaredName, qsizetype *index) c
             return ArchiveResult::Failure(QStringLiteral("Symbolic link in the archive: ") + entry.StoredName);
         if (entry.Encrypted)
             return ArchiveResult::Failure(QStringLiteral("Encrypted entry in the archive: ") + entry.StoredName);
-        if (entry.Size < 0 || entry.PackedSize < 0 || entry.Size > kMaxEntrySize)
-            return ArchiveResult::Failure(QStringLiteral("Entry too large: ") + entry.StoredName);
+        if (entry.Size < 0 || entry.PackedSize < 0)
+            return ArchiveResult::Failure(QStringLiteral("Entry of no known size: ") + entry.StoredName);
         if (entry.Size > kRatioFloor && entry.Size / std::max<qint64>(entry.PackedSize, 1) > kMaxRatio)
             return ArchiveResult::Failure(QStringLiteral("Entry compressed beyond the allowed ratio: ")
                                           + entry.StoredName);
@@ -205,6 +228,11 @@ ArchiveResult Archive::CheckFor(const QString &declaredName, qsizetype *index) c
     }
     if (found < 0)
         return ArchiveResult::Failure(QStringLiteral("The archive does not hold the file: ") + declaredName);
+    if (entries_.at(found).Size > maxEntryBytes)
+        return ArchiveResult::Failure(QStringLiteral("Entry too large: %1 (%2 bytes, room for %3)")
+                                          .arg(entries_.at(found).StoredName)
+                                          .arg(entries_.at(found).Size)
+                                          .arg(maxEntryBytes));
     if (index)
         *index = found;
     return ArchiveResult::Success();
@@ -212,8 +240,12 @@ ArchiveResult Archive::CheckFor(const QString &declaredName, qsizetype *index) c
 
 ArchiveResult Archive::ExtractEntry(const QString &declaredName, QIODevice &output) const
 {
+    const auto *file = qobject_cast<const QFileDevice *>(&output);
+    const qint64 room = file && !file->fileName().isEmpty()
+                            ? MaxEntryBytesIn(QFileInfo(file->fileName()).absolutePath())
+                            : MaxEntryBytesInMemory();
     qsizetype index = -1;
-    const ArchiveResult checked = CheckFor(declaredName, &index);
+    const ArchiveResult checked = CheckFor(declaredName, &index, room);
     if (!checked.ok)
         return checked;
     return ExtractIndex(index, output);
@@ -256,7 +288,7 @@ ArchiveResult Archive::ExtractIndex(qsizetype index, QIODevice &output) const
 ArchiveResult Archive::ExtractEntryToFile(const QString &declaredName, const QString &target) const
 {
     qsizetype index = -1;
-    const ArchiveResult checked = CheckFor(declaredName, &index);
+    const ArchiveResult checked = CheckFor(declaredName, &index, MaxEntryBytesIn(QFileInfo(target).absolutePath()));
     if (!checked.ok)
         return checked;
     QFile file(target);

@@ -4,9 +4,11 @@
 // Archives come from the network and are untrusted. Before anything is
 // written, the whole listing is checked; the archive is refused when any
 // entry names a path outside its folder ("..", an absolute path, a drive
-// letter), is a symbolic link, is encrypted, declares more than
-// kMaxEntrySize bytes or a compression ratio above kMaxRatio, when two
-// entries carry the declared name, or when the declared name is missing.
+// letter), is a symbolic link, is encrypted or declares a compression ratio
+// above kMaxRatio, when two entries carry the declared name, when the
+// declared name is missing, or when the declared file is larger than where
+// it goes can hold (the room left in the folder of a file, the memory
+// budget otherwise). A listing of more entries than MaxEntries is refused.
 // Folder names inside the archive are dropped: the declared file may sit in
 // a folder. A CRC or size mismatch while reading fails the extraction.
 #pragma once
@@ -53,12 +55,23 @@ struct ArchiveResult {
 
 class Archive {
 public:
-    static constexpr qint64 kMaxEntrySize = 256LL * 1024 * 1024;
     // Larger than this, an entry's size may be at most kMaxRatio times its
-    // packed size.
+    // packed size: deflate cannot pack better than about 1032:1, and no
+    // real file comes near that with any method.
     static constexpr qint64 kRatioFloor = 1024 * 1024;
-    static constexpr qint64 kMaxRatio = 200;
-    static constexpr qint64 kMaxEntries = 10000;
+    static constexpr qint64 kMaxRatio = 1032;
+    // What one listed entry holds in memory, libzip's record and ours,
+    // with a name of an ordinary length.
+    static constexpr qint64 kListedEntryBytes = 1024;
+
+    // The most entries a listing takes: as many as the memory budget holds.
+    static qint64 MaxEntries();
+    // The largest file extracted into memory: the memory budget.
+    static qint64 MaxEntryBytesInMemory();
+    // The largest file extracted into folder: the room left there (no
+    // bound when the file system does not tell; a write that fails removes
+    // what was written).
+    static qint64 MaxEntryBytesIn(const QString &folder);
 
     Archive();
     ~Archive();
@@ -75,11 +88,14 @@ public:
     // The file entries only (what a listing shows).
     int32_t FileCount() const;
 
-    // Checks the archive for the refusals above; on success *index is the
-    // declared file's entry.
-    ArchiveResult CheckFor(const QString &declaredName, qsizetype *index = nullptr) const;
+    // Checks the archive for the refusals above, the declared file against
+    // maxEntryBytes; on success *index is the declared file's entry.
+    ArchiveResult CheckFor(const QString &declaredName, qsizetype *index = nullptr,
+                           qint64 maxEntryBytes = MaxEntryBytesInMemory()) const;
 
-    // Checks, then writes the declared file's bytes to output.
+    // Checks, then writes the declared file's bytes to output (a file is
+    // bounded by the room left in its folder, anything else by the memory
+    // budget).
     ArchiveResult ExtractEntry(const QString &declaredName, QIODevice &output) const;
     // Checks, then writes the declared file into a new file at target (which
     // must not exist yet; a failure removes what was written).

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 namespace OrvoUpdate {
@@ -280,7 +281,8 @@ bool Installer::InstallComponents()
             result = archive.ExtractEntryToFile(component.FileName, stagedPath);
         if (result.ok) {
             qsizetype index = -1;
-            archive.CheckFor(component.FileName, &index);
+            // Extracted already: only its entry is looked up here.
+            archive.CheckFor(component.FileName, &index, std::numeric_limits<qint64>::max());
             struct stat old {};
             mode_t mode = archive.Entries().at(index).Executable || self ? 0755 : 0644;
             if (::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode))

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int32_t count = static_cast<int32_t>(category.items.size());
         const QImage sheet = ClipArtSheetImage(category);
         if (!sheet.isNull())
-            Check(int64_t(sheet.width()) * sheet.height() <=
-                  int64_t(kClipArtSheetWidth + kClipArtCellPitch) * kClipArtMaxSheetHeight);
+            Check(int64_t(sheet.width()) * sheet.height() <= ClipArtSheetPixels(category));
         for (int32_t y = -8; y < 320; y += 13) {
             for (int32_t x = -8; x < 560; x += 11) {
                 const int32_t item = ClipArtHitTest(QPointF(x, y), count);

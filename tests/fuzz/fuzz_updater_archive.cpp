@@ -1,6 +1,6 @@
 // Component archives come from the network: any bytes open or fail with a
 // text, a refused archive writes nothing, and an extracted file is exactly
-// as long as its entry declares and never above the size cap.
+// as long as its entry declares and never above the memory budget.
 #include "updater/Archive.h"
 
 #include <QBuffer>
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         const ArchiveEntry &entry = archive.Entries().at(index);
-        RequireArchive(!entry.SymbolicLink && !entry.Encrypted && entry.Size <= Archive::kMaxEntrySize);
+        RequireArchive(!entry.SymbolicLink && !entry.Encrypted && entry.Size <= Archive::MaxEntryBytesInMemory());
         QString stored = entry.StoredName;
         stored.replace(QLatin1Char('\\'), QLatin1Char('/'));
         RequireArchive(!stored.startsWith(QLatin1Char('/')) && !stored.split(QLatin1Char('/')).contains(QLatin1String("..")));

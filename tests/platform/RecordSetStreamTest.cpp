@@ -1,6 +1,7 @@
 #include "RecordSetTestSupport.h"
 #include "SequentialDevice.h"
 #include "platform/ImageFile.h"
+#include "platform/MemoryBudget.h"
 #include "support/FileSizeLimit.h"
 #include <QDir>
 #include <QImage>
@@ -326,6 +327,124 @@ TEST(RecordSetStream, AFileTheDiskCutsShortIsNotPutInPlace)
         EXPECT_EQ(file.readAll(), QByteArray("what was there")) << path.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Whatever the writer writes, the reader takes: many fields and long names
+// come back as they went, on every path Open reads.
+TEST(RecordSetStream, WideRecordSetsAndLongNamesComeBack)
+{
+    const struct {
+        const char *what;
+        int32_t fields;
+        int32_t nameUnits;
+    } cases[] = {
+        {"4,097 fields", 4097, 6},
+        {"16,384 fields", 16384, 6},
+        {"40,000 fields", 40000, 6},
+        {"a name of 5,000 characters", 2, 5000},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rs = RecordSet::Create();
+        QVariantList values;
+        for (int32_t i = 0; i < c.fields; ++i) {
+            const QString digits = QString::number(i);
+            rs->Fields().Append(QString(c.nameUnits - digits.size(), QLatin1Char('f')) + digits,
+                                i % 2 ? adInteger : adVarWChar);
+            values << (i % 2 ? QVariant(i) : QVariant(QStringLiteral("v%1").arg(i)));
+        }
+        rs->Open();
+        rs->AddNew(values);
+        const QByteArray bytes = rs->SaveToBytes();
+        const QString path = dir.filePath("wide.rst");
+        rs->Save(path);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        rstest::SequentialDevice sequential(bytes);
+        const std::vector<std::pair<const char *, std::function<void(RecordSet &)>>> opens = {
+            {"bytes", [&](RecordSet &r) { r.OpenFromBytes(bytes); }},
+            {"file", [&](RecordSet &r) { r.Open(path); }},
+            {"device", [&](RecordSet &r) { r.Open(buffer); }},
+            {"sequential device", [&](RecordSet &r) { r.Open(sequential); }},
+        };
+        for (const auto &open : opens) {
+            SCOPED_TRACE(open.first);
+            auto back = RecordSet::Create();
+            ASSERT_EQ(ErrorOf([&] { open.second(*back); }), 0);
+            ASSERT_EQ(back->Fields().Count(), c.fields);
+            EXPECT_EQ(Dump(*back), Dump(*rs));
+        }
+    }
+}
+
+// The reader bounds a field count by the bytes there are, before it holds
+// anything for the fields, and still finds a name given twice among many.
+TEST(RecordSetStream, AFieldCountIsBoundedByTheBytesThereAre)
+{
+    auto rs = RecordSet::Create();
+    for (int32_t i = 0; i < 5000; ++i)
+        rs->Fields().Append(QStringLiteral("f%1").arg(i), adInteger);
+    rs->Open();
+    const QByteArray good = rs->SaveToBytes();
+    for (const uint32_t count : {5001u, 0x7fffffffu, 0x80000000u, 0xffffffffu}) {
+        SCOPED_TRACE(count);
+        auto bad = RecordSet::Create();
+        EXPECT_EQ(ErrorOf([&] { bad->OpenFromBytes(Patch32(good, 12, count)); }), kRsErrInvalidFormat);
+    }
+    // The last field named as the first: "f0" and "f4999" are equally long.
+    QByteArray twice = good;
+    const QByteArray last = QStringLiteral("f4999").toUtf8();
+    QByteArray lastUnits;
+    for (const char ch : last)
+        lastUnits += QByteArray(1, ch) + QByteArray(1, '\0');
+    const qsizetype at = twice.indexOf(lastUnits);
+    ASSERT_GT(at, 0);
+    ASSERT_EQ(qFromLittleEndian<quint32>(twice.constData() + at - 4), 5u);
+    twice.replace(at - 4, 4 + 10, QByteArray("\x02\0\0\0", 4) + QByteArray("f\0" "0\0", 4));
+    auto bad = RecordSet::Create();
+    try {
+        bad->OpenFromBytes(twice);
+        FAIL();
+    } catch (const ComError &e) {
+        EXPECT_TRUE(e.Description().contains("twice")) << e.Description().toStdString();
+    }
+}
+
+// A saved record set may be as large as the memory budget, and no larger:
+// a file, a device and a sequential device just above it are refused before
+// they are read, the same set at the budget is taken.
+TEST(RecordSetStream, OpenTakesWhatTheMemoryBudgetHolds)
+{
+    auto rs = RecordSet::Create();
+    rs->Fields().Append("Text", adLongVarWChar, 536870910);
+    rs->Open();
+    rs->AddNew(QVariantList{QString(300 * 1024, QLatin1Char('x'))});
+    const QByteArray bytes = rs->SaveToBytes();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.rst");
+    rs->Save(path);
+    struct Guard {
+        ~Guard() { platform::SetMemoryBudget(0); }
+    } guard;
+    for (const int64_t budget : {int64_t(bytes.size()), int64_t(bytes.size()) - 1}) {
+        platform::SetMemoryBudget(budget);
+        EXPECT_EQ(RecordSet::MaxOpenBytes(), budget);
+        const int32_t expected = budget >= bytes.size() ? 0 : kRsErrInvalidFormat;
+        QBuffer buffer;
+        buffer.setData(bytes);
+        rstest::SequentialDevice sequential(bytes);
+        const std::vector<std::pair<const char *, std::function<void(RecordSet &)>>> opens = {
+            {"file", [&](RecordSet &r) { r.Open(path); }},
+            {"device", [&](RecordSet &r) { r.Open(buffer); }},
+            {"sequential device", [&](RecordSet &r) { r.Open(sequential); }},
+        };
+        for (const auto &open : opens) {
+            SCOPED_TRACE(testing::Message() << open.first << " at a budget of " << budget);
+            auto back = RecordSet::Create();
+            EXPECT_EQ(ErrorOf([&] { open.second(*back); }), expected);
+        }
+    }
 }
 
 } // namespace KV_UNITY_ID

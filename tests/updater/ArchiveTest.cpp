@@ -3,12 +3,15 @@
 // hand.
 #include "HandMadeZip.h"
 #include "updater/Archive.h"
+#include "platform/MemoryBudget.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -118,8 +121,6 @@ TEST(ArchiveTest, RefusesHostileArchivesBeforeWriting)
     HandMadeZipEntry bomb = HandMadeEntry("comp.bin", QByteArray(64, 'x'));
     bomb.deflate = true;
     bomb.declaredSize = 1LL << 30;
-    HandMadeZipEntry zeros = HandMadeEntry("comp.bin", QByteArray(2 * 1024 * 1024, '\0'));
-    zeros.deflate = true;
     HandMadeZipEntry encrypted = HandMadeEntry("comp.bin", "payload");
     encrypted.encryptedFlag = true;
 
@@ -135,8 +136,7 @@ TEST(ArchiveTest, RefusesHostileArchivesBeforeWriting)
         {"drive letter", {HandMadeEntry("comp.bin", "ok"), HandMadeEntry("C:x", "evil")}, "outside"},
         {"symbolic link", {HandMadeEntry("comp.bin", "ok"), symlink}, "Symbolic link"},
         {"duplicate", {HandMadeEntry("comp.bin", "one"), HandMadeEntry("sub/COMP.BIN", "two")}, "twice"},
-        {"declared 1 GB", {bomb}, "too large"},
-        {"ratio", {zeros}, "ratio"},
+        {"64 bytes declaring 1 GB", {bomb}, "ratio"},
         {"encrypted", {encrypted}, "Encrypted"},
         {"missing", {HandMadeEntry("other.bin", "x")}, "does not hold"},
     };
@@ -155,6 +155,108 @@ TEST(ArchiveTest, RefusesHostileArchivesBeforeWriting)
             << c.what << ": " << result.error.toStdString();
         EXPECT_FALSE(QFile::exists(target)) << c.what;
     }
+}
+
+namespace {
+
+struct BudgetGuard {
+    explicit BudgetGuard(int64_t bytes) { platform::SetMemoryBudget(bytes); }
+    ~BudgetGuard() { platform::SetMemoryBudget(0); }
+};
+
+} // namespace
+
+// The archive's bounds follow the machine: the entries a listing takes and
+// the size of a file extracted into memory follow the memory budget (above
+// the 10,000 entries and 256 MiB they once were on a large machine), a file
+// extracted into a folder the room left there.
+TEST(ArchiveTest, BoundsFollowTheMachine)
+{
+    constexpr int64_t kMiB = int64_t(1) << 20;
+    const struct {
+        const char *what;
+        std::function<int64_t()> bound;
+        std::function<int64_t(int64_t)> derived; // from the budget
+        int64_t oldBound;
+    } cases[] = {
+        {"entries listed", [] { return Archive::MaxEntries(); }, [](int64_t b) { return b / 1024; }, 10000},
+        {"file extracted into memory", [] { return Archive::MaxEntryBytesInMemory(); },
+         [](int64_t b) { return b; }, 256 * kMiB},
+    };
+    for (const int64_t budget : {int64_t(16) << 30, kMiB}) {
+        const BudgetGuard guard(budget);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at a budget of " << budget);
+            EXPECT_EQ(c.bound(), c.derived(budget));
+            if (budget > kMiB)
+                EXPECT_GT(c.bound(), c.oldBound);
+        }
+    }
+    // Other programs write to the disk meanwhile: the room within 1%.
+    QTemporaryDir dir;
+    const double room = double(QStorageInfo(dir.path()).bytesAvailable());
+    EXPECT_NEAR(double(Archive::MaxEntryBytesIn(dir.path())), room, room / 100);
+    // A real deflate stream never packs better than this.
+    EXPECT_GE(Archive::kMaxRatio, 1032);
+}
+
+// Real archives just above what a budget holds: a file one byte larger
+// than the budget is written to a folder but not into memory, and a listing
+// of one entry more than the budget holds is refused; 2 MiB of zeros,
+// deflate's best ratio, and 10,001 entries are taken on this machine.
+TEST(ArchiveTest, RealArchivesAreTakenUpToWhatTheMachineHolds)
+{
+    constexpr int64_t kBudget = int64_t(1) << 20;
+    QByteArray data(int(kBudget) + 1, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char((i * 7919) >> 3);
+    QTemporaryDir dir;
+    {
+        const BudgetGuard guard(kBudget);
+        Archive archive;
+        ASSERT_TRUE(archive.OpenData(HandMadeZip().AddFile("comp.bin", data).Bytes()).ok);
+        QBuffer memory;
+        memory.open(QIODevice::WriteOnly);
+        const ArchiveResult inMemory = archive.ExtractEntry(QStringLiteral("comp.bin"), memory);
+        EXPECT_FALSE(inMemory.ok);
+        EXPECT_TRUE(inMemory.error.contains(QLatin1String("too large"))) << inMemory.error.toStdString();
+        EXPECT_EQ(memory.size(), 0);
+        const QString target = dir.filePath("comp.bin");
+        const ArchiveResult toFile = archive.ExtractEntryToFile(QStringLiteral("comp.bin"), target);
+        ASSERT_TRUE(toFile.ok) << toFile.error.toStdString();
+        EXPECT_EQ(ReadAllOf(target), data);
+        QFile file(dir.filePath("through a device"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(archive.ExtractEntry(QStringLiteral("comp.bin"), file).ok);
+    }
+    const auto entries = [](int count) {
+        HandMadeZip zip;
+        for (int i = 0; i < count; ++i)
+            zip.AddFile(QByteArray("f") + QByteArray::number(i), "x");
+        return zip.AddFile("comp.bin", "payload").Bytes();
+    };
+    {
+        const BudgetGuard guard(10 * Archive::kListedEntryBytes);
+        Archive archive;
+        EXPECT_TRUE(archive.OpenData(entries(9)).ok);
+        const ArchiveResult opened = archive.OpenData(entries(10));
+        EXPECT_FALSE(opened.ok);
+        EXPECT_TRUE(opened.error.contains(QLatin1String("too many"))) << opened.error.toStdString();
+    }
+    Archive archive;
+    const ArchiveResult many = archive.OpenData(entries(10000));
+    ASSERT_TRUE(many.ok) << many.error.toStdString();
+    EXPECT_EQ(archive.FileCount(), 10001);
+
+    HandMadeZipEntry zeros = HandMadeEntry("comp.bin", QByteArray(2 * 1024 * 1024, '\0'));
+    zeros.deflate = true;
+    ASSERT_TRUE(archive.OpenData(HandMadeZip().Add(zeros).Bytes()).ok);
+    EXPECT_GT(archive.Entries().at(0).Size / archive.Entries().at(0).PackedSize, 200);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const ArchiveResult extracted = archive.ExtractEntry(QStringLiteral("comp.bin"), out);
+    ASSERT_TRUE(extracted.ok) << extracted.error.toStdString();
+    EXPECT_EQ(out.data(), zeros.data);
 }
 
 TEST(ArchiveTest, FailsOnDataThatDoesNotMatchItsHeader)

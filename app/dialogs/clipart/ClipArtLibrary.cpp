@@ -165,14 +165,21 @@ ClipArtLibrary ClipArtLibrary::ReadBytes(const QByteArray &bytes, const std::fun
     return Read(table, nameOf);
 }
 
+int64_t ClipArtSheetPixels(const ClipArtCategory &category)
+{
+    const int64_t sheet = int64_t(kClipArtSheetWidth + kClipArtCellPitch) *
+                          (int64_t(std::max(category.sheetHeight, 0)) + kClipArtCellPitch);
+    return std::min(sheet, platform::MemoryBudgetPixels());
+}
+
 QImage ClipArtSheetImage(const ClipArtCategory &category)
 {
     if (category.sheetCount != 1 || category.sheetHeight < 1 || category.sheetHeight > kClipArtMaxSheetHeight)
         return {};
     try {
-        // Past the sheet's width is cut off; a hostile size costs no more
-        // than this.
-        platform::PictureDecodeBudget budget(int64_t(kClipArtSheetWidth + kClipArtCellPitch) * kClipArtMaxSheetHeight);
+        // Past the sheet's width and height is cut off; a hostile size
+        // costs no more than this.
+        platform::PictureDecodeBudget budget(ClipArtSheetPixels(category));
         return platform::DecodeImageBytes(category.sheet);
     } catch (const platform::PictureBudgetExceeded &) {
         return {};

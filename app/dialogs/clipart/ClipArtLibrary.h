@@ -39,9 +39,10 @@ constexpr int32_t kClipArtBoxSize = 96;
 constexpr int32_t kClipArtSheetWidth = kClipArtColumns * kClipArtCellPitch;
 // Width of the selection frame around the chosen box.
 constexpr int32_t kClipArtFrameWidth = 4;
-// The tallest sheet that is shown (200 rows, 1000 pictures); a taller one
-// leaves its category empty.
-constexpr int32_t kClipArtMaxSheetHeight = 200 * kClipArtCellPitch;
+// The tallest sheet that is shown: the tallest widget there can be
+// (QWIDGETSIZE_MAX; 161,319 rows, 806,595 pictures); a taller one leaves
+// its category empty. Its picture must also fit the memory budget.
+constexpr int32_t kClipArtMaxSheetHeight = (1 << 24) - 1;
 
 // The category key of sheet records and the field names.
 inline constexpr char kClipArtSheetKey[] = "thumbnails";
@@ -93,8 +94,12 @@ private:
 
 // The sheet of a category, or a null image when it has none that can be
 // shown (no sheet record or more than one, a height outside 1 to
-// kClipArtMaxSheetHeight, bytes that are no picture or too large).
+// kClipArtMaxSheetHeight, bytes that are no picture, or a picture of more
+// pixels than ClipArtSheetPixels).
 QImage ClipArtSheetImage(const ClipArtCategory &category);
+// The most pixels a sheet's picture may have: a sheet as tall as the record
+// says, one cell wider and taller, within the memory budget.
+int64_t ClipArtSheetPixels(const ClipArtCategory &category);
 
 // The box of item n (1-based) on the sheet.
 inline QRect ClipArtBox(int32_t item)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
@@ -36,6 +37,8 @@ constexpr int kFrameHeight = 348;
 // The colour of the selection frame while the sheet has no focus (system
 // colour 19).
 constexpr platform::OleColor kFrameColorUnfocused = 0x80000013u;
+
+static_assert(kClipArtMaxSheetHeight == QWIDGETSIZE_MAX, "the sheet is one widget");
 
 } // namespace
 
@@ -75,11 +78,13 @@ QColor ClipArtSheet::FrameColor() const
                       : platform::ToQColor(kFrameColorUnfocused);
 }
 
-void ClipArtSheet::paintEvent(QPaintEvent *)
+void ClipArtSheet::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (!image_.isNull())
-        p.drawImage(0, 0, image_);
+    // Only the rows in view: a sheet may be thousands of rows tall.
+    const QRect shown = event->rect() & image_.rect();
+    if (!shown.isEmpty())
+        p.drawImage(shown.topLeft(), image_, shown);
     // The frame lies inside its rectangle, kClipArtFrameWidth thick.
     const QRect outer = FrameRect();
     QPainterPath frame;

@@ -7,12 +7,14 @@
 #include "app/datasource/readers/DbaseTable.h"
 #include "app/datasource/readers/LotusReader.h"
 #include "app/datasource/readers/XlsWorkbook.h"
+#include "app/dialogs/clipart/ClipArtLibrary.h"
 #include "app/merge/DataBoundPicture.h"
 #include "app/merge/OleObjectPicture.h"
 #include "app/shell/ScanImageBuilder.h"
 #include "engine/model/ImagePlus.h"
 #include "platform/MemoryBudget.h"
 #include "platform/Picture.h"
+#include "platform/RecordSet.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -76,6 +78,17 @@ TEST(MemoryBudgetBounds, EveryBoundFollowsTheMemoryBudget)
         {"Lotus file", [] { return Quillmark5::readers::LotusMaxFileBytes(); }, [](int64_t b) { return b; },
          64 * kMiB},
         {"data load", [] { return Quillmark5::LoadMemoryBudget(); }, [](int64_t b) { return b; }, 1024 * kMiB},
+        {"saved record set", [] { return platform::RecordSet::MaxOpenBytes(); }, [](int64_t b) { return b; },
+         2048 * kMiB},
+        {"pixels of the tallest clip-art sheet",
+         [] {
+             Quillmark5::ClipArtCategory category;
+             category.sheetHeight = Quillmark5::kClipArtMaxSheetHeight;
+             return Quillmark5::ClipArtSheetPixels(category);
+         },
+         [](int64_t b) { return b / 4; },
+         int64_t(Quillmark5::kClipArtSheetWidth + Quillmark5::kClipArtCellPitch) * 200 *
+             Quillmark5::kClipArtCellPitch},
     };
     for (const int64_t budget : {int64_t(16) << 30, kMiB}) {
         const BudgetGuard guard(budget);
@@ -106,6 +119,30 @@ TEST(MemoryBudgetBounds, DataJustAboveTheOldBoundsIsTaken)
                                                   {true, QStringLiteral(";"), QStringLiteral("Qty"), false}, progress);
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->RecordCount(), 100001);
+}
+
+// A text as wide as a text load takes is saved and opened again whole
+// (the saved form once took 4,096 fields).
+TEST(MemoryBudgetBounds, TheWidestTextLoadIsSavedAndOpenedAgain)
+{
+    QStringList names;
+    QStringList values;
+    for (int32_t i = 0; i < Quillmark5::kMaxTextFields; ++i) {
+        names << QStringLiteral("F%1").arg(i);
+        values << QString::number(i);
+    }
+    const QByteArray text = (names.join(u';') + u'\n' + values.join(u';') + u'\n').toUtf8();
+    QuillmarkTest::CountingProgress progress;
+    const auto rs = Quillmark5::ReadDelimitedText(text, {true, QStringLiteral(";"), QString(), false}, progress);
+    ASSERT_TRUE(rs);
+    ASSERT_GT(rs->Fields().Count(), Quillmark5::kMaxTextFields - 1); // and the print mark
+    const auto back = platform::RecordSet::Create();
+    back->OpenFromBytes(rs->SaveToBytes());
+    ASSERT_EQ(back->Fields().Count(), rs->Fields().Count());
+    back->MoveFirst();
+    const int32_t last = Quillmark5::kMaxTextFields - 1;
+    EXPECT_EQ(back->Fields().Item(last).Name(), QStringLiteral("F%1").arg(last));
+    EXPECT_EQ(back->Fields().Item(last).Value().toString(), QString::number(last));
 }
 
 } // namespace KV_UNITY_ID

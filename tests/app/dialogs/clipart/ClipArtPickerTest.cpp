@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -377,6 +378,75 @@ TEST_F(ClipArtPickerTest, TheWheelScrollsByLinesWithOrWithoutCtrl)
     // A short sheet hides the bar.
     auto small = Shown(program_);
     EXPECT_FALSE(small->SheetArea()->verticalScrollBar()->isVisible());
+}
+
+// A category of 2,000 pictures: a sheet of 400 rows, 41,600 pixels tall,
+// taller than a window may be. Its last rows are drawn where the scroll bar
+// puts them, the keys and the wheel scroll it, and a press on the last
+// picture chooses that picture.
+TEST_F(ClipArtPickerTest, ACategoryOfTwoThousandPicturesShowsEveryPicture)
+{
+    constexpr int32_t kItems = 2000;
+    constexpr int32_t kRows = kItems / kClipArtColumns;
+    std::vector<Record> records;
+    for (int32_t k = 0; k < kItems; ++k)
+        records.push_back({"many", 120003, Png(8 + k % 40, 8 + k / 40, Qt::red), 8 + k % 40, 8 + k / 40});
+    // Each row in a colour of its own, so that a row drawn in the wrong
+    // place shows.
+    const auto rowColour = [](int32_t row) { return QColor(row % 256, 40 + (row / 256) * 100, 200); };
+    QImage sheetImage(kClipArtSheetWidth, kRows * kClipArtCellPitch, QImage::Format_RGB32);
+    for (int32_t row = 0; row < kRows; ++row)
+        for (int32_t y = 0; y < kClipArtCellPitch; ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(sheetImage.scanLine(row * kClipArtCellPitch + y)),
+                        kClipArtSheetWidth, rowColour(row).rgb());
+    QByteArray sheetBytes;
+    QBuffer buffer(&sheetBytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(sheetImage.save(&buffer, "PNG"));
+    records.push_back({"thumbnails", 120003, sheetBytes, kClipArtSheetWidth, sheetImage.height()});
+
+    MessageSeamScope messages;
+    auto picker = Shown(WriteRecords(records));
+    ClipArtSheet *sheet = picker->Sheet();
+    ASSERT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->height(), kRows * kClipArtCellPitch);
+    EXPECT_EQ(sheet->ItemCount(), kItems);
+    QScrollBar *bar = picker->SheetArea()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+
+    // Keys scroll while the sheet has the focus.
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->pageStep());
+    QTest::keyClick(sheet, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->pageStep() + bar->singleStep());
+    // The wheel, down to the end.
+    while (bar->value() < bar->maximum()) {
+        const int before = bar->value();
+        const QPoint at(10, 10);
+        QWheelEvent down(at, picker->SheetArea()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * 50),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picker->SheetArea()->viewport(), &down);
+        ASSERT_GT(bar->value(), before);
+    }
+
+    // What the frame shows: the last row where it stands.
+    QApplication::processEvents();
+    const QImage shown = picker->SheetArea()->viewport()->grab().toImage();
+    const QPoint last = sheet->mapTo(picker->SheetArea()->viewport(), ClipArtBox(kItems).bottomLeft());
+    ASSERT_TRUE(shown.rect().contains(last)) << last.x() << "," << last.y();
+    EXPECT_EQ(shown.pixelColor(last + QPoint(1, -1)), rowColour(kRows - 1));
+    const QPoint before = sheet->mapTo(picker->SheetArea()->viewport(),
+                                       ClipArtBox(kItems - kClipArtColumns).bottomLeft());
+    if (shown.rect().contains(before))
+        EXPECT_EQ(shown.pixelColor(before + QPoint(1, -1)), rowColour(kRows - 2));
+
+    Click(*picker, Centre(kItems));
+    EXPECT_EQ(sheet->SelectedItem(), kItems);
+    QTest::mouseClick(picker->OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(picker->Success());
+    EXPECT_EQ(picker->SelectedImage(), records[kItems - 1].image.toByteArray());
+    EXPECT_TRUE(messages.seam->shown.empty());
 }
 
 TEST_F(ClipArtPickerTest, TheFrameIsInTheHighlightColourWhileTheSheetHasTheFocus)
