@@ -11,6 +11,7 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RecordSet.h"
 #include "platform/VbLike.h"
 #include "support/BoundedChild.h"
@@ -247,6 +248,9 @@ TEST(HostileRecords, OpenRefusesPipesAndOversizedFilesBeforeReading)
         ASSERT_EQ(f.write("END."), 4);
     }
     EXPECT_EQ(RunBounded([&] {
+                  // A machine whose memory budget is what the child may hold:
+                  // the file is larger, and is refused before it is read.
+                  platform::SetMemoryBudget(kBudgetBytes);
                   auto rs = RecordSet::Create();
                   int wrong = 0;
                   wrong += ErrorOf([&] { rs->Open(pipe); }) != kRsErrOpeningFile;

@@ -204,7 +204,7 @@ TEST_P(ForeignWorkbook, DatesKeepTheirDayInBothDateSystemsAndPastTheYear2100)
 // An .xls sheet is read by the range its cells span, not by the dimensions
 // its file claims: a claim of 65,536 rows of 32 columns over a few cells
 // reads those cells, as the other program reads them; cells that do span
-// more than the limit are refused.
+// the whole height of the sheet are read too, down to its last row.
 TEST(ForeignXls, ReadsTheCellsASheetHasNotTheRangeItsFileClaims)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
@@ -215,11 +215,11 @@ TEST(ForeignXls, ReadsTheCellsASheetHasNotTheRangeItsFileClaims)
         const char *what;
         QByteArray csv;
         bool claimWholeSheet; // the dimensions record says 65,536 rows, 32 columns
-        int records;          // -1: refused
+        int records;
     };
     const Case cases[] = {
         {"a claim far beyond the cells", "Name,Qty\nAnna,1\nBob,2\n", true, 2},
-        {"cells that span too much", far, false, -1},
+        {"cells that span every row", far, false, 65535},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,17 +239,16 @@ TEST(ForeignXls, ReadsTheCellsASheetHasNotTheRangeItsFileClaims)
             f.write(bytes);
         }
         const auto out = LoadThroughReader(ConvertedSheetLink(file, 1));
-        if (c.records < 0) {
-            EXPECT_FALSE(out.rs);
-            EXPECT_TRUE(out.description.contains(QLatin1StringView("used range of the sheet is too large")))
-                << out.description.toStdString();
-            continue;
-        }
         ASSERT_TRUE(out.rs) << out.description.toStdString();
-        EXPECT_EQ(FieldNames(*out.rs), (QStringList{"Name", "Qty"}));
         const auto rows = AllRows(*out.rs);
         ASSERT_EQ(rows.size(), size_t(c.records));
-        EXPECT_EQ(rows[1], (QVariantList{QStringLiteral("Bob"), 2.0}));
+        if (c.claimWholeSheet) {
+            EXPECT_EQ(FieldNames(*out.rs), (QStringList{"Name", "Qty"}));
+            EXPECT_EQ(rows[1], (QVariantList{QStringLiteral("Bob"), 2.0}));
+        } else {
+            ASSERT_EQ(rows.back().size(), 17);
+            EXPECT_EQ(rows.back()[16].toString(), QStringLiteral("y"));
+        }
     }
 }
 
