@@ -2,6 +2,7 @@
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "platform/DateSerial.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RecordSetAppend.h"
 
 #include <QSet>
@@ -74,7 +75,7 @@ SheetMemoryCheck SheetLoadMemoryCheck()
 {
     if (const LoadMemoryCheckFunction check = g_loadCheck.load())
         return check;
-    return FixedSheetMemoryBudget(int64_t(1) << 30);
+    return FixedSheetMemoryBudget(platform::MemoryBudget());
 }
 
 double SheetDateSerial(double workbookSerial, bool date1904)

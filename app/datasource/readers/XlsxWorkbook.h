@@ -22,10 +22,6 @@
 
 namespace Quillmark5::readers {
 
-// The memory a workbook read on its own may hold; a data source's load
-// sets its own check (SetMemoryCheck).
-inline constexpr int64_t kXlsxDefaultMemoryBudget = int64_t(1) << 30;
-
 class XlsxWorkbook {
 public:
     // The check of what the workbook would hold: the file, each part from
@@ -77,7 +73,9 @@ private:
     bool date1904_ = false;
     bool stylesLoaded_ = false;
     bool stringsComplete_ = false; // every shared string read
-    SheetMemoryCheck check_ = FixedSheetMemoryBudget(kXlsxDefaultMemoryBudget);
+    // What a workbook read on its own may hold: the load's check, or the
+    // machine's memory budget; a data source's load sets its own (SetMemoryCheck).
+    SheetMemoryCheck check_ = SheetLoadMemoryCheck();
     std::vector<bool> dateStyles_; // by cell format index
     std::vector<QString> sharedStrings_;
 };
