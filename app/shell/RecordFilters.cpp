@@ -22,6 +22,7 @@ platform::RecordFilter BuildFilterExpression(int32_t type1, const QString &field
 QStringList FilterOperatorList()
 {
     QStringList names;
+    // text-ids: 110426-110430
     for (int32_t id = 110426; id <= 110430; ++id)
         names << GetText(id);
     return names;

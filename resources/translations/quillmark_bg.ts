@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Десетичен (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Влизане с доверените данни за вход на този компютър</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 елемента (текст или блок на страницата) не можаха да бъдат изградени и бяха пропуснати при печата.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Основа 36, главни букви (0-9, A-Z)</translation>

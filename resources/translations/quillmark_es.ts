@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Decimal (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Iniciar sesión con la autenticación de confianza de este equipo</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 elemento(s) de texto o cuadro de página no se pudieron generar y se omitieron en la impresión.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Base 36, mayúsculas (0-9, A-Z)</translation>

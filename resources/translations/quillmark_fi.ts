@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Desimaali (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Kirjaudu tämän tietokoneen luotetulla kirjautumisella</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 teksti- tai sivukehyselementtiä ei voitu muodostaa, ja ne jätettiin pois tulosteesta.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Kantaluku 36, isot kirjaimet (0-9, A-Z)</translation>

@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Décimal (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Se connecter avec l'authentification approuvée de cet ordinateur</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 élément(s) texte ou cadre de page n'ont pas pu être construits et ont été omis de l'impression.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Base 36, majuscules (0-9, A-Z)</translation>

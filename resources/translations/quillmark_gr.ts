@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Δεκαδικό (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Σύνδεση με την αξιόπιστη σύνδεση αυτού του υπολογιστή</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>Δεν ήταν δυνατή η δημιουργία %1 στοιχείων κειμένου ή πλαισίων σελίδας· παραλείφθηκαν από την εκτύπωση.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Βάση 36, κεφαλαία (0-9, A-Z)</translation>

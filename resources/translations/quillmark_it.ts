@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Decimale (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Accedi con l'autenticazione attendibile di questo computer</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 elementi di testo o riquadri di pagina non sono stati creati e sono stati omessi dalla stampa.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Base 36, maiuscole (0-9, A-Z)</translation>

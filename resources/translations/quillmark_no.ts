@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Desimal (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Logg på med den klarerte påloggingen til denne datamaskinen</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 tekst- eller sideboks-element(er) kunne ikke bygges og ble utelatt fra utskriften.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Grunntall 36, store bokstaver (0-9, A-Z)</translation>

@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Dziesiętny (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Zaloguj się zaufanym logowaniem tego komputera</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>Nie można utworzyć elementów tekstu lub ramek strony (%1); pominięto je na wydruku.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Podstawa 36, wielkie litery (0-9, A-Z)</translation>

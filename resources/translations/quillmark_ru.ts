@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Десятичный (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Вход с доверенной учётной записью этого компьютера</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>Не удалось построить элементы (текст или блок страницы): %1. Они пропущены при печати.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>Основание 36, прописные (0-9, A-Z)</translation>

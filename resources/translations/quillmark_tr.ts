@@ -4011,14 +4011,6 @@
         <source>Decimal (0-9)</source>
         <translation>Ondalık (0-9)</translation>
     </message>
-    <message id="110987">
-        <source>Log on with the trusted login of this computer</source>
-        <translation>Bu bilgisayarın güvenilir oturumuyla oturum aç</translation>
-    </message>
-    <message id="110990">
-        <source>%1 text or page box element(s) could not be built and were left out of the printout.</source>
-        <translation>%1 metin veya sayfa kutusu öğesi oluşturulamadı ve çıktıdan çıkarıldı.</translation>
-    </message>
     <message id="110993">
         <source>Base 36, upper case (0-9, A-Z)</source>
         <translation>36 tabanı, büyük harf (0-9, A-Z)</translation>

@@ -254,6 +254,7 @@ QWidget *LayoutDialog::BuildPageTab()
     auto *margins = new QGroupBox(GetText(110721));
     auto *marginForm = new QFormLayout(margins);
     marginForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // text-ids: 110722-110734
     for (int i = 0; i < 6; ++i) {
         margins_[i] = MeasureBox(QStringLiteral("txtMargine%1").arg(i), 110729 + i);
         const int32_t label = i < 4 ? 110722 + i : 110726 + (i - 4);
@@ -422,6 +423,7 @@ QWidget *LayoutDialog::BuildIdentityTab()
 
     auto *resize = new QGroupBox(GetText(110742));
     auto *resizeLayout = new QVBoxLayout(resize);
+    // text-ids: 110743-110744
     for (int i = 0; i < 2; ++i) {
         resize_[i] = new QRadioButton(GetText(110743 + i));
         resize_[i]->setObjectName(QStringLiteral("optResize%1").arg(i));

@@ -17,6 +17,7 @@ const std::vector<ListItem> &PaperSizeItems()
 {
     static const std::vector<ListItem> items = [] {
         std::vector<ListItem> list;
+        // text-ids: 110667-110693 110697-110707
         for (int32_t code = 1; code <= 27; ++code)
             list.push_back({110666 + code, code});
         list.push_back({110694, kvPSEnvC3});
@@ -150,6 +151,7 @@ const std::vector<ListItem> &AlignmentItems()
 std::vector<int32_t> InterpolationTextIds()
 {
     std::vector<int32_t> ids;
+    // text-ids: 110508-110514
     for (int32_t id = 110508; id <= 110514; ++id)
         ids.push_back(id);
     return ids;

@@ -203,6 +203,7 @@ void PicturePanel::FillLists()
     for (const auto &item : kAlignItems)
         cboPicAlign_->addItem(GetText(item[0]), item[1]);
     cboPicAlign_->setToolTip(GetText(110929));
+    // text-ids: 110508-110514
     for (int32_t i = 0; i < 7; ++i)
         cboInterpol_->addItem(GetText(110508 + i), i + 1);
     cboInterpol_->setToolTip(GetText(110515));

@@ -213,6 +213,7 @@ QWidget *GraphicEditor::BuildHatchPage()
     imcHatch_->setObjectName(QStringLiteral("imcHatch"));
     imcHatch_->setIconSize(kHatchSample);
     imcHatch_->setMaxVisibleItems(12);
+    // text-ids: 110520-110572
     for (int i = 0; i < kHatchPatterns; ++i)
         imcHatch_->addItem(GetText(110520 + i));
     grid->addWidget(imcHatch_, 1, 0, 1, 2);
@@ -233,6 +234,7 @@ QWidget *GraphicEditor::BuildLinePage()
         int first;
         int count;
     };
+    // text-ids: 110583-110589 110590-110594 110595-110597
     const ListText items[5] = {{110583, 7}, {110583, 7}, {110590, 5}, {110595, 3}, {102056, 2}};
     const int32_t labels[5] = {110578, 110579, 110580, 110581, 110582};
     const int labelIndex[5] = {0, 1, 2, 3, 5};
