@@ -156,6 +156,12 @@ QString QtNameFilter(const FileFilter &filter);
 // Sets up a file dialog for the request: mode, filters, start filter,
 // folder, file, title, default suffix, overwrite prompt.
 void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request);
+// Gives a file or folder dialog its first size when it shows: wide enough
+// for the whole of its Size, Type and Date columns and a readable Name
+// column, tall enough for a good list, and within the screen it opens on;
+// where the screen is too narrow the Name column gives up what the others
+// need. A column the user made wider keeps its width.
+void FitFileDialog(QFileDialog &dialog);
 // Reads the chosen files and filter number after the dialog ran.
 void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request, FileDialogResult &result);
 // Reads what a print or print-setup dialog left in its printer.

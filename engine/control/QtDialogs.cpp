@@ -2,9 +2,23 @@
 
 #include "engine/print/Printers.h"
 
+#include <QAbstractFileIconProvider>
 #include <QColorDialog>
+#include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QListView>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -63,6 +77,182 @@ void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
         dialog.selectFile(request.fileName);
 }
 
+namespace {
+
+// The columns of the file dialog's detail view.
+constexpr int kNameColumn = 0;
+constexpr int kLastColumn = 3; // Size, Type, Date
+// The Name column shows at least this many average characters, and the
+// list about this many rows.
+constexpr int kNameChars = 24;
+constexpr int kListRows = 16;
+
+// The widest text a Size, Type or Date column shows for the usual files of
+// the dialog, as the file model writes it.
+QStringList ColumnSamples(const QFileDialog &dialog, int column)
+{
+    QStringList samples;
+    const QLocale locale = QLocale::system();
+    if (column == 1) {
+        for (const qint64 unit : {qint64(1) << 10, qint64(1) << 20, qint64(1) << 30})
+            samples << locale.formattedDataSize(unit * 1024 - unit / 100 - 1);
+    } else if (column == 2) {
+        if (const QAbstractFileIconProvider *icons = dialog.iconProvider())
+            samples << icons->type(QFileInfo(dialog.directory().absolutePath()));
+        // Each kind of file the filters show.
+        const QMimeDatabase mimes;
+        for (const QString &filter : dialog.nameFilters())
+            for (const QString &pattern : filter.section(u'(', -1).chopped(1).split(u' ', Qt::SkipEmptyParts)) {
+                if (!pattern.startsWith(QLatin1String("*.")) || pattern.indexOf(u'*', 1) >= 0)
+                    continue;
+                const QMimeType mime = mimes.mimeTypeForFile(u'x' + pattern.mid(1), QMimeDatabase::MatchExtension);
+                if (mime.isValid() && !mime.isDefault())
+                    samples << (mime.comment().isEmpty() ? mime.name() : mime.comment());
+            }
+    } else if (column == 3) {
+        // Two-digit day, month and hour: the widest date of the format.
+        samples << locale.toString(QDateTime(QDate(2028, 12, 28), QTime(22, 58, 58)), QLocale::ShortFormat);
+    }
+    return samples;
+}
+
+// The view the dialog shows its files in (detail or list).
+QAbstractItemView *ShownView(QFileDialog &dialog, QTreeView *tree)
+{
+    if (tree->isVisible())
+        return tree;
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    return list && list->isVisible() ? static_cast<QAbstractItemView *>(list) : tree;
+}
+
+class FileDialogFit final : public QObject {
+public:
+    FileDialogFit(QFileDialog &dialog, QTreeView &tree)
+        : QObject(&dialog)
+        , dialog_(dialog)
+        , tree_(tree)
+    {
+        dialog.installEventFilter(this);
+        // The files come after the dialog shows: a column whose texts
+        // turn out wider than foreseen widens then, at the Name column's
+        // cost.
+        if (auto *files = dialog.findChild<QFileSystemModel *>())
+            connect(files, &QFileSystemModel::directoryLoaded, this,
+                    [this] { QMetaObject::invokeMethod(this, [this] { FitColumns(true); }, Qt::QueuedConnection); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The show event comes after the layout and before the window maps:
+        // the dialog takes its size unseen.
+        if (watched == &dialog_ && event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            FitWindow();
+        }
+        return false;
+    }
+
+private:
+    int Padding() const
+    {
+        const int margin = tree_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree_);
+        return 2 * (margin + 1) + tree_.fontMetrics().averageCharWidth();
+    }
+    // The width a column needs for its heading and the samples.
+    int Needed(int column) const
+    {
+        const QHeaderView &header = *tree_.header();
+        int width = header.sectionSizeHint(column);
+        if (column == kNameColumn)
+            return std::max(width, tree_.fontMetrics().averageCharWidth() * kNameChars);
+        for (const QString &sample : ColumnSamples(dialog_, column))
+            width = std::max(width, tree_.fontMetrics().horizontalAdvance(sample) + Padding());
+        return width;
+    }
+    // Room for the columns beside a vertical scroll bar.
+    int ColumnRoom() const
+    {
+        const QAbstractItemView *view = ShownView(dialog_, &tree_);
+        const int bar = view->verticalScrollBar()->isVisible()
+                            ? 0
+                            : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        return view->viewport()->width() - bar;
+    }
+    void FitWindow()
+    {
+        QHeaderView &header = *tree_.header();
+        int columns = 0;
+        for (int c = 0; c <= kLastColumn && c < header.count(); ++c)
+            if (!header.isSectionHidden(c))
+                columns += std::max(header.sectionSize(c), Needed(c));
+        QAbstractItemView *view = ShownView(dialog_, &tree_);
+        const int rowHeight = std::max({tree_.fontMetrics().height() + 4, tree_.iconSize().height() + 4, 20});
+        QSize size = dialog_.size();
+        size.rwidth() += std::max(0, columns - ColumnRoom());
+        size.rheight() += std::max(0, kListRows * rowHeight + header.height() - view->viewport()->height());
+        // Within the screen, with room left for the window's frame.
+        const QWidget *owner = dialog_.parentWidget();
+        QScreen *screen = owner && owner->screen() ? owner->screen() : dialog_.screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            size = size.boundedTo(QSize(area.width() * 9 / 10, area.height() * 9 / 10));
+            size = size.expandedTo(dialog_.minimumSizeHint()).boundedTo(area.size());
+            if (size != dialog_.size()) {
+                QRect frame(QPoint(), size);
+                frame.moveCenter(dialog_.geometry().center());
+                frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - size.width())));
+                frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+                dialog_.setGeometry(frame);
+            }
+        }
+        // The views take their new width from the layout before the columns
+        // are shared out.
+        if (QLayout *layout = dialog_.layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents(&dialog_, QEvent::LayoutRequest);
+        FitColumns(false);
+    }
+    // Gives Size, Type and Date what they need (and keep what the user
+    // gave them), the Name column the rest.
+    void FitColumns(bool toContents)
+    {
+        QHeaderView &header = *tree_.header();
+        if (header.count() <= kLastColumn)
+            return;
+        int others = 0;
+        for (int c = kNameColumn + 1; c <= kLastColumn; ++c) {
+            if (header.isSectionHidden(c))
+                continue;
+            int width = std::max(header.sectionSize(c), Needed(c));
+            // A file's long type shows in full as long as the column
+            // keeps within a quarter of the view.
+            if (toContents)
+                width = std::max(width, std::min(static_cast<const QAbstractItemView &>(tree_).sizeHintForColumn(c),
+                                                 ColumnRoom() / 4));
+            header.resizeSection(c, width);
+            others += width;
+        }
+        const int nameRoom = ColumnRoom() - others;
+        header.resizeSection(kNameColumn, std::max(header.sectionSizeHint(kNameColumn), nameRoom));
+    }
+
+    QFileDialog &dialog_;
+    QTreeView &tree_;
+    bool shown_ = false;
+};
+
+} // namespace
+
+void FitFileDialog(QFileDialog &dialog)
+{
+    // A dialog of the desktop's own has no views of ours to fit.
+    if (auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        new FileDialogFit(dialog, *tree);
+}
+
 void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request, FileDialogResult &result)
 {
     result.files = dialog.selectedFiles();
@@ -77,6 +267,7 @@ bool QtDialogs::GetFileName(const FileDialogRequest &request, FileDialogResult &
 {
     QFileDialog dialog(request.owner);
     ConfigureFileDialog(dialog, request);
+    FitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ReadFileDialog(dialog, request, result);
@@ -179,6 +370,7 @@ QString QtDialogs::BrowseFolder(const FolderDialogRequest &request)
         dialog.setDirectory(request.initialPath);
     else if (!request.rootPath.isEmpty())
         dialog.setDirectory(request.rootPath);
+    FitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
