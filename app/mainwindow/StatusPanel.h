@@ -23,23 +23,14 @@ public:
     QSize sizeHint() const override;
     // A panel never shrinks below its picture.
     QSize minimumSizeHint() const override;
-    // The width at which a long text still reads (its start and an
-    // ellipsis); the whole width for a short one.
-    int ReadableWidth() const;
-    // The text as drawn at the panel's width: whole, or cut short with an
-    // ellipsis.
-    QString ShownText() const;
 
 protected:
-    // A text cut short shows in full in the tooltip, after the panel's own.
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // The status bar's own font reaches the panel when it is shown.
     void changeEvent(QEvent *event) override;
 
 private:
     void Changed();
-    QRect TextRoom() const;
 
     QString key_;
     QString text_;

@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kPanelSpacing = 2;
 
-// A panel the program wants shown. The VIEW and LOCK panels may be empty
-// (no picture while every element kind shows, positions not locked) and
-// still take their room: a click on them opens their popup or locks.
-bool Showing(const StatusPanel &panel)
-{
-    return panel.Wanted();
-}
-
 } // namespace
 
 StatusPanelRow::StatusPanelRow(QWidget *parent)
@@ -47,7 +39,7 @@ QSize StatusPanelRow::sizeHint() const
     int width = 0;
     int height = 0;
     for (const Item &item : items_) {
-        if (!Showing(*item.panel))
+        if (!item.panel->Wanted())
             continue;
         const QSize hint = item.panel->sizeHint();
         width += (width ? kPanelSpacing : 0) + hint.width();
@@ -73,20 +65,15 @@ void StatusPanelRow::Arrange()
     if (arranging_)
         return;
     arranging_ = true;
-    // What the row needs with every wanted panel at its full width, the stretching one at a width where its text still
-    // reads; then the panel that gives way first goes, until the rest fit.
-    // (A long text in the stretching panel is cut short, and pushes no other
-    // panel out.)
-    auto wants = [](const Item &item) {
-        return item.stretch ? item.panel->ReadableWidth() : item.panel->sizeHint().width();
-    };
-    auto need = [this, &wants] {
+    // What the row needs with every wanted panel at its full width; then
+    // the panel that gives way first goes, until the rest fit.
+    auto need = [this] {
         int total = 0;
         int shown = 0;
         for (const Item &item : items_) {
-            if (!Showing(*item.panel) || item.gaveWay)
+            if (!item.panel->Wanted() || item.gaveWay)
                 continue;
-            total += wants(item);
+            total += item.panel->sizeHint().width();
             ++shown;
         }
         return total + std::max(0, shown - 1) * kPanelSpacing;
@@ -97,7 +84,7 @@ void StatusPanelRow::Arrange()
     while (need() > room) {
         Item *next = nullptr;
         for (Item &item : items_)
-            if (Showing(*item.panel) && !item.gaveWay && item.givesWay > 0 &&
+            if (item.panel->Wanted() && !item.gaveWay && item.givesWay > 0 &&
                 (!next || item.givesWay > next->givesWay))
                 next = &item;
         if (!next)
@@ -107,11 +94,11 @@ void StatusPanelRow::Arrange()
     const int extra = room - need();
     int x = 0;
     for (Item &item : items_) {
-        const bool shown = Showing(*item.panel) && !item.gaveWay;
+        const bool shown = item.panel->Wanted() && !item.gaveWay;
         item.panel->setVisible(shown);
         if (!shown)
             continue;
-        int w = wants(item);
+        int w = item.panel->sizeHint().width();
         if (item.stretch)
             w = std::max(item.panel->minimumSizeHint().width(), w + extra);
         item.panel->setGeometry(x, 0, w, height());

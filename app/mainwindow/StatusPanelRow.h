@@ -8,11 +8,10 @@ namespace Quillmark5 {
 class StatusPanel;
 
 // The status panels in one row, each as wide as its text (a panel never
-// cuts its text while it is shown). One panel takes what the others leave: a long text there is cut
-// short with an ellipsis rather than pushing other panels out. Where the row
-// is too narrow for all, the least important panels give way in a fixed
-// order; the stretching panel goes below its readable width only when
-// nothing else can give way.
+// cuts its text while it is shown). One panel takes what the others leave.
+// Where the row is too narrow for all, the least important panels give way
+// in a fixed order; the stretching panel shortens its text with an ellipsis
+// only when nothing else can give way.
 class StatusPanelRow : public QWidget {
 public:
     explicit StatusPanelRow(QWidget *parent = nullptr);
