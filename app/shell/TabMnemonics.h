@@ -1,6 +1,8 @@
 // Access keys for the captions of a window's tabs.
 #pragma once
 
+#include <QChar>
+#include <QSet>
 #include <QStringList>
 
 class QTabWidget;
@@ -14,5 +16,16 @@ namespace Quillmark5 {
 // the window's controls exist; a caption with no free letter gets none.
 // laterCaptions: captions a control takes later (their keys are kept free).
 void AddTabMnemonics(QTabWidget *tabs, const QStringList &laterCaptions = {});
+
+// The access key of a caption, lower case; null without one ("&&" is a
+// plain ampersand).
+QChar CaptionAccessKey(const QString &caption);
+
+// The caption with an access key when it has none: the first letter of one
+// of its words, else any of its letters, that is not in used; that letter
+// joins used. A caption that has a key keeps it (the key joins used); one
+// with no free letter stays as it is. A plain "&" in the caption is kept
+// as text.
+QString WithFreeAccessKey(const QString &caption, QSet<QChar> &used);
 
 } // namespace Quillmark5

@@ -12,6 +12,7 @@
 #include "app/shell/ProgramResources.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/SettingsStore.h"
+#include "app/shell/TabMnemonics.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorSwatch.h"
 #include "app/widgets/SelectionCombo.h"
@@ -21,11 +22,16 @@
 #include "engine/model/ColorPlus.h"
 #include "platform/ComError.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -191,6 +197,53 @@ void OptionsDialog::LoadDialogTexts()
     cmdDo_[1]->setText(GetText(103003));
     cmdDo_[2]->setText(GetText(103009));
     imgHelp_->setToolTip(GetText(103001).trimmed());
+    // The tabs stay in view above every page: their keys are taken before
+    // any row's, from the letters the buttons leave.
+    QSet<QChar> used = ButtonAndTabKeys(false);
+    for (int32_t page = 0; page < kOptionsPageCount; ++page)
+        tbsMain_->setTabText(page, WithFreeAccessKey(tbsMain_->tabText(page), used));
+}
+
+QSet<QChar> OptionsDialog::ButtonAndTabKeys(bool withTabs) const
+{
+    QStringList captions;
+    for (const QPushButton *button : {cmdDefault_, cmdDo_[0], cmdDo_[1], cmdDo_[2]})
+        captions << button->text();
+    for (int page = 0; withTabs && page < tbsMain_->count(); ++page)
+        captions << tbsMain_->tabText(page);
+    QSet<QChar> used;
+    for (const QString &caption : captions)
+        if (const QChar key = CaptionAccessKey(caption); !key.isNull())
+            used.insert(key);
+    return used;
+}
+
+// The row captions come from texts without access keys: each gets a letter
+// that no tab, button or earlier row of the page uses, so Alt and the letter
+// put the focus into the row's control.
+void OptionsDialog::GiveRowsAccessKeys()
+{
+    std::vector<QLabel *> captions;
+    for (int row = 0; row < rows_->rowCount(); ++row) {
+        QLayoutItem *item = rows_->itemAt(row, QFormLayout::LabelRole);
+        auto *caption = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        if (caption && caption->buddy())
+            captions.push_back(caption);
+    }
+    // The captions with the fewest letters choose first: a short one
+    // ("Page") would find all its letters taken by the long ones.
+    const auto letters = [](const QLabel *caption) {
+        QSet<QChar> distinct;
+        for (const QChar c : caption->text())
+            if (c.isLetterOrNumber())
+                distinct.insert(c.toLower());
+        return distinct.size();
+    };
+    std::stable_sort(captions.begin(), captions.end(),
+                     [&letters](const QLabel *a, const QLabel *b) { return letters(a) < letters(b); });
+    QSet<QChar> used = ButtonAndTabKeys(true);
+    for (QLabel *caption : captions)
+        caption->setText(WithFreeAccessKey(caption->text(), used));
 }
 
 void OptionsDialog::SetApplyEnabled(bool enabled)
@@ -261,6 +314,7 @@ void OptionsDialog::ShowPage(int32_t page)
     tabPages_[size_t(page)]->layout()->addWidget(picTab_);
 
     BuildPage(page);
+    GiveRowsAccessKeys();
     building_ = false;
     SetApplyEnabled(applyEnabled);
     picTab_->show();
@@ -478,6 +532,7 @@ void OptionsDialog::AddColorRow(const QString &key, int32_t textId, bool trimmed
         SetColorMenuTarget(this);
         tmrPopup_.Request(kPopupColor);
     }));
+    caption->setBuddy(swatch);
     controls_[key] = swatch;
     rows_->addRow(caption, swatch);
 }
@@ -494,8 +549,12 @@ void OptionsDialog::AddFontRow(const QString &key, int32_t textId)
     lblFont_->setMinimumWidth(kSwatchSize.width() * 2);
     lblFont_->setMinimumHeight(kSwatchSize.height());
     lblFont_->setCursor(CursorFromResource(QStringLiteral("CLICK")));
+    // The label stands for a button: Tab reaches it and Space or Enter
+    // opens the font dialog, as a click does.
+    lblFont_->setFocusPolicy(Qt::StrongFocus);
     lblFont_->installEventFilter(this);
     ShowFontLabel(settings_->GetCurrent(key).value<QFont>());
+    caption->setBuddy(lblFont_);
     controls_[key] = lblFont_;
     rows_->addRow(caption, lblFont_);
 }
@@ -624,6 +683,18 @@ bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
             ValidateNumberBox(box);
         else if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+    } else if (watched == lblFont_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseRulerFont();
+            return true;
+        }
+    } else if (watched == lblFont_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The focus shows as the selection colour, a label drawing no focus
+        // frame of its own.
+        const bool focused = event->type() == QEvent::FocusIn;
+        lblFont_->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Base);
+        lblFont_->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::Text);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -17,6 +17,7 @@
 #include "platform/Event.h"
 
 #include <QDialog>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,8 @@ protected:
 
 private:
     void LoadDialogTexts();
+    QSet<QChar> ButtonAndTabKeys(bool withTabs) const;
+    void GiveRowsAccessKeys();
     void ShowPage(int32_t page);
     void ClearPage();
     void ResetToDefaults();

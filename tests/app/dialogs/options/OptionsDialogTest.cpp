@@ -426,9 +426,9 @@ TEST_F(OptionsTest, ALanguageAppliedShowsThePageInThatLanguageAtOnce)
     EXPECT_EQ(ReadSetting("Language", QString()).toString(), "German");
     // The page was built again in German, and the tabs and buttons too.
     EXPECT_EQ(dialog_->OptionsPage(), 6);
-    EXPECT_EQ(dialog_->Caption("ShowToolBox")->text(), GetText(102039) + ":");
+    EXPECT_EQ(dialog_->Caption("ShowToolBox")->text().remove(u'&'), GetText(102039) + ":");
     EXPECT_NE(GetText(102039), "Tool box");
-    EXPECT_EQ(dialog_->Tabs()->tabText(6), GetText(102013).trimmed());
+    EXPECT_EQ(dialog_->Tabs()->tabText(6).remove(u'&'), GetText(102013).trimmed());
     EXPECT_EQ(dialog_->Button(2)->text(), GetText(103009));
     EXPECT_NE(GetText(103009), "Cancel");
     Press(2);
