@@ -119,7 +119,7 @@ TEST(FileDialogSize, EveryFileDialogShowsItsColumnsWholeWithinTheScreen)
     // A folder of the files the dialogs list: long and short names, each
     // kind of file they look for, and a folder.
     const char *files[] = {"Shelf labels for the spring catalogue, second proof.lpa", "a.lpl", "logo.png",
-                           "addresses.csv", "stock.xlsx", "export.pdf"};
+                           "addresses.csv", "stock.xls", "stock.xlsx", "export.pdf"};
     for (const char *name : files) {
         QFile f(dir.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
