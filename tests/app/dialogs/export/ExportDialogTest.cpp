@@ -161,7 +161,7 @@ TEST_F(ExportDialogTest, ASuccessfulExportKeepsTheChoicesOpensTheFolderAndCloses
     EXPECT_TRUE(dialog_->Success());
     EXPECT_TRUE(dialog_->isHidden());
     EXPECT_EQ(OutFiles(), QStringList{"tag.gif"});
-    EXPECT_EQ(Read("ExportQuality").toInt(), 0);
+    EXPECT_EQ(Read("ExportQuality").toInt(), 5) << "Gif's 72 dpi does not replace the user's resolution";
     EXPECT_EQ(Read("LabelExportFormat").toInt(), 3);
     EXPECT_EQ(Read("ExportOpenLocation").toInt(), 1);
     EXPECT_EQ(openedFolders_, QStringList{Out("tag.gif")});
@@ -178,6 +178,7 @@ TEST_F(ExportDialogTest, ASuccessfulExportKeepsTheChoicesOpensTheFolderAndCloses
     EXPECT_EQ(Read("ExportOpenLocation").toInt(), 0);
     EXPECT_EQ(Read("PageExportFormat").toInt(), 5);
     EXPECT_EQ(Read("LabelExportFormat").toInt(), 3);
+    EXPECT_EQ(Quality(), QStringLiteral("300 dpi")) << "the pages open on the resolution kept through the Gif";
 
     // Esc writes nothing.
     Open(1);
