@@ -56,6 +56,8 @@ MAIN_GROUPS = {
     "data wizard (sorting)": [110317, 110318, 110476],
     "sheet layout dialog": [110719, 103003],
     "credentials dialog": [108006, 108007, 108008, 103002, 103009],
+    "export dialog (barcodes, labels)": [111077, 111078, 110939, 104031, 103009],
+    "export dialog (pages)": [111069, 111070, 111071, 111077, 111078, 110939, 104031, 103009],
 }
 
 UPDATER_GROUPS = {

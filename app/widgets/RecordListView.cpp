@@ -2,7 +2,9 @@
 
 #include "platform/ComError.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -255,6 +257,40 @@ void RecordListView::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     HitTest(pos, item, subItem, flags);
     ItemClick.Raise(button, pos.x(), pos.y(), item, subItem, flags);
+}
+
+bool RecordListView::ClickCurrentTick(int32_t button)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    const QPoint at = visualRect(model_->index(current.row(), 0)).center();
+    ItemClick.Raise(button, at.x(), at.y(), current.row(), 0, kHitOnItemIcon);
+    return true;
+}
+
+void RecordListView::keyPressEvent(QKeyEvent *event)
+{
+    int32_t button = 0;
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+        button = 1;
+    else if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        button = 2;
+    if (button && ClickCurrentTick(button)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void RecordListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu key; a right click has already been raised by the press.
+    if (event->reason() == QContextMenuEvent::Keyboard && ClickCurrentTick(2)) {
+        event->accept();
+        return;
+    }
+    QTableView::contextMenuEvent(event);
 }
 
 } // namespace Quillmark5

@@ -88,8 +88,16 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // The keyboard reaches the current row's tick as the mouse does: Space
+    // is a left click on it, Shift+F10 and the menu key a right click.
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Raises ItemClick with `button` on the current row's tick; false when
+    // no row is current.
+    bool ClickCurrentTick(int32_t button);
+
     std::vector<QIcon> MakeGlyphs();
     // Widths for the columns from `first` on (another count of parts: 50
     // pixels each), and their order (numbered from `first`).

@@ -3892,8 +3892,8 @@
         <translation>Изберете баркод от списъка.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Отваряне на папката след експорта</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Отваряне на папката след експорта</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Изберете страниците за експорт.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Всички страници</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Всички страници</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Текуща страница</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Текуща страница</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Страници:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Страници:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Диапазонът от страници е невалиден.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Формат</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Формат</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Качество</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Качество</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

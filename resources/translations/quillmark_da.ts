@@ -3892,8 +3892,8 @@
         <translation>Vælg en stregkode på listen.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Åbn mappen efter eksporten</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>Åbn &amp;mappen efter eksporten</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Vælg de sider, der skal eksporteres.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Alle sider</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Alle sider</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Aktuel side</translation>
+        <source>&amp;Current page</source>
+        <translation>Aktuel &amp;side</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Sider:</translation>
+        <source>&amp;Pages:</source>
+        <translation>S&amp;ider:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Sideintervallet er ugyldigt.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Kvalitet</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Kvalitet</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

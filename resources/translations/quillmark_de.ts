@@ -3892,8 +3892,8 @@
         <translation>Bitte wählen Sie einen Barcode aus der Liste.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Ordner nach dem Export öffnen</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Ordner nach dem Export öffnen</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Wählen Sie die zu exportierenden Seiten.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Alle Seiten</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Alle Seiten</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Aktuelle Seite</translation>
+        <source>&amp;Current page</source>
+        <translation>A&amp;ktuelle Seite</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Seiten:</translation>
+        <source>&amp;Pages:</source>
+        <translation>S&amp;eiten:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Der Seitenbereich ist ungültig.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Qualität</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualität</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

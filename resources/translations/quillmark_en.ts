@@ -3892,8 +3892,8 @@
         <translation>Please choose a barcode from the list.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Open the folder after the export</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Open the folder after the export</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Choose the pages to export.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>All pages</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;All pages</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Current page</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Current page</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Pages:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Pages:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>The page range is not valid.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Quality</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Quality</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

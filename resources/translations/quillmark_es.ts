@@ -3892,8 +3892,8 @@
         <translation>Elija un código de barras de la lista.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Abrir la carpeta después de exportar</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Abrir la carpeta después de exportar</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Elija las páginas que desea exportar.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Todas las páginas</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Todas las páginas</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Página actual</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Página actual</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Páginas:</translation>
+        <source>&amp;Pages:</source>
+        <translation>Pág&amp;inas:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>El intervalo de páginas no es válido.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Formato</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Formato</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Calidad</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Calidad</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

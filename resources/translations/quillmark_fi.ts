@@ -3892,8 +3892,8 @@
         <translation>Valitse viivakoodi luettelosta.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Avaa kansio viennin jälkeen</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Avaa kansio viennin jälkeen</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Valitse vietävät sivut.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Kaikki sivut</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Kaikki sivut</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Nykyinen sivu</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Nykyinen sivu</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Sivut:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Sivut:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Sivualue ei kelpaa.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Muoto</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Muoto</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Laatu</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Laatu</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

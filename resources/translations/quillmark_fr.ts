@@ -3892,8 +3892,8 @@
         <translation>Veuillez choisir un code-barres dans la liste.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Ouvrir le dossier après l'exportation</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Ouvrir le dossier après l'exportation</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Choisissez les pages à exporter.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Toutes les pages</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Toutes les pages</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Page actuelle</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Page actuelle</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Pages :</translation>
+        <source>&amp;Pages:</source>
+        <translation>P&amp;ages :</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>La plage de pages n'est pas valide.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Qualité</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualité</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

@@ -3892,8 +3892,8 @@
         <translation>Επιλέξτε έναν γραμμωτό κώδικα από τη λίστα.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Άνοιγμα του φακέλου μετά την εξαγωγή</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>Άνοιγμα &amp;του φακέλου μετά την εξαγωγή</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Επιλέξτε τις σελίδες προς εξαγωγή.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Όλες οι σελίδες</translation>
+        <source>&amp;All pages</source>
+        <translation>Όλες &amp;οι σελίδες</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Τρέχουσα σελίδα</translation>
+        <source>&amp;Current page</source>
+        <translation>Τρέχουσα &amp;σελίδα</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Σελίδες:</translation>
+        <source>&amp;Pages:</source>
+        <translation>Σ&amp;ελίδες:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Το εύρος σελίδων δεν είναι έγκυρο.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Μορφή</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Μορφή</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Ποιότητα</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Ποιότητα</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

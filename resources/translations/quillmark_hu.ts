@@ -3892,8 +3892,8 @@
         <translation>Válasszon vonalkódot a listából.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>A mappa megnyitása az exportálás után</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;A mappa megnyitása az exportálás után</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Válassza ki az exportálandó oldalakat.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Minden oldal</translation>
+        <source>&amp;All pages</source>
+        <translation>Minden &amp;oldal</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Aktuális oldal</translation>
+        <source>&amp;Current page</source>
+        <translation>A&amp;ktuális oldal</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Oldalak:</translation>
+        <source>&amp;Pages:</source>
+        <translation>O&amp;ldalak:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Az oldaltartomány érvénytelen.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Formátum</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Formátum</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Minőség</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Minőség</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

@@ -3892,8 +3892,8 @@
         <translation>Scegliere un codice a barre dall'elenco.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Apri la cartella dopo l'esportazione</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Apri la cartella dopo l'esportazione</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Scegliere le pagine da esportare.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Tutte le pagine</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Tutte le pagine</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Pagina corrente</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Pagina corrente</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Pagine:</translation>
+        <source>&amp;Pages:</source>
+        <translation>Pa&amp;gine:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>L'intervallo di pagine non è valido.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Formato</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Formato</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Qualità</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualità</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

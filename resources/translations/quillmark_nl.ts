@@ -3892,8 +3892,8 @@
         <translation>Kies een streepjescode uit de lijst.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>De map na het exporteren openen</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;De map na het exporteren openen</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Kies de pagina's die u wilt exporteren.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Alle pagina's</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Alle pagina's</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Huidige pagina</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Huidige pagina</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Pagina's:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Pagina's:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Het paginabereik is ongeldig.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Indeling</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Indeling</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Kwaliteit</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Kwaliteit</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

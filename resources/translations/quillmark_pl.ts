@@ -3892,8 +3892,8 @@
         <translation>Wybierz kod kreskowy z listy.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Otwórz folder po eksporcie</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Otwórz folder po eksporcie</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Wybierz strony do eksportu.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Wszystkie strony</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Wszystkie strony</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Bieżąca strona</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Bieżąca strona</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Strony:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Strony:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Zakres stron jest nieprawidłowy.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Jakość</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Jakość</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

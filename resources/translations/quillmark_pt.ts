@@ -3892,8 +3892,8 @@
         <translation>Escolha um código de barras na lista.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Abrir a pasta após exportar</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Abrir a pasta após exportar</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Escolha as páginas a exportar.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Todas as páginas</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Todas as páginas</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Página atual</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Página atual</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Páginas:</translation>
+        <source>&amp;Pages:</source>
+        <translation>Pá&amp;ginas:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>O intervalo de páginas não é válido.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Formato</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Formato</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Qualidade</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualidade</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

@@ -3892,8 +3892,8 @@
         <translation>Alegeți un cod de bare din listă.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Deschide folderul după export</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Deschide folderul după export</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Alegeți paginile de exportat.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Toate paginile</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Toate paginile</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Pagina curentă</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Pagina curentă</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Pagini:</translation>
+        <source>&amp;Pages:</source>
+        <translation>P&amp;agini:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Intervalul de pagini nu este valid.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Calitate</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Calitate</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

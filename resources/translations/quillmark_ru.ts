@@ -3892,8 +3892,8 @@
         <translation>Выберите штрихкод из списка.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Открыть папку после экспорта</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Открыть папку после экспорта</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Выберите страницы для экспорта.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Все страницы</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Все страницы</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Текущая страница</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Текущая страница</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Страницы:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Страницы:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Недопустимый диапазон страниц.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Формат</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Формат</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Качество</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Качество</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

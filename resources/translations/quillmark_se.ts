@@ -3892,8 +3892,8 @@
         <translation>Välj en streckkod i listan.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Öppna mappen efter exporten</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>Öppna &amp;mappen efter exporten</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Välj sidorna som ska exporteras.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Alla sidor</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Alla sidor</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Aktuell sida</translation>
+        <source>&amp;Current page</source>
+        <translation>Ak&amp;tuell sida</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Sidor:</translation>
+        <source>&amp;Pages:</source>
+        <translation>S&amp;idor:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Sidintervallet är ogiltigt.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Kvalitet</translation>
+        <source>&amp;Quality</source>
+        <translation>&amp;Kvalitet</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

@@ -3892,8 +3892,8 @@
         <translation>Lütfen listeden bir barkod seçin.</translation>
     </message>
     <message id="110939">
-        <source>Open the folder after the export</source>
-        <translation>Dışa aktarmadan sonra klasörü aç</translation>
+        <source>&amp;Open the folder after the export</source>
+        <translation>&amp;Dışa aktarmadan sonra klasörü aç</translation>
     </message>
     <message id="110942">
         <source>Please choose a quality.</source>
@@ -4308,16 +4308,16 @@
         <translation>Dışa aktarılacak sayfaları seçin.</translation>
     </message>
     <message id="111069">
-        <source>All pages</source>
-        <translation>Tüm sayfalar</translation>
+        <source>&amp;All pages</source>
+        <translation>&amp;Tüm sayfalar</translation>
     </message>
     <message id="111070">
-        <source>Current page</source>
-        <translation>Geçerli sayfa</translation>
+        <source>&amp;Current page</source>
+        <translation>&amp;Geçerli sayfa</translation>
     </message>
     <message id="111071">
-        <source>Pages:</source>
-        <translation>Sayfalar:</translation>
+        <source>&amp;Pages:</source>
+        <translation>&amp;Sayfalar:</translation>
     </message>
     <message id="111072">
         <source>Enter a page number or a range, for example 1-3.</source>
@@ -4332,12 +4332,12 @@
         <translation>Sayfa aralığı geçerli değil.</translation>
     </message>
     <message id="111077">
-        <source>Format</source>
-        <translation>Biçim</translation>
+        <source>&amp;Format</source>
+        <translation>&amp;Biçim</translation>
     </message>
     <message id="111078">
-        <source>Quality</source>
-        <translation>Kalite</translation>
+        <source>&amp;Quality</source>
+        <translation>K&amp;alite</translation>
     </message>
     <message id="111079">
         <source>Please choose a file format.</source>

@@ -577,7 +577,9 @@ void ExportDialog::PressOk()
     ExportDialogSettings settings;
     settings.openLocation = chkLocation_->isChecked() ? 1 : 0;
     settings.formatIndex = cboFormat_->currentIndex();
-    settings.qualityIndex = cboQuality_->currentIndex();
+    // Gif has the one resolution; the user's own stays remembered for the
+    // other formats, as a remembered Gif keeps it when the window opens.
+    settings.qualityIndex = IsGifFormat(cboFormat_->currentText()) ? lastQuality_ : cboQuality_->currentIndex();
     try {
         WriteExportDialogSettings(mode_, settings);
     } catch (const platform::ComError &) {

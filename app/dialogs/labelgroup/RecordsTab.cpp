@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -150,7 +149,6 @@ void RecordsTab::BuildControls()
     vlvMain_->SetFullRowSelect(true);
     vlvMain_->SetAllowColumnReorder(true);
     vlvMain_->SetStyleHeader(0);
-    vlvMain_->installEventFilter(this);
     root->addWidget(vlvMain_, 1);
     lblRecords_ = new QLabel(this);
     root->addWidget(lblRecords_);
@@ -299,15 +297,6 @@ bool RecordsTab::eventFilter(QObject *watched, QEvent *event)
         for (QLineEdit *box : txtFilter_)
             if (watched == box)
                 QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    if (watched == vlvMain_ && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            const QModelIndex current = vlvMain_->currentIndex();
-            if (current.isValid())
-                state_.ToggleMark(current.row());
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

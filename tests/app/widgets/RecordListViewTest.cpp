@@ -6,10 +6,12 @@
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <array>
 #include <set>
 
 namespace KV_UNITY_ID {
@@ -269,6 +271,49 @@ TEST_F(RecordListFixture, TickAndRightClicksReachTheHost)
     EXPECT_EQ(clicks[3].button, 2);
     EXPECT_EQ(clicks[3].item, -1);
     EXPECT_EQ(clicks[3].flags, 0);
+}
+
+// The keyboard reaches the current row's tick as a click does, in every list
+// that shows records (the label-group dialog's and the data wizard's).
+TEST_F(RecordListFixture, KeysClickTheCurrentRowsTick)
+{
+    list.SetItemCount(8);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    std::vector<std::array<int32_t, 4>> clicks; // button, item, sub, flags
+    auto c = list.ItemClick.Connect([&](int32_t b, int32_t, int32_t, int32_t item, int32_t sub, int32_t flags) {
+        clicks.push_back({b, item, sub, flags});
+    });
+    const int32_t tick = RecordListView::kHitOnItemIcon;
+    struct Case {
+        const char *what;
+        int row, column; // the current cell; -1 none
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool menuKey; // a keyboard context-menu request instead of the key
+        std::vector<std::array<int32_t, 4>> expected;
+    };
+    const Case cases[] = {
+        {"Space on a field cell", 3, 2, Qt::Key_Space, Qt::NoModifier, false, {{1, 3, 0, tick}}},
+        {"Space on the tick cell", 5, 0, Qt::Key_Space, Qt::NoModifier, false, {{1, 5, 0, tick}}},
+        {"Shift+F10", 2, 1, Qt::Key_F10, Qt::ShiftModifier, false, {{2, 2, 0, tick}}},
+        {"the menu key", 4, 1, Qt::Key_unknown, Qt::NoModifier, true, {{2, 4, 0, tick}}},
+        {"Ctrl+Space", 3, 2, Qt::Key_Space, Qt::ControlModifier, false, {}},
+        {"F10 alone", 3, 2, Qt::Key_F10, Qt::NoModifier, false, {}},
+        {"Space without a current row", -1, -1, Qt::Key_Space, Qt::NoModifier, false, {}},
+        {"the menu key without a current row", -1, -1, Qt::Key_unknown, Qt::NoModifier, true, {}},
+    };
+    for (const Case &k : cases) {
+        clicks.clear();
+        list.setCurrentIndex(k.row < 0 ? QModelIndex() : list.model()->index(k.row, k.column));
+        if (k.menuKey) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1));
+            QCoreApplication::sendEvent(&list, &menu);
+        } else {
+            QTest::keyClick(&list, k.key, k.modifiers);
+        }
+        EXPECT_EQ(clicks, k.expected) << k.what;
+    }
 }
 
 } // namespace KV_UNITY_ID

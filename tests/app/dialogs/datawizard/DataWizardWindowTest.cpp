@@ -379,6 +379,12 @@ TEST_F(DataWizardWindowTest, TheRecordListHasATickColumnOfItsOwnAndItsPopup)
     view->ItemClick.Raise(1, 5, 5, 1, 0, RecordListView::kHitOnItemIcon);
     EXPECT_EQ(window.State().RecordCount(), 2) << "Anton ticked";
     EXPECT_EQ(window.CountLine()->text(), window.State().RecordCountText());
+    // Space flips the current record, as a click on its tick.
+    view->setCurrentIndex(view->Model()->index(1, 2));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(window.State().RecordCount(), 1) << "Anton unticked with Space";
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(window.State().RecordCount(), 2) << "and ticked again";
 
     view->ItemClick.Raise(2, 5, 5, 0, 0, RecordListView::kHitOnItemIcon);
     EXPECT_TRUE(window.Popups().Pending());

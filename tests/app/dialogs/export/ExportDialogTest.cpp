@@ -4,6 +4,7 @@
 // progress panel, Cancel and closing during an export, the database-problem
 // message, errors, help and the preview.
 #include "app/export/ExportFixture.h"
+#include "app/support/InterfaceAudit.h"
 #include "app/support/UrlOpenerScope.h"
 
 #include "app/dialogs/export/ExportDialog.h"
@@ -25,8 +26,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace KV_UNITY_ID {
 
@@ -158,7 +161,7 @@ TEST_F(ExportDialogTest, ASuccessfulExportKeepsTheChoicesOpensTheFolderAndCloses
     EXPECT_TRUE(dialog_->Success());
     EXPECT_TRUE(dialog_->isHidden());
     EXPECT_EQ(OutFiles(), QStringList{"tag.gif"});
-    EXPECT_EQ(Read("ExportQuality").toInt(), 0);
+    EXPECT_EQ(Read("ExportQuality").toInt(), 5) << "Gif's 72 dpi does not replace the user's resolution";
     EXPECT_EQ(Read("LabelExportFormat").toInt(), 3);
     EXPECT_EQ(Read("ExportOpenLocation").toInt(), 1);
     EXPECT_EQ(openedFolders_, QStringList{Out("tag.gif")});
@@ -175,6 +178,7 @@ TEST_F(ExportDialogTest, ASuccessfulExportKeepsTheChoicesOpensTheFolderAndCloses
     EXPECT_EQ(Read("ExportOpenLocation").toInt(), 0);
     EXPECT_EQ(Read("PageExportFormat").toInt(), 5);
     EXPECT_EQ(Read("LabelExportFormat").toInt(), 3);
+    EXPECT_EQ(Quality(), QStringLiteral("300 dpi")) << "the pages open on the resolution kept through the Gif";
 
     // Esc writes nothing.
     Open(1);
@@ -224,6 +228,49 @@ TEST_F(ExportDialogTest, TheListsAndTextsFollowTheModeAndTheJob)
     dialog_->PageOption(2)->setChecked(true);
     EXPECT_TRUE(dialog_->RangeBox()->isEnabled());
     EXPECT_TRUE(dialog_->RangeHint()->isEnabled());
+}
+
+// Alt and the marked letter of a caption reach its control, in English and
+// in German: the two lists take the focus, the check box flips, an option
+// is chosen.
+TEST_F(ExportDialogTest, EachCaptionsAccessKeyReachesItsControl)
+{
+    constexpr int32_t kGerman = 3;
+    for (const int32_t language : {kEnglish, kGerman}) {
+        SCOPED_TRACE(language);
+        SetLanguageIndex(language);
+        Open(2);
+        dialog_->show();
+        dialog_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+        QWidget *const format = dialog_->FormatBox();
+        QWidget *const quality = dialog_->QualityBox();
+        QCheckBox *const location = dialog_->LocationBox();
+        struct Case {
+            int32_t id;
+            std::function<bool()> reached;
+        };
+        const bool ticked = location->isChecked();
+        const Case cases[] = {
+            {111077, [&] { return format->hasFocus(); }},
+            {111078, [&] { return quality->hasFocus(); }},
+            {110939, [&] { return location->isChecked() != ticked; }},
+            {111070, [&] { return dialog_->PageOption(1)->isChecked(); }},
+            {111071, [&] { return dialog_->PageOption(2)->isChecked(); }},
+            {111069, [&] { return dialog_->PageOption(0)->isChecked(); }},
+        };
+        for (const Case &c : cases) {
+            const QString caption = GetText(c.id);
+            const QChar key = AccessKeyOf(caption);
+            ASSERT_FALSE(key.isNull()) << caption.toStdString();
+            dialog_->EscButton()->setFocus();
+            QTest::keyClick(dialog_.get(), key.toLatin1() ? key.toLatin1() : 0, Qt::AltModifier);
+            // A button's access key clicks it a moment later, as it shows pressed.
+            EXPECT_TRUE(QTest::qWaitFor(c.reached, 5000)) << caption.toStdString();
+        }
+        dialog_->hide();
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 TEST_F(ExportDialogTest, RangeTexts)
