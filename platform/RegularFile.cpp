@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +37,32 @@ bool OpenRegularFile(QFile &file, const QString &path)
         return false;
     }
     return true;
+}
+
+std::optional<QByteArray> ReadWholeWithin(QFile &file, qint64 limit)
+{
+    if (limit < 0)
+        return std::nullopt;
+    const qint64 expected = file.isSequential() ? 0 : std::clamp<qint64>(file.size() - file.pos(), 0, limit);
+    QByteArray bytes;
+    // One byte more than expected: the end shows in the first read.
+    qint64 want = expected + 1;
+    for (;;) {
+        const qsizetype have = bytes.size();
+        bytes.resize(have + qsizetype(want));
+        const qint64 got = file.read(bytes.data() + have, want);
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(have + qsizetype(got));
+        if (bytes.size() > limit)
+            return std::nullopt;
+        // A file is read to the end of what was asked unless it ends first.
+        if (got < want)
+            break;
+        // Grown meanwhile: on in steps that double, up to one past limit.
+        want = std::min<qint64>(limit + 1 - bytes.size(), std::max<qint64>(bytes.size(), 64 * 1024));
+    }
+    return bytes;
 }
 
 bool CommitWhole(QSaveFile &file)

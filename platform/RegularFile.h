@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -15,6 +16,14 @@ namespace platform {
 // path cannot be swapped for a pipe in between; the open itself never
 // blocks. False, with file left closed, for anything else or on failure.
 bool OpenRegularFile(QFile &file, const QString &path);
+
+// Reads file from where it stands to its end when that is at most limit
+// bytes. The buffer follows the file's size, never the limit: a table or
+// picture of a few kilobytes costs a few kilobytes whatever its bound. A
+// file that grew since its size was taken is read on to its new end, and
+// refused as soon as it passes limit. nullopt when refused or on a read
+// error.
+std::optional<QByteArray> ReadWholeWithin(QFile &file, qint64 limit);
 
 // Commits a QSaveFile that was written to. QSaveFile itself puts a file in
 // place whose last buffered write failed (a full disk keeps only part of

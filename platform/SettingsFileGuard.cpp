@@ -123,8 +123,8 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside)
         QFile file;
         if (!OpenRegularFile(file, path))
             return false; // QSettings cannot read it either
-        const QByteArray text = file.read(kMaxSettingsFileSize + 1);
-        safe = text.size() <= kMaxSettingsFileSize && !HoldsSerializedValue(text);
+        const std::optional<QByteArray> text = ReadWholeWithin(file, kMaxSettingsFileSize);
+        safe = text && !HoldsSerializedValue(*text);
     }
     {
         QMutexLocker lock(&mutex);

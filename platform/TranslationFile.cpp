@@ -1,5 +1,7 @@
 #include "platform/TranslationFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QResource>
 #include <cstdint>
@@ -162,10 +164,10 @@ std::unique_ptr<QTranslator> LoadTranslationFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTranslationFileSize)
         return nullptr;
-    QByteArray bytes = file.read(kMaxTranslationFileSize + 1);
-    if (bytes.size() > kMaxTranslationFileSize)
+    std::optional<QByteArray> bytes = ReadWholeWithin(file, kMaxTranslationFileSize);
+    if (!bytes)
         return nullptr;
-    return CheckedTranslator(std::move(bytes));
+    return CheckedTranslator(std::move(*bytes));
 }
 
 } // namespace platform

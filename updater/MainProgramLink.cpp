@@ -13,11 +13,10 @@ namespace {
 
 // How long a connection to the main program's channel may take.
 constexpr int kMainProgramConnectMs = 1000;
-// How long the reply to "running" is waited for.
-constexpr int kMainProgramReplyMs = 500;
 
 // Connects socket to the main program's channel while events run; false
-// when nothing listens there.
+// when no connection was made (nothing listens there, or the main program
+// is too busy to take one).
 bool ConnectToMainProgram(QLocalSocket &socket)
 {
     QEventLoop loop;
@@ -52,28 +51,10 @@ ChannelMainProgramLink::~ChannelMainProgramLink() = default;
 
 bool ChannelMainProgramLink::IsRunning()
 {
-    // A listening channel is a running main program, even when it is too
-    // busy (a modal question) to answer at once.
-    QLocalSocket socket;
-    if (!ConnectToMainProgram(socket))
-        return false;
-    socket.write(QByteArray(Channel::kMainRequestRunning) + '\n');
-    socket.flush();
-    // Its reply is waited for (briefly: a main program busy with a question
-    // still runs), so the server never writes to a closed connection.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-        if (socket.canReadLine())
-            loop.quit();
-    });
-    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    timer.start(kMainProgramReplyMs);
-    loop.exec();
-    socket.disconnectFromServer();
-    return true;
+    // A main program too busy to take the connection (a modal question, a
+    // long print, a full queue) still runs: only a channel that is gone
+    // tells that it has ended (UpdaterChannel.h).
+    return Channel::ProbeChannel(Channel::MainProgramSocketPath()) == Channel::ChannelPeer::Present;
 }
 
 void ChannelMainProgramLink::RequestClose()

@@ -13,7 +13,7 @@ namespace OrvoUpdate {
 class IMainProgramLink {
 public:
     virtual ~IMainProgramLink() = default;
-    // True while the main program answers on its channel.
+    // True while the main program holds its channel, answering or not.
     virtual bool IsRunning() = 0;
     // Sends the close request; the reply is read while events run.
     virtual void RequestClose() = 0;

@@ -51,7 +51,8 @@ inline QString InstanceLockPath() { return ChannelFolder() + QStringLiteral("/Or
 // The main program's channel, answered by the main program while its window
 // lives (same folder, its own socket). A client connects, writes one request
 // line and reads one reply line.
-//   "running\n" -> "running"
+//   "running\n" -> "running" (the update program needs no reply: that the
+//                  channel takes a connection is enough, ProbeChannel)
 //   "close\n"   -> the main program closes as the user's close command does
 //                  (its save question included), then replies "closed", or
 //                  "kept" when it stays open (the user cancelled, a modal
@@ -116,6 +117,40 @@ inline QString UserPrivateFolderProblem(const QString &folder)
 inline bool MakeUserPrivateFolder(const QString &folder)
 {
     return UserPrivateFolderProblem(folder).isEmpty();
+}
+
+// Whether a program holds the channel at socketPath, as one connect tells.
+// Only a missing socket and a refused connection mean that none does (the
+// program has ended, or a dead one left its socket file behind). A server
+// whose queue of waiting clients is full, or any other failure, is a
+// program still there, only busy: its end is never guessed from a
+// connection that could not be made in time. A path too long for a socket
+// address can be held by no server at all.
+//
+// A local connect completes or fails at once, so this never waits; nothing
+// is sent, and the server sees a client that leaves without a request.
+enum class ChannelPeer { Gone, Present };
+
+inline ChannelPeer PeerAfterConnectError(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ECONNREFUSED ? ChannelPeer::Gone : ChannelPeer::Present;
+}
+
+inline ChannelPeer ProbeChannel(const QString &socketPath)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return ChannelPeer::Gone;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return ChannelPeer::Present;
+    const int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    const int error = errno;
+    ::close(fd);
+    return result == 0 ? ChannelPeer::Present : PeerAfterConnectError(error);
 }
 
 // Sends one request line to the server at socketPath and returns its reply

@@ -58,12 +58,11 @@ bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
     const qint64 size = file.size();
     if (size < 1 || size > kMaxFieldPictureBytes)
         return false;
-    // One read, one byte more than allowed: a file that grew in between is
-    // refused too.
-    QByteArray read = file.read(kMaxFieldPictureBytes + 1);
-    if (read.isEmpty() || read.size() > kMaxFieldPictureBytes)
+    // A file that grew past the bound in between is refused too.
+    std::optional<QByteArray> read = platform::ReadWholeWithin(file, kMaxFieldPictureBytes);
+    if (!read || read->isEmpty())
         return false;
-    bytes = std::move(read);
+    bytes = std::move(*read);
     return true;
 }
 

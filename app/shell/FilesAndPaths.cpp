@@ -227,9 +227,10 @@ void UpdateDocumentsFolderInfo()
         constexpr qint64 kLargest = 1 << 20;
         if (!platform::OpenRegularFile(in, path) || in.size() > kLargest)
             return;
-        old = in.read(kLargest + 1);
-        if (in.error() != QFile::NoError || old.size() > kLargest)
+        std::optional<QByteArray> read = platform::ReadWholeWithin(in, kLargest);
+        if (!read)
             return;
+        old = std::move(*read);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

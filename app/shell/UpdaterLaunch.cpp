@@ -63,14 +63,14 @@ QByteArray UpdaterStateWithin(int timeoutMs)
     return AskChannel(ChannelSocketPath(), kRequestState, timeoutMs);
 }
 
-// Another copy of the main program answers on its channel. A copy that
-// answers itself cannot ask: its own event loop would have to answer.
-bool OtherMainProgramAnswers()
+// Another copy of the main program holds its channel, answering or busy.
+// The channel this copy holds itself is not another one.
+bool OtherMainProgramRuns()
 {
     using namespace OrvoUpdate::Channel;
     if (MainProgramChannelHeldHere())
         return false;
-    return AskChannel(MainProgramSocketPath(), kMainRequestRunning, kUpdaterAnswerMs) == kMainReplyRunning;
+    return ProbeChannel(MainProgramSocketPath()) == ChannelPeer::Present;
 }
 
 double WeeklyCheckToday() { return std::floor(platform::DateSerialFromDate(QDate::currentDate())); }
@@ -212,9 +212,13 @@ void ReplaceUpdaterExe()
     // points to.
     if (waitingInfo.isSymLink() || !waitingInfo.isFile())
         return;
-    if (OtherMainProgramAnswers())
+    if (OtherMainProgramRuns())
         return;
-    if (CheckUpdaterWindows(false) || !UpdaterStateWithin(kUpdaterAnswerMs).isEmpty())
+    // An update program still there keeps its file, whether it answers or
+    // is too busy to.
+    if (CheckUpdaterWindows(false)
+        || OrvoUpdate::Channel::ProbeChannel(OrvoUpdate::Channel::ChannelSocketPath())
+               == OrvoUpdate::Channel::ChannelPeer::Present)
         return;
     // Holding the update program's own lock, none can start while the copy
     // changes places.

@@ -39,9 +39,10 @@ FileRead ReadPictureFile(const QString &path, int64_t maxBytes, QByteArray *byte
     QFile file;
     if (!platform::OpenRegularFile(file, path)) // swapped for a pipe since: no waiting on it
         return FileRead::Failed;
-    *bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes->size() > maxBytes)
+    std::optional<QByteArray> read = platform::ReadWholeWithin(file, maxBytes);
+    if (!read)
         return FileRead::Failed;
+    *bytes = std::move(*read);
     return bytes->isEmpty() ? FileRead::Missing : FileRead::Read;
 }
 

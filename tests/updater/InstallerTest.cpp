@@ -4,6 +4,7 @@
 #include "FakeInstallView.h"
 #include "HandMadeZip.h"
 #include "InstallSandbox.h"
+#include "support/HeldChannel.h"
 #include "updater/FileHelpers.h"
 #include "updater/Installer.h"
 #include "updater/RestorePoint.h"
@@ -13,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTimer>
 #include <fcntl.h>
@@ -86,9 +88,9 @@ TEST(InstallerTest, AutomaticRunClosesTheMainProgramAndInstallsBoth)
     InstallerRun run;
     run.installer.Unzip();
 
-    // Asked whether it runs, asked to close, then polled until it was gone.
-    EXPECT_EQ(run.mainProgram->requests.mid(0, 2), (QStringList{"running", "close"}));
-    EXPECT_EQ(run.mainProgram->requests.count("close"), 1);
+    // Found on its channel, asked once to close, then watched until the
+    // channel was gone: the one request it gets is the close request.
+    EXPECT_EQ(run.mainProgram->requests, QStringList{"close"});
     ASSERT_EQ(box.messages->prompts.size(), 1);
     EXPECT_EQ(box.messages->prompts[0], GetLangText(14).replace("|1", "Quillmark"));
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install("bin/Quillmark5")), QByteArray("new main"));
@@ -404,6 +406,74 @@ private:
     QProcess process_;
     bool ready_ = false;
 };
+
+// The main program has ended only when its channel is gone: a socket file
+// left behind refuses, a missing one is not found. One too busy to take a
+// connection, or to answer one, still runs.
+TEST(InstallerTest, TheMainProgramRunsUntilItsChannelIsGone)
+{
+    using testsupport::HeldChannel;
+    struct Case {
+        const char *name;
+        std::function<std::shared_ptr<void>()> make; // null when it could not be made
+        bool running;
+    };
+    const auto held = [](HeldChannel::State state) {
+        return [state]() -> std::shared_ptr<void> {
+            auto channel = std::make_shared<HeldChannel>(Channel::MainProgramSocketPath(), state);
+            return channel->Ready() ? channel : nullptr;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no socket", [] { return std::make_shared<int>(0); }, false},
+        {"the socket of a dead program (refused)", held(HeldChannel::LeftOver), false},
+        {"accepts and answers",
+         []() -> std::shared_ptr<void> {
+             auto program = std::make_shared<StandInMainProgram>(StandInMainProgram::StaysOpen);
+             return program->Listening() ? program : nullptr;
+         },
+         true},
+        {"accepts and never answers",
+         []() -> std::shared_ptr<void> {
+             auto server = std::make_shared<QLocalServer>();
+             return server->listen(Channel::MainProgramSocketPath()) ? server : nullptr;
+         },
+         true},
+        {"listening, takes no connection (event loop blocked)", held(HeldChannel::Listening), true},
+        {"listening, its queue of clients full", held(HeldChannel::Full), true},
+    };
+    for (const Case &c : cases) {
+        InstallSandbox box;
+        QDir().mkpath(Channel::ChannelFolder());
+        const std::shared_ptr<void> mainProgram = c.make();
+        ASSERT_TRUE(mainProgram) << c.name;
+        ChannelMainProgramLink link;
+        EXPECT_EQ(link.IsRunning(), c.running) << c.name;
+        // Asked again (the installer polls): the same answer.
+        EXPECT_EQ(link.IsRunning(), c.running) << c.name;
+    }
+}
+
+// A main program too busy to take a connection is not installed over: it is
+// asked to close, and when it has not, nothing is touched.
+TEST(InstallerTest, AMainProgramTooBusyToTakeAConnectionIsNotInstalledOver)
+{
+    InstallSandbox box;
+    SharedState().UpdateMode = kModeAutomatic;
+    TwoComponents two(box);
+    const QByteArray before = box.TreeHash();
+    QDir().mkpath(Channel::ChannelFolder());
+    testsupport::HeldChannel busy(Channel::MainProgramSocketPath(), testsupport::HeldChannel::Full);
+    ASSERT_TRUE(busy.Ready());
+    FakeInstallView view;
+    Installer installer(view);
+    installer.SetTiming(InstallerTiming{5, 5, 0, 5});
+    installer.Unzip();
+    EXPECT_EQ(box.messages->prompts, (QStringList{GetLangText(14).replace("|1", "Quillmark"),
+                                                  GetLangText(15).replace("|1", "Quillmark")}));
+    EXPECT_EQ(box.TreeHash(), before);
+    EXPECT_FALSE(RunState().InstallSucceeded);
+}
 
 TEST(InstallerTest, AStandInMainProgramProcessClosesOrIgnoresTheRequest)
 {

@@ -1,12 +1,15 @@
 // Restoring a restore point: reading its file, the check pass and the
 // restore pass, through a fake window and a fake main program.
 #include "InstallSandbox.h"
+#include "support/HeldChannel.h"
 #include "updater/FileHelpers.h"
 #include "updater/InstallSwap.h"
 #include "updater/InstallTargets.h"
 #include "updater/Restore.h"
 #include "updater/RestorePoint.h"
+#include "updater/UpdaterChannel.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <functional>
 #include <fcntl.h>
@@ -164,7 +167,7 @@ TEST(RestoreTest, ABadRestorePointFileIsRefusedWithText70)
 
 TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
 {
-    enum Fault { MainProgramRunning, BackupMissing, DestinationLocked };
+    enum Fault { MainProgramRunning, MainProgramBusy, BackupMissing, DestinationLocked };
     const struct {
         const char *what;
         Fault fault;
@@ -172,6 +175,7 @@ TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
         const char *log;
     } cases[] = {
         {"main program running", MainProgramRunning, 73, nullptr},
+        {"main program too busy to take a connection", MainProgramBusy, 73, nullptr},
         {"backup copy missing", BackupMissing, 74, nullptr},
         {"destination locked", DestinationLocked, 76, "Destination file is locked: "},
     };
@@ -190,13 +194,22 @@ TEST(RestoreTest, TheCheckPassStopsBeforeAnyFileChanges)
         RestoreSession session;
         ASSERT_TRUE(session.Open(fixture.point.filePath)) << c.what;
         FakeRestoreView view;
-        FakeMainProgram mainProgram(c.fault == MainProgramRunning);
+        FakeMainProgram fakeMainProgram(c.fault == MainProgramRunning);
+        ChannelMainProgramLink channelLink;
+        std::unique_ptr<testsupport::HeldChannel> busy;
+        if (c.fault == MainProgramBusy) {
+            QDir().mkpath(Channel::ChannelFolder());
+            busy = std::make_unique<testsupport::HeldChannel>(Channel::MainProgramSocketPath(),
+                                                              testsupport::HeldChannel::Full);
+            ASSERT_TRUE(busy->Ready());
+        }
+        IMainProgramLink &mainProgram = busy ? static_cast<IMainProgramLink &>(channelLink) : fakeMainProgram;
         EXPECT_FALSE(session.PerformRestore(view, mainProgram)) << c.what;
         if (fd >= 0)
             ::close(fd);
         EXPECT_EQ(box.TreeHash(), before) << c.what;
         ASSERT_EQ(box.messages->prompts.size(), 1) << c.what;
-        if (c.fault == MainProgramRunning) {
+        if (c.fault == MainProgramRunning || c.fault == MainProgramBusy) {
             EXPECT_EQ(box.messages->prompts[0], GetLangText(73).replace("|1", "Quillmark"));
             EXPECT_TRUE(view.texts.isEmpty());
             continue;

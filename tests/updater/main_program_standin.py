@@ -5,8 +5,9 @@ main program's channel (a Unix socket) as Quillmark5 does.
     main_program_standin.py <socket path> closes|ignores
 
 "running" is answered "running". "close" is answered "closed" and the
-program ends (closes), or is never answered (ignores). Prints "ready" once
-it listens.
+program ends (closes), or is never answered (ignores). A client that leaves
+without a request (one that only looks whether the channel is held) is let
+go. Prints "ready" once it listens.
 """
 import os
 import socket
@@ -39,7 +40,9 @@ while True:
             break
         request += chunk
     request = request.strip()
-    if request == b"running":
+    if not request:
+        connection.close()
+    elif request == b"running":
         reply(connection, b"running\n")
     elif request == b"close" and behaviour == "closes":
         reply(connection, b"closed\n")

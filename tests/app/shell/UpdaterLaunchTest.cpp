@@ -7,6 +7,7 @@
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/shell/StandInChannelServer.h"
 #include "support/HangBound.h"
+#include "support/HeldChannel.h"
 
 #include "app/menus/MenuControl.h"
 #include "app/menus/TopMenus.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -374,6 +376,23 @@ TEST_F(UpdaterLaunchTest, WaitingCopyReplacesTheUpdaterOnlyWhileNoneRuns)
         ASSERT_TRUE(other.Start());
         ReplaceUpdaterExe();
         EXPECT_TRUE(untouched("old"));
+    }
+    // A copy of either program too busy to take a connection is still there.
+    ASSERT_TRUE(QDir().mkpath(Channel::ChannelFolder()));
+    for (const QString &socket : {Channel::MainProgramSocketPath(), Channel::ChannelSocketPath()}) {
+        reset(true);
+        testsupport::HeldChannel busy(socket, testsupport::HeldChannel::Full);
+        ASSERT_TRUE(busy.Ready()) << socket.toStdString();
+        ReplaceUpdaterExe();
+        EXPECT_TRUE(untouched("old")) << socket.toStdString();
+    }
+    // The socket file of a copy that died keeps nothing.
+    reset(true);
+    {
+        testsupport::HeldChannel dead(Channel::MainProgramSocketPath(), testsupport::HeldChannel::LeftOver);
+        ASSERT_TRUE(dead.Ready());
+        ReplaceUpdaterExe();
+        EXPECT_TRUE(replaced());
     }
     // A link is not followed.
     reset(true);

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "support/PictureSamples.h"
 
 namespace KV_UNITY_ID {
@@ -322,6 +323,20 @@ TEST_F(ImagePlusTest, OversizedFileRaises321WithoutReadingIt)
     EXPECT_EQ(TakeChanges(), 1);
     EXPECT_TRUE(image_.HasPicture());
     ExpectError(platform::kErrInvalidFileFormat, [&] { image_.GetPictureFormFile(path); });
+}
+
+// The buffer of a picture file follows the file, not the bound: with a
+// budget no machine could give at once, a small picture still loads.
+TEST_F(ImagePlusTest, APictureFileCostsItsOwnSizeWhateverTheBound)
+{
+    const QString path = WriteFile(QStringLiteral("small.png"), QuadrantPng());
+    struct Budget {
+        explicit Budget(int64_t bytes) { platform::SetMemoryBudget(bytes); }
+        ~Budget() { platform::SetMemoryBudget(0); }
+    } huge(int64_t(1) << 50);
+    ASSERT_EQ(ImagePlus::MaxPictureFileBytes(), int64_t(1) << 50);
+    EXPECT_NO_THROW(image_.SetPicture(QVariant(path)));
+    EXPECT_TRUE(image_.HasPicture());
 }
 
 TEST_F(ImagePlusTest, PictureOfAnotherTypeRaises380AndKeepsThePicture)
