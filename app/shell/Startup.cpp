@@ -5,6 +5,7 @@
 #include "app/shell/SplashWindow.h"
 #include "app/shell/TextTable.h"
 #include "app/shell/UpdaterLaunch.h"
+#include "app/widgets/PageKeys.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -57,5 +58,7 @@ extern "C" int kvQuillmarkWindowMain(int *argc, char **argv)
 {
     QApplication app(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
+    // Ctrl+Tab and its kin turn a window's pages from any of its controls.
+    Quillmark5::InstallPageKeys();
     return Quillmark5::RunProgram(app);
 }

@@ -110,12 +110,6 @@ void SelectionCombo::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        // Ctrl+Tab turns the pages of the tab widget around the list;
-        // QComboBox would take it as a typed character.
-        if (event->modifiers() & Qt::ControlModifier) {
-            event->ignore();
-            return;
-        }
         QComboBox::keyPressEvent(event);
         return;
     default:

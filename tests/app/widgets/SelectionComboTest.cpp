@@ -1,6 +1,7 @@
 // The selection combo: type-ahead, and the index, text and data members with
 // their events and errors.
 #include "app/widgets/SelectionCombo.h"
+#include "app/widgets/PageKeys.h"
 
 #include "platform/ComError.h"
 
@@ -223,9 +224,11 @@ using namespace Quillmark5;
 
 // A dialog whose focus is on a closed list answers the keyboard as with
 // the focus anywhere else: Enter presses its default button, Escape its
-// Cancel button, Ctrl+Tab and Ctrl+Shift+Tab turn its pages.
+// Cancel button, Ctrl+Tab and Ctrl+Shift+Tab turn its pages (by the
+// program's page keys, as for every control).
 TEST(SelectionComboInADialog, DialogKeysReachTheDialog)
 {
+    InstallPageKeys();
     struct Case {
         const char *name;
         Qt::Key key;

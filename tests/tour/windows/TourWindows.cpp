@@ -22,6 +22,7 @@
 #include "app/shell/TextTable.h"
 #include "app/shell/UpdaterLaunch.h"
 #include "app/shell/UrlSeam.h"
+#include "app/widgets/PageKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -246,6 +247,7 @@ int main(int argc, char **argv)
     qputenv("HOME", sandbox.filePath(QStringLiteral("home")).toLocal8Bit());
     QDir().mkpath(sandbox.filePath(QStringLiteral("home")));
     QApplication app(argc, argv);
+    InstallPageKeys();
     if (argc < 2) {
         std::fprintf(stderr, "usage: tour_windows <folder> [<language code>]\n");
         return 2;
