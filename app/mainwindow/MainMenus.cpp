@@ -296,9 +296,13 @@ void MainMenus::AddExportMenu(MenuControl &menu, int32_t parent)
 QString MainMenus::PrinterShortName() const
 {
     QString device;
-    try {
-        device = window_.lbpMain()->PrintSettings()->DeviceName();
-    } catch (const platform::ComError &) {
+    if (PrinterNameLookup) {
+        device = PrinterNameLookup();
+    } else {
+        try {
+            device = window_.lbpMain()->PrintSettings()->DeviceName();
+        } catch (const platform::ComError &) {
+        }
     }
     return device.mid(device.lastIndexOf(QLatin1Char('\\')) + 1);
 }
@@ -306,7 +310,7 @@ QString MainMenus::PrinterShortName() const
 void MainMenus::AddPrintItems(int32_t parent, bool asPopup)
 {
     MenuControl &menu = *xpMenu_;
-    const QString printer = PrinterShortName();
+    const QString printer = MenuLiteral(PrinterShortName());
     const int32_t print = menu.AddItem(CaptionWithKey(104023, "CTRL+P"), QString(), QString(), -100, parent);
     if (asPopup)
         menu.SetMenuDefault(print, true);
@@ -490,7 +494,7 @@ void MainMenus::FillHelpMenu(int32_t parent)
     add(GetText(104039), -7);
     add(GetText(104040), -8);
     add(QStringLiteral("-"), 0);
-    add(GetText(104041) + ProgramTitle() + QStringLiteral("..."), 9);
+    add(GetText(104041) + MenuLiteral(ProgramTitle()) + QStringLiteral("..."), 9);
 }
 
 void MainMenus::AddUpdateItem(int32_t parent)

@@ -52,6 +52,8 @@ public:
     std::function<void(const QString &topMenuKey, int32_t item)> TopMenuCommand;
     std::function<void(int32_t item)> FillTopMenu;
     std::function<QIcon(int32_t iconSet, int32_t code)> MenuItemIcon;
+    // The printer the print items name; unset: the job's printer.
+    std::function<QString()> PrinterNameLookup;
 
     // What the Edit and Manage menus and the context menus ask of the
     // window and what their items run: the window's own members, or a

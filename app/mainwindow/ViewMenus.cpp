@@ -55,17 +55,8 @@ constexpr int32_t kZoomOutCode = -2;
 
 constexpr int32_t kViewPopups[] = {kPopupView, kPopupZoom, kPopupHiddenItems};
 
-// A name as a menu caption: an "&" is shown, not taken as the access key,
-// a Tab does not open the shortcut column, and a name that is just "-"
-// stays an item instead of becoming a separator.
-QString NameCaption(QString name)
-{
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    name.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (name == QLatin1String("-"))
-        return QStringLiteral("&-");
-    return name;
-}
+// A name as a whole menu caption, shown as it is.
+QString NameCaption(const QString &name) { return MenuLiteral(name, true); }
 
 // One entry of a list: its name and the index that becomes its code.
 struct NamedEntry {

@@ -1,6 +1,7 @@
 #include "app/menus/MenuControl.h"
 
 #include "app/menus/PopupSeam.h"
+#include "app/shell/TabMnemonics.h"
 #include "platform/ComError.h"
 
 #include <QAction>
@@ -34,15 +35,27 @@ bool TakeMarker(QString &text, QChar marker)
 
 QString MnemonicOf(const QString &text)
 {
-    const qsizetype at = text.indexOf(QLatin1Char('&'));
-    if (at < 0 || at + 1 >= text.size())
-        return QString();
-    return text.mid(at + 1, 1).toUpper();
+    const QChar key = CaptionAccessKey(text);
+    return key.isNull() ? QString() : QString(key.toUpper());
 }
 
 bool IsSeparatorCaption(const QString &caption) { return caption.trimmed() == QLatin1String("-"); }
 
 } // namespace
+
+QString MenuLiteral(const QString &text, bool wholeCaption)
+{
+    QString literal;
+    literal.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'&' || c == u'|' || c == u'^')
+            literal += c;
+        literal += c == u'\t' ? QChar(u' ') : c;
+    }
+    if (wholeCaption && IsSeparatorCaption(literal))
+        literal.prepend(u'&');
+    return literal;
+}
 
 MenuControl::MenuControl(QMenuBar *bar, QWidget *owner)
     : bar_(bar), owner_(owner), context_(std::make_unique<QObject>())

@@ -32,6 +32,12 @@ class QWidget;
 
 namespace Quillmark5 {
 
+// Outside text (a printer, file, layout or field name) as part of a menu
+// caption: it shows as it is, "&", "|" and "^" included, and a Tab does not
+// open the shortcut column. wholeCaption: the text is the item's whole
+// caption, so a lone "-" must stay an item instead of becoming a separator.
+QString MenuLiteral(const QString &text, bool wholeCaption = false);
+
 class MenuControl {
 public:
     // Top-level items go into bar; without a bar they are kept in a hidden

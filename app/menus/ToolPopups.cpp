@@ -53,20 +53,9 @@ constexpr int32_t kReferenceKinds = 18;
 // The references up to the user name are the ones a page box can show.
 constexpr int32_t kPageBoxReferenceKinds = 13;
 
-// A field's name as a menu shows it: the control reads "&", "|", "^", a Tab
-// and a lone "-" in a caption as markup, so these are written to show as
-// they are. The name itself travels in the item's tag.
-QString FieldCaption(const QString &name)
-{
-    QString caption = name;
-    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    caption.replace(QLatin1Char('|'), QStringLiteral("||"));
-    caption.replace(QLatin1Char('^'), QStringLiteral("^^"));
-    caption.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (caption.trimmed() == QLatin1String("-"))
-        caption.prepend(QLatin1Char('&'));
-    return caption;
-}
+// A field's name as a menu shows it; the name itself travels in the
+// item's tag.
+QString FieldCaption(const QString &name) { return MenuLiteral(name, true); }
 
 IActiveTextMenu *ActiveTextMenuOf(const QPointer<QWidget> &editor)
 {

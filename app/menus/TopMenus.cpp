@@ -62,11 +62,9 @@ int32_t AddRecentFileItems(MenuControl &menu, int32_t parent)
         if (listed == 0)
             menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
         ++listed;
-        // A "&" in a path is text, not an access key.
-        QString text = shown;
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        const int32_t item = menu.AddItem(QStringLiteral("&%1 %2").arg(listed).arg(text), QString(), QString(), 0,
-                                          parent);
+        // A "&" in a path is text, not an access key; the number is the key.
+        const int32_t item = menu.AddItem(QStringLiteral("&%1 %2").arg(listed).arg(MenuLiteral(shown)), QString(),
+                                          QString(), 0, parent);
         menu.SetMenuTag(item, path);
     }
     if (listed > 0)

@@ -42,8 +42,18 @@ QString WithFreeAccessKey(const QString &caption, QSet<QChar> &used)
         used.insert(key);
         return caption;
     }
-    QString plain = caption;
-    plain.replace(u'&', QStringLiteral("&&"));
+    // Without a key every "&" is text: a doubled one already shows as one,
+    // a single one (at the end) is doubled to show.
+    QString plain;
+    plain.reserve(caption.size() + 2);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        plain += caption[i];
+        if (caption[i] != u'&')
+            continue;
+        if (i + 1 < caption.size() && caption[i + 1] == u'&')
+            ++i;
+        plain += u'&';
+    }
     qsizetype at = -1;
     for (int pass = 0; pass < 2 && at < 0; ++pass) {
         for (qsizetype c = 0; c < plain.size(); ++c) {

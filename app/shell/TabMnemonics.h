@@ -24,8 +24,8 @@ QChar CaptionAccessKey(const QString &caption);
 // The caption with an access key when it has none: the first letter of one
 // of its words, else any of its letters, that is not in used; that letter
 // joins used. A caption that has a key keeps it (the key joins used); one
-// with no free letter stays as it is. A plain "&" in the caption is kept
-// as text.
+// with no free letter stays as it is. Every "&" of a caption without a key
+// is text: "&&" stays, a single "&" is doubled.
 QString WithFreeAccessKey(const QString &caption, QSet<QChar> &used);
 
 } // namespace Quillmark5

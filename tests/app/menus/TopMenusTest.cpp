@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <map>
 
 namespace KV_UNITY_ID {
 
@@ -414,6 +415,128 @@ TEST_F(MainWindowTest, ManageMenuActsOnTheSelectedOrOnlyGroup)
     for (int32_t code : groupItems)
         EXPECT_TRUE(enabled(items, code)) << code;
     EXPECT_TRUE(enabled(items, 8));
+}
+
+namespace {
+
+// The access key of an item's text ("&&" is a plain "&"); null for none,
+// and for more than one, which failed the test already.
+QChar KeyOf(const QString &where, const QString &text)
+{
+    QChar key;
+    int keys = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&') {
+            key = text[i + 1].toLower();
+            ++keys;
+        }
+        ++i;
+    }
+    EXPECT_LE(keys, 1) << where.toStdString();
+    return key;
+}
+
+// Checks a menu as it opens, with its submenus: no item has more than one
+// access key, and every outside name shows as it is.
+void CheckMenuKeys(QMenu *menu, const QString &where, const std::map<QString, QString> &names, int &checked)
+{
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+        const QString item = where + QStringLiteral(" > ") + text;
+        KeyOf(item, text);
+        ++checked;
+        QString shown = text;
+        shown.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+        shown.remove(QLatin1Char('&'));
+        shown.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        for (const auto &[word, name] : names)
+            if (text.contains(word))
+                EXPECT_TRUE(shown.contains(name)) << item.toStdString() << " should show " << name.toStdString();
+        if (action->menu())
+            CheckMenuKeys(action->menu(), item, names, checked);
+    }
+}
+
+// Shows each popup through itself and checks it as it would open.
+class KeyCheckingPopupSeam final : public PopupSeam {
+public:
+    std::function<void(QMenu *)> check;
+    QAction *ShowPopupMenu(QMenu *menu, const QPoint &) override
+    {
+        check(menu);
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// Names from outside (printer, recent file, layout and element names) with
+// the menu's markup characters in them: the menus and popups show them as
+// they are and take no access key or break from them, in English and German.
+TEST_F(MainWindowTest, MenusShowOutsideNamesAsTheyAre)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString recent = dir.filePath(QStringLiteral("Fish & Chips & Co.lbl"));
+    WriteJob(recent, 2, 1);
+    Write(QStringLiteral("RecentFile1"), recent);
+    const QString printer = QStringLiteral("Acme&Co|Ink^jet");
+    // A word of each name, and the name an item with that word must show.
+    const std::map<QString, QString> names = {{QStringLiteral("Chips"), QStringLiteral("Chips & Co.lbl")},
+                                              {QStringLiteral("Acme"), printer},
+                                              {QStringLiteral("Pepper"), QStringLiteral("Salt & Pepper")},
+                                              {QStringLiteral("Dept"), QStringLiteral("Dept R&D")}};
+    const struct {
+        int32_t language;
+        const char *name;
+    } languages[] = {{kEnglish, "English"}, {3, "German"}};
+    for (const auto &language : languages) {
+        SetLanguageIndex(language.language);
+        MainWindow window;
+        window.Menus().PrinterNameLookup = [&] { return QStringLiteral("\\\\server\\") + printer; };
+        BuildTopMenus(window.Menus().XPMenu());
+        auto control = window.lbpMain();
+        auto group = control->LabelGroups()->Add(1);
+        group->SetName(QStringLiteral("Salt & Pepper"));
+        group->Texts()->Add(QStringLiteral("x"))->SetName(QStringLiteral("Dept R&D"));
+        control->LabelGroups()->Add(1)->SetName(QStringLiteral("-"));
+
+        int checked = 0;
+        MenuControl &menu = window.Menus().XPMenu();
+        for (const QString &key : {kTopMenuFile, kTopMenuEdit, kTopMenuManage, kTopMenuView, kTopMenuZoom,
+                                   kTopMenuHelp}) {
+            SCOPED_TRACE(std::string(language.name) + " " + key.toStdString());
+            CheckMenuKeys(menu.SubMenuOf(key), QString::fromUtf8(language.name) + QLatin1Char(' ') + key, names,
+                          checked);
+        }
+        auto popups = std::make_shared<KeyCheckingPopupSeam>();
+        int popup = 0;
+        popups->check = [&](QMenu *shown) {
+            CheckMenuKeys(shown, QStringLiteral("%1 popup %2").arg(QString::fromUtf8(language.name)).arg(popup),
+                          names, checked);
+        };
+        const auto previous = SetPopupSeam(popups);
+        for (const int32_t number : {kPopupView, kPopupSheet, kPopupSaveExport, kPopupHelp, kPopupLabelCell,
+                                     kPopupZoom, kPopupOpenRecent, kPopupPrint}) {
+            popup = number;
+            ShowPopup(number);
+        }
+        SetPopupSeam(previous);
+        // The File menu names the printer and the recent file, the View
+        // menu the group and its text.
+        const auto file = Open(window, kTopMenuFile);
+        for (const int32_t code : {-200, -400}) {
+            ASSERT_TRUE(ByCode(file, code)) << code;
+            EXPECT_TRUE(ByCode(file, code)->caption.contains(QStringLiteral("Acme&&Co|Ink^jet"))) << code;
+        }
+        EXPECT_EQ(RecentItems(file).size(), 1u);
+        EXPECT_GT(checked, 60) << language.name;
+    }
 }
 
 } // namespace KV_UNITY_ID
