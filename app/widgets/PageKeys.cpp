@@ -18,6 +18,10 @@ bool CanShow(const QTabWidget &tabs, int page)
 
 void TurnPage(QTabWidget &tabs, int step)
 {
+    // Tabs that take no click (a window busy loading disables them) take no
+    // key either.
+    if (!tabs.tabBar()->isEnabled())
+        return;
     const int count = tabs.count();
     int page = tabs.currentIndex();
     for (int pass = 1; pass < count; ++pass) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -151,6 +152,32 @@ TEST(PageKeys, AnOpenListKeepsTheKeys)
         QTest::keyClick(d.list->view(), key, Qt::ControlModifier);
     EXPECT_EQ(d.tabs->currentIndex(), 0) << "the pages stay while the list is open";
     d.list->hidePopup();
+}
+
+// A window busy loading disables its tabs and leaves only a button to act:
+// the keys turn no page from there either.
+TEST(PageKeys, DisabledTabsStayOnTheirPage)
+{
+    const struct {
+        const char *name;
+        void (*disable)(QTabWidget &);
+    } cases[] = {
+        {"tab bar and pages disabled",
+         [](QTabWidget &tabs) {
+             tabs.tabBar()->setEnabled(false);
+             for (int i = 0; i < tabs.count(); ++i)
+                 tabs.widget(i)->setEnabled(false);
+         }},
+        {"whole tab widget disabled", [](QTabWidget &tabs) { tabs.setEnabled(false); }},
+    };
+    for (const auto &c : cases) {
+        PagedDialog d;
+        c.disable(*d.tabs);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            d.Press(d.ok, key, Qt::ControlModifier);
+            EXPECT_EQ(d.tabs->currentIndex(), 0) << c.name << ", key " << key;
+        }
+    }
 }
 
 // A window that builds each page's controls as the page shows deletes the
