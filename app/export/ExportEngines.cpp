@@ -176,7 +176,7 @@ public:
     {
         QString name = safeName;
         for (;;) {
-            QString folder = ReadSetting(QStringLiteral("ExportDir"), QDir::currentPath()).toString();
+            QString folder = FileDialogStartFolder(ReadSetting(QStringLiteral("ExportDir"), QString()).toString());
             int32_t filterIndex = 1;
             if (!control_.Helper()->ShowSaveFile(progress_.Parent(), name, folder, filterIndex,
                                                  ExportFormatFilter(formatName_), GetText(titleId), 0, true))

@@ -65,7 +65,7 @@ bool JobSession::LoadJob(QWidget *parent, const QString &openDirectory, bool sav
         return false;
     RememberedFolders &folders = Folders();
     const bool ownFolder = !openDirectory.isEmpty() && FolderExists(openDirectory);
-    QString folder = ownFolder ? openDirectory : folders.DirOpenJob;
+    QString folder = FileDialogStartFolder(ownFolder ? openDirectory : folders.DirOpenJob);
     QString fileName;
     QString fileTitle;
     bool readOnly = false;
@@ -139,7 +139,7 @@ bool JobSession::FileSaveAs()
     RememberedFolders &folders = Folders();
     for (;;) {
         QString name = job_.JobFile;
-        QString folder = folders.DirSaveJob;
+        QString folder = FileDialogStartFolder(folders.DirSaveJob);
         int32_t filterIndex = saveJobFilterIndex_;
         if (!c.Helper()->ShowSaveFile(host_.owner, name, folder, filterIndex, SaveJobFilter(), GetText(110287), 0, true))
             return false;

@@ -133,6 +133,17 @@ QString CurrentUserName()
     return QString();
 }
 
+QString FileDialogStartFolder(const QString &remembered)
+{
+    if (!remembered.isEmpty())
+        return remembered;
+    const QString documents = SpecialFolderPath(5);
+    if (FolderExists(documents))
+        return documents;
+    const QString home = platform::UserLocation(QStandardPaths::HomeLocation);
+    return FolderExists(home) ? home : QString();
+}
+
 QString DocumentsFolder()
 {
     const QString docs = SpecialFolderPath(5);

@@ -49,6 +49,11 @@ QString SpecialFolderPath(int32_t folderId);
 QString ComputerName();
 // The effective user's login name.
 QString CurrentUserName();
+// The folder a file dialog opens in: the folder the caller remembers, or,
+// when it remembers none, the user's documents folder (the home folder when
+// there is no documents folder). Never the program's working folder, which
+// means nothing to the user. "" only without HOME.
+QString FileDialogStartFolder(const QString &remembered);
 // The program's folder under the user's documents ("" when there is no
 // documents folder); it is not created.
 QString DocumentsFolder();

@@ -33,7 +33,7 @@ QString ChoosePictureFile(QWidget *owner)
         QString fileName, fileTitle;
         QString filter = GetText(ExplorerShowsExtensions() ? 110081 : 110082);
         int32_t filterIndex = PictureFilterIndex();
-        QString folder = PictureFolder();
+        QString folder = FileDialogStartFolder(PictureFolder());
         bool readOnly = false;
         if (!helper.ShowOpenFile(owner, fileName, 0, fileTitle, true, false, readOnly, true, filter, filterIndex,
                                  folder, GetText(110085)))

@@ -356,7 +356,7 @@ void BrowseDataFile(DataWizardWindow &window)
     QString fileTitle;
     bool readOnly = false;
     int32_t filterIndex = c.FilterIndex;
-    QString folder = Folders().DirData;
+    QString folder = FileDialogStartFolder(Folders().DirData);
     bool chosen = false;
     try {
         kvLabelPrinter5::Helper helper;

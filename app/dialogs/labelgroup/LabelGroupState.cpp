@@ -790,10 +790,11 @@ bool LabelGroupState::BrowseDataFile(QWidget *owner)
     QString title;
     bool readOnly = false;
     QString filter = GetText(ExplorerShowsExtensions() ? pair[0] : pair[1]);
-    QString &folder = Folders().DirData;
+    QString folder = FileDialogStartFolder(Folders().DirData);
     if (!control->Helper()->ShowOpenFile(owner, fileName, 0, title, true, false, readOnly, true, filter,
                                          r.FilterIndex, folder, GetText(kDataFileDialogTitle)))
         return false;
+    Folders().DirData = folder;
     SetDataFile(fileName);
     return true;
 }

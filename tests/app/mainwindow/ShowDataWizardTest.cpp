@@ -10,6 +10,7 @@
 #include "app/menus/MenuCommands.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
+#include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "platform/ComError.h"
 #include "support/HangBound.h"
