@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRadioButton>
 #include <QStyle>
+#include <QEvent>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,7 @@ OptionItem::OptionItem(QWidget *parent)
     // The item is one stop of the focus chain: its option button, which
     // shows the focus.
     setFocusProxy(option_);
+    option_->installEventFilter(this);
     title_->setTextFormat(Qt::PlainText);
     title_->setText(QStringLiteral("Title"));
     text_->setTextFormat(Qt::PlainText);
@@ -129,6 +132,11 @@ void OptionItem::SetFont(const QFont &font)
     text_->setFont(font);
     LayoutItem();
     update();
+}
+
+QAbstractButton *OptionItem::OptionButton() const
+{
+    return option_;
 }
 
 bool OptionItem::Checked() const
@@ -282,11 +290,37 @@ bool OptionItem::PictureGreyed() const
     return !enabled_ || (drawUncheckedAsDisable_ && !Checked());
 }
 
+bool OptionItem::eventFilter(QObject *watched, QEvent *event)
+{
+    // The option button has no caption of its own to frame: the item shows
+    // its focus around title and text.
+    if (watched == option_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect OptionItem::FocusFrame() const
+{
+    if (!option_->hasFocus())
+        return {};
+    const QRect words = (title_->text().isEmpty() ? QRect() : TitleGeometry()) |
+                        (text_->text().isEmpty() ? QRect() : TextGeometry());
+    return words.isEmpty() ? QRect() : words.adjusted(-2, -1, 2, 1);
+}
+
 void OptionItem::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    if (const QRect frame = FocusFrame(); !frame.isEmpty()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = frame;
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        focus.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (picture_.isNull())
         return;
-    QPainter painter(this);
     const QIcon icon(picture_);
     const QPixmap shown = icon.pixmap(QSize(kPictureSize, kPictureSize), devicePixelRatioF(),
                                       PictureGreyed() ? QIcon::Disabled : QIcon::Normal);

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QAbstractButton;
 class QLabel;
 class QRadioButton;
 
@@ -50,6 +51,10 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
 
+    // The option button itself: the item's stop in the focus chain, and the
+    // one part whose click chooses it.
+    QAbstractButton *OptionButton() const;
+
     // The option glyph's width in pixels, measured at creation.
     int32_t GetOptionWidth() const { return glyphWidth_; }
 
@@ -63,10 +68,14 @@ public:
     QRect PictureRect() const;
     bool PictureGreyed() const;
     QColor TextColor() const;
+    // Where the item shows that its option button has the focus; empty
+    // while it has not.
+    QRect FocusFrame() const;
 
     platform::Event<bool> Check;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

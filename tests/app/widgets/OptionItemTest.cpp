@@ -3,6 +3,7 @@
 #include "app/widgets/OptionItem.h"
 #include "support/HangBound.h"
 
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +117,32 @@ TEST_F(OptionItemSets, OnlyTheOptionButtonChangesTheState)
     EXPECT_EQ(log.last(), "a1=1");
     QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
     EXPECT_TRUE(item->Checked()) << "a click on the checked button keeps it checked";
+}
+
+// The option button has no caption to frame: while it has the focus, the
+// item draws the focus frame around its title and text, so a keyboard user
+// sees which item the keys act on.
+TEST_F(OptionItemSets, TheFocusShowsAroundTitleAndText)
+{
+    OptionItem *item = items["a0"];
+    item->SetTitle("File");
+    item->SetText("A spreadsheet or a text file");
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    plain->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = item->grab().toImage();
+    EXPECT_TRUE(item->FocusFrame().isEmpty());
+
+    item->OptionButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(item->OptionButton()->hasFocus());
+    const QRect frame = item->FocusFrame();
+    EXPECT_TRUE(frame.contains(item->TitleGeometry())) << "title";
+    EXPECT_TRUE(frame.contains(item->TextGeometry())) << "text";
+    EXPECT_NE(item->grab().toImage(), unfocused) << "the frame is drawn";
+
+    plain->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(item->FocusFrame().isEmpty());
+    EXPECT_EQ(item->grab().toImage(), unfocused);
 }
 
 TEST_F(OptionItemSets, PartsArePlacedWithAndWithoutPicture)
