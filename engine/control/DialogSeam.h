@@ -17,6 +17,7 @@
 #include <vector>
 
 class QFileDialog;
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -164,6 +165,10 @@ void ConfigureFileDialog(QFileDialog &dialog, const FileDialogRequest &request);
 void FitFileDialog(QFileDialog &dialog);
 // Reads the chosen files and filter number after the dialog ran.
 void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request, FileDialogResult &result);
+// Sets up a print dialog for the request: page limits and range, the
+// entries it offers, and its page options that take the focus into their
+// boxes when chosen.
+void ConfigurePrintDialog(QPrintDialog &dialog, const PrintDialogRequest &request);
 // Reads what a print or print-setup dialog left in its printer.
 void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &request, PrintDialogResult &result);
 

@@ -1,4 +1,5 @@
 #include "engine/control/QtDialogs.h"
+#include "engine/control/OptionInput.h"
 
 #include "engine/print/Printers.h"
 
@@ -20,10 +21,12 @@
 #include <QStyle>
 #include <QTreeView>
 #include <QPageLayout>
+#include <QAbstractButton>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 
 namespace kvLabelPrinter5 {
 
@@ -324,6 +327,27 @@ void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &reques
     result.colorMode = printer.colorMode() == QPrinter::GrayScale ? 1 : 2;
 }
 
+void ConfigurePrintDialog(QPrintDialog &dialog, const PrintDialogRequest &request)
+{
+    dialog.setMinMax(request.pageMin, request.pageMax);
+    dialog.setFromTo(request.pageFrom, request.pageTo);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, (request.flags & 8) == 0);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, (request.flags & 4) == 0);
+    if (request.flags & 2)
+        dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    else if (request.flags & 1)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    // Qt's range options ("Pages from", "Pages") and the boxes they enable,
+    // by the names Qt's dialog gives them; a dialog without them is left as
+    // it is.
+    static constexpr std::pair<const char *, const char *> kRangeInputs[] = {
+        {"printRange", "from"}, {"pagesRadioButton", "pagesLineEdit"}};
+    for (const auto &[optionName, inputName] : kRangeInputs)
+        FocusInputWhenChosen(dialog.findChild<QAbstractButton *>(QLatin1String(optionName)),
+                             dialog.findChild<QWidget *>(QLatin1String(inputName)));
+}
+
 bool QtDialogs::PrintDialog(const PrintDialogRequest &request, PrintDialogResult &result)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -342,15 +366,7 @@ bool QtDialogs::PrintDialog(const PrintDialogRequest &request, PrintDialogResult
         ok = dialog.exec() == QDialog::Accepted;
     } else {
         QPrintDialog dialog(&printer, request.owner);
-        dialog.setMinMax(request.pageMin, request.pageMax);
-        dialog.setFromTo(request.pageFrom, request.pageTo);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, (request.flags & 8) == 0);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, (request.flags & 4) == 0);
-        if (request.flags & 2)
-            dialog.setPrintRange(QAbstractPrintDialog::PageRange);
-        else if (request.flags & 1)
-            dialog.setPrintRange(QAbstractPrintDialog::Selection);
+        ConfigurePrintDialog(dialog, request);
         ok = dialog.exec() == QDialog::Accepted;
     }
     if (!ok)

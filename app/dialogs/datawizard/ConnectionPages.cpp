@@ -6,6 +6,7 @@
 #include "app/dialogs/datawizard/WizardControls.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/OptionItem.h"
+#include "engine/control/OptionInput.h"
 #include "engine/control/cLimitEdit.h"
 #include "platform/RecordSet.h"
 
@@ -177,6 +178,7 @@ void BuildSeparatorPage(DataWizardWindow &window)
     other->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     other->setFixedWidth(kConnectionOtherSeparatorWidth);
     other->setEnabled(c.Separator == 4);
+    kvLabelPrinter5::FocusInputWhenChosen(page.OptionItemAt(kItemSeparatorOther)->OptionButton(), other);
     page.AddStretch();
     page.EndRow();
     ConnectionFocusNext(window);

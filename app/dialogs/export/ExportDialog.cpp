@@ -15,6 +15,7 @@
 #include "app/widgets/KeyboardReach.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/control/OptionInput.h"
 #include "engine/control/PaperSizes.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/Barcodes.h"
@@ -177,6 +178,7 @@ ExportDialog::ExportDialog(QWidget *parent)
     optPage_[0]->setChecked(true);
     for (QRadioButton *option : optPage_)
         connect(option, &QRadioButton::toggled, this, [this](bool) { PageOptionClicked(); });
+    kvLabelPrinter5::FocusInputWhenChosen(optPage_[2], txtPages_);
     objects->addWidget(picPages_);
     body->addLayout(objects);
 
