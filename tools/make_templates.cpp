@@ -1,22 +1,18 @@
 // Writes the templates the main program starts a new job from:
-//   Default.lpa  an A4 sheet with one label group holding a sample text and
-//                a Code 128 barcode (layout and labels),
-//   Default.lpl  the same sheet's layout alone,
+//   Default.lpl  an A4 sheet of three columns of eight labels (layout only),
 //   Default.lpi  the label view's settings.
+// No job template ("Default.lpa") is shipped: a new job then gets its first
+// label group from the program, with a sample text in the interface
+// language; a stale one from an earlier build is removed, since it would be
+// found first. "Default.lpa" is the user's own, saved from the File menu.
 // Usage: make_templates <output folder>
-#include "engine/barcode/Barcode.h"
-#include "engine/barcode/BarcodeTypes.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
-#include "engine/model/Barcodes.h"
-#include "engine/model/LabelGroup.h"
-#include "engine/model/LabelGroups.h"
-#include "engine/model/Text.h"
-#include "engine/model/Texts.h"
 #include "platform/ComError.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 using namespace kvLabelPrinter5;
@@ -52,19 +48,12 @@ int main(int argc, char **argv)
         // A4 portrait, three columns of eight labels.
         control->InitProperties();
         control->SetScreenUpdate(false);
-        auto group = control->LabelGroups()->Add(1);
-        const float width = control->LabelWidth();
-        group->Texts()->Add(QStringLiteral("Sample text"), kvTA_Center | kvTA_Middle, kvBS_Transparent,
-                            kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 10, true, 2, 1.5f, width - 4,
-                            7);
-        auto barcode = group->Barcodes()->Add<Barcode>(kvCode128, QStringLiteral("QUILLMARK-5"), 0xFFFFFF, 0,
-                                                       QStringLiteral("Arial"), 4, 9, width - 8, 14);
-        if (!barcode) {
-            err << "make_templates: the barcode was refused" << Qt::endl;
+        const QString stale = out.filePath(QStringLiteral("Default.lpa"));
+        if (QFile::exists(stale) && !QFile::remove(stale)) {
+            err << "make_templates: cannot remove " << stale << Qt::endl;
             return 1;
         }
-        if (!Write(*control, out.filePath(QStringLiteral("Default.lpa")), kvFT_Layout | kvFT_Labels) ||
-            !Write(*control, out.filePath(QStringLiteral("Default.lpl")), kvFT_Layout) ||
+        if (!Write(*control, out.filePath(QStringLiteral("Default.lpl")), kvFT_Layout) ||
             !Write(*control, out.filePath(QStringLiteral("Default.lpi")), kvFT_Settings)) {
             err << "make_templates: cannot write the templates into " << out.absolutePath() << Qt::endl;
             return 1;

@@ -121,6 +121,9 @@ void MainWindow::LoadWindow()
     SetMainWindowWidget(this);
     // From here on a step that fails is skipped.
     LoadSettings();
+    // The first job's groups and elements are named in the interface
+    // language, not in the engine's English defaults.
+    SetEngineNames();
     LoadStartJob();
     ListenForSessionEnd();
     SetMainWindowReady(true);

@@ -8,6 +8,7 @@
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/support/InterfaceAudit.h"
+#include "app/support/ShownTexts.h"
 #include "app/support/WhenModal.h"
 
 #include "app/dialogs/options/OptionsDialog.h"
@@ -50,94 +51,9 @@ namespace {
 constexpr int32_t kGerman = 3;
 constexpr int32_t kGreek = 7;
 
-// Every id of the English text table.
-const std::vector<int32_t> &TextIds()
-{
-    static const std::vector<int32_t> ids = [] {
-        std::vector<int32_t> found;
-        QFile file(QStringLiteral(KV_SOURCE_DIR "/resources/translations/quillmark_en.ts"));
-        if (!file.open(QIODevice::ReadOnly))
-            return found;
-        static const QRegularExpression id(QStringLiteral("<message id=\"(\\d+)\""));
-        auto it = id.globalMatch(QString::fromUtf8(file.readAll()));
-        while (it.hasNext())
-            found.push_back(it.next().captured(1).toInt());
-        return found;
-    }();
-    return ids;
-}
-
-// A text as a control shows it, without what callers add or take away: the
-// access key mark, blanks, a final colon or ellipsis.
-QString Plain(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    text = text.simplified();
-    for (const QString &end : {QStringLiteral("..."), QStringLiteral("\u2026"), QStringLiteral(":")})
-        if (text.endsWith(end))
-            text.chop(end.size());
-    return text.trimmed();
-}
-
-// The texts of the whole table in one language, as controls show them.
-QSet<QString> TableTexts(int32_t language)
-{
-    const int32_t before = LanguageIndex();
-    SetLanguageIndex(language);
-    QSet<QString> texts;
-    for (int32_t id : TextIds()) {
-        const QString text = Plain(GetText(id));
-        if (!text.isEmpty())
-            texts.insert(text);
-    }
-    SetLanguageIndex(before);
-    return texts;
-}
-
-// What a user reads in a window: its caption, labels, buttons, group titles,
-// tabs, list entries, status panels, menu titles and toolbar buttons, with
-// their tool tips. Controls of other windows (dialogs parented to this one)
-// are left out.
-QStringList WindowTexts(QWidget &window)
-{
-    QStringList texts{window.windowTitle()};
-    const auto addAction = [&texts](QAction *action) {
-        if (!action->isSeparator())
-            texts << action->text() << action->toolTip();
-    };
-    for (QWidget *w : window.findChildren<QWidget *>()) {
-        if (w->window() != &window)
-            continue;
-        texts << w->toolTip();
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            texts << label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            texts << button->text();
-        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
-            texts << group->title();
-        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                texts << tabs->tabText(i) << tabs->tabToolTip(i);
-        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i);
-        } else if (auto *panel = dynamic_cast<StatusPanel *>(w)) {
-            // The clock panels change by the second.
-            if (panel->Key() != QLatin1String("DATE") && panel->Key() != QLatin1String("TIME"))
-                texts << panel->Text();
-        } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
-            for (QAction *action : bar->actions())
-                addAction(action);
-        } else if (auto *toolbar = qobject_cast<QToolBar *>(w)) {
-            for (QAction *action : toolbar->actions())
-                addAction(action);
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
+using QuillmarkTest::PlainText;
+using QuillmarkTest::TableTexts;
+using QuillmarkTest::WindowTexts;
 
 // The language a window is checked against: the table's texts in it and in
 // English.
@@ -151,7 +67,7 @@ struct Speaks {
     {
         QStringList left;
         for (const QString &text : texts)
-            if (english.contains(Plain(text)) && !own.contains(Plain(text)) && !left.contains(text))
+            if (english.contains(PlainText(text)) && !own.contains(PlainText(text)) && !left.contains(text))
                 left << text;
         return left;
     }
@@ -170,7 +86,7 @@ struct Speaks {
     bool IsOwn(const QString &text) const
     {
         const auto ownLine = [&](const QString &line) {
-            return own.contains(Plain(line)) && !english.contains(Plain(line));
+            return own.contains(PlainText(line)) && !english.contains(PlainText(line));
         };
         if (ownLine(text))
             return true;

@@ -120,7 +120,9 @@ TEST_F(DropTest, DataFileNeedsAGroupUnderThePoint)
     EXPECT_EQ(DragOver(*window, xlsx.get(), 1e6f, 1e6f), 1);
     EXPECT_EQ(window->Session().DropTargetGroup(1e6f, 1e6f), Group(*window, 1));
 
-    // Several groups: only over a label of one of them.
+    // Several groups: only over a label of one of them. The first group
+    // keeps one label, so that the others follow it on the first sheet.
+    Group(*window, 1)->SetQuantity(1);
     window->lbpMain()->LabelGroups()->Add(1);
     window->lbpMain()->LabelGroups()->Add(1);
     std::optional<std::pair<float, float>> overSecond;

@@ -11,6 +11,7 @@
 #include "app/shell/Measures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/LabelGroup.h"
+#include "engine/model/Text.h"
 #include "engine/print/PrintSettings.h"
 
 #include <QDir>
@@ -48,15 +49,21 @@ void ExpectLandscapeSheetAtThePrinter(MainWindow &window)
 
 } // namespace
 
-TEST_F(MainWindowTest, NewJobFromTheShippedTemplate)
+// The build ships the sheet, not a job: the first group is the program's
+// own, with its sample text in the interface language.
+TEST_F(MainWindowTest, NewJobOnTheShippedSheet)
 {
-    ASSERT_FALSE(FindTemplate(QStringLiteral("Default.lpa")).isEmpty()) << "the build writes the templates";
+    ASSERT_FALSE(FindTemplate(QStringLiteral("Default.lpl")).isEmpty()) << "the build writes the templates";
+    ASSERT_TRUE(FindTemplate(QStringLiteral("Default.lpa")).isEmpty()) << "no job template is shipped";
     MainWindow window;
     window.LoadWindow();
     ASSERT_EQ(GroupCount(window), 1);
     auto group = window.lbpMain()->LabelGroups()->Item(1);
-    EXPECT_EQ(group->Texts()->Count(), 1);
+    ASSERT_EQ(group->Texts()->Count(), 1);
+    EXPECT_EQ(group->Texts()->Item(1)->Caption(), GetText(110256));
     EXPECT_EQ(group->Barcodes()->Count(), 1);
+    EXPECT_EQ(window.lbpMain()->LabelCols(), 3);
+    EXPECT_EQ(window.lbpMain()->LabelRows(), 8);
     EXPECT_EQ(window.lbpMain()->PaperSize(), 9); // A4
     EXPECT_TRUE(window.Session().JobFile().isEmpty());
     EXPECT_FALSE(window.Session().IsDirty());

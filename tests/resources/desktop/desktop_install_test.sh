@@ -31,8 +31,8 @@ grep -qx "Exec=\"$prefix/bin/Quillmark5\" %f" "$apps/Quillmark5.desktop" || fail
 XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
 samples="$work/samples"
 mkdir -p "$samples"
-cp "$prefix/share/quillmark/Default.lpa" "$samples/sample.lpa"
-cp "$prefix/share/quillmark/Default.lpa" "$samples/sample.lpe"
+cp "$prefix/share/quillmark/examples/Address labels.lpa" "$samples/sample.lpa"
+cp "$prefix/share/quillmark/examples/Address labels.lpa" "$samples/sample.lpe"
 cp "$prefix/share/quillmark/Default.lpl" "$samples/sample.lpl"
 cp "$prefix/share/quillmark/Default.lpi" "$samples/sample.lpi"
 declare -A expected=(
