@@ -1,12 +1,12 @@
 #include "app/menus/MenuControl.h"
 
+#include "app/menus/PopupPlace.h"
 #include "app/menus/PopupSeam.h"
 #include "app/shell/TabMnemonics.h"
 #include "platform/ComError.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaType>
@@ -660,7 +660,7 @@ int32_t MenuControl::ShowPopupMenu(const Ref &ref)
     QAction *chosen = nullptr;
     ++trackingPopup_;
     try {
-        chosen = ExecPopupMenu(menu, QCursor::pos());
+        chosen = ExecPopupMenu(menu, TakePopupOrigin());
     } catch (...) {
         --trackingPopup_;
         throw;

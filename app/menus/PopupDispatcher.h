@@ -1,8 +1,8 @@
 // The numbered popup menus of the main program and their protocol. Every
 // context menu is shown through ShowPopup(number, param1, param2): the
 // builder registered for that number adds an invisible root item to the
-// main window's menu control, its items under it, shows the root's menu at
-// the mouse cursor, runs the command of the chosen item's code and removes
+// main window's menu control, its items under it, shows the root's menu
+// where the request came from (PopupPlace.h), runs the command of the chosen item's code and removes
 // the root with its branch, also after a dismissal. Popups 1 and 3 to 17
 // exist; 2 and every other number do nothing.
 //

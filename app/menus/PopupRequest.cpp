@@ -29,6 +29,7 @@ void PopupRequest::Request(int32_t number, int32_t param1, int32_t param2, QWidg
     param1_ = param1;
     param2_ = param2;
     editor_ = editor;
+    origin_ = PopupOriginNow();
     timer_.start();
 }
 
@@ -43,8 +44,10 @@ void PopupRequest::Fire()
             request->param1_ = 0;
             request->param2_ = 0;
             request->editor_ = nullptr;
+            request->origin_ = PopupOrigin();
         }
     } reset{this};
+    PopupOriginScope origin(origin_);
     ShowPopup(number_, param1_, param2_, editor_);
 }
 

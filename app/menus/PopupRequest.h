@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/menus/PopupPlace.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +13,8 @@ namespace Quillmark5 {
 // and starts a 20 ms single shot; when it fires, the timer is stopped,
 // ShowPopup runs with the kept values, and they go back to 0. A second
 // request before the shot replaces the first, so only the later one shows.
+// The popup opens where the request asked it: at the pointer for a mouse
+// request, at the control that had the focus for one from the keyboard.
 class PopupRequest {
 public:
     PopupRequest();
@@ -28,6 +32,7 @@ private:
     int32_t param1_ = 0;
     int32_t param2_ = 0;
     QPointer<QWidget> editor_;
+    PopupOrigin origin_;
 };
 
 } // namespace Quillmark5

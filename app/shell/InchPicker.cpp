@@ -1,6 +1,6 @@
 #include "app/shell/InchPicker.h"
 
-#include "app/menus/PopupSeam.h"
+#include "app/menus/PopupPlace.h"
 #include "app/shell/Measures.h"
 #include "app/shell/ProgramResources.h"
 #include "platform/LocaleInfo.h"
@@ -22,9 +22,9 @@ namespace {
 // in the right quarter.
 const char kMouseDownPos[] = "MOUSEDOWNPOS";
 
-// Shows the entries at globalPos and returns the 1-based index of the
+// Shows the entries where origin puts them and returns the 1-based index of the
 // chosen one, 0 when the popup was dismissed.
-int Chooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
+int Chooser(const std::vector<InchPopupItem> &items, const PopupOrigin &origin)
 {
     QMenu menu;
     std::vector<QAction *> actions;
@@ -33,7 +33,7 @@ int Chooser(const std::vector<InchPopupItem> &items, const QPoint &globalPos)
         action->setData(item.itemData);
         actions.push_back(action);
     }
-    QAction *chosen = ExecPopupMenu(&menu, globalPos);
+    QAction *chosen = ExecPopupMenu(&menu, origin);
     for (size_t i = 0; i < actions.size(); ++i) {
         if (chosen && actions[i] == chosen)
             return int(i) + 1;
@@ -160,7 +160,7 @@ void MeasureBoxMouseUp(QLineEdit *box, float x)
         box->setSelection(int(last + 1), int(text.size() - (last + 1)));
     }
     const std::vector<InchPopupItem> items = InchPopupItems();
-    const int chosen = Chooser(items, QCursor::pos());
+    const int chosen = Chooser(items, PopupOriginNow(box, PopupInput::Mouse));
     const int32_t data = chosen >= 1 && size_t(chosen) <= items.size() ? items[size_t(chosen - 1)].itemData : 0;
     if (data == 0)
         return;

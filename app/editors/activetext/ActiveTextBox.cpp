@@ -2,6 +2,7 @@
 
 #include "app/editors/activetext/ActiveTextChunks.h"
 #include "app/editors/activetext/CustomClipboard.h"
+#include "app/menus/PopupPlace.h"
 #include "app/shell/ColorArithmetic.h"
 #include "platform/ComError.h"
 
@@ -915,7 +916,7 @@ void ActiveTextBox::contextMenuEvent(QContextMenuEvent *e)
     });
     menu.addSeparator();
     add(6, TextLength() > 0, [this] { selectAll(); });
-    menu.exec(e->globalPos());
+    ExecPopupMenu(&menu, PopupOriginOf(*e, this));
 }
 
 // ---- clipboard ----
