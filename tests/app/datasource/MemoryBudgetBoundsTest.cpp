@@ -121,28 +121,34 @@ TEST(MemoryBudgetBounds, DataJustAboveTheOldBoundsIsTaken)
     EXPECT_EQ(rs->RecordCount(), 100001);
 }
 
-// A text as wide as a text load takes is saved and opened again whole
-// (the saved form once took 4,096 fields).
-TEST(MemoryBudgetBounds, TheWidestTextLoadIsSavedAndOpenedAgain)
+// A text wider than the 16,384 fields a text load once took is loaded,
+// saved and opened again whole; equal names in it get their underscores.
+TEST(MemoryBudgetBounds, AWideTextIsLoadedSavedAndOpenedAgain)
 {
+    constexpr int32_t kFields = 16'385 + 2;
     QStringList names;
     QStringList values;
-    for (int32_t i = 0; i < Quillmark5::kMaxTextFields; ++i) {
+    for (int32_t i = 0; i < kFields - 2; ++i) {
         names << QStringLiteral("F%1").arg(i);
         values << QString::number(i);
     }
+    names << QStringLiteral("F0") << QStringLiteral("F0");
+    values << QStringLiteral("x") << QStringLiteral("y");
     const QByteArray text = (names.join(u';') + u'\n' + values.join(u';') + u'\n').toUtf8();
     QuillmarkTest::CountingProgress progress;
     const auto rs = Quillmark5::ReadDelimitedText(text, {true, QStringLiteral(";"), QString(), false}, progress);
     ASSERT_TRUE(rs);
-    ASSERT_GT(rs->Fields().Count(), Quillmark5::kMaxTextFields - 1); // and the print mark
+    ASSERT_EQ(rs->Fields().Count(), kFields + 1); // and the print mark
     const auto back = platform::RecordSet::Create();
     back->OpenFromBytes(rs->SaveToBytes());
     ASSERT_EQ(back->Fields().Count(), rs->Fields().Count());
     back->MoveFirst();
-    const int32_t last = Quillmark5::kMaxTextFields - 1;
+    const int32_t last = kFields - 3;
     EXPECT_EQ(back->Fields().Item(last).Name(), QStringLiteral("F%1").arg(last));
     EXPECT_EQ(back->Fields().Item(last).Value().toString(), QString::number(last));
+    EXPECT_EQ(back->Fields().Item(kFields - 2).Name(), QStringLiteral("F0_"));
+    EXPECT_EQ(back->Fields().Item(kFields - 1).Name(), QStringLiteral("F0__"));
+    EXPECT_EQ(back->Fields().Item(QStringLiteral("F0__")).Value().toString(), QStringLiteral("y"));
 }
 
 } // namespace KV_UNITY_ID
