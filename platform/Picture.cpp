@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/MemoryBudget.h"
+#include "platform/PngWithoutSideLimit.h"
 #include "platform/VbMath.h"
 
 namespace platform {
@@ -292,9 +293,14 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
         return s.width() > limits.maxSide || s.height() > limits.maxSide ||
                int64_t(s.width()) * s.height() > limits.maxPixels;
     };
-    if (!reader.canRead())
+    // A PNG with a side longer than Qt's reader lets libpng take goes
+    // through libpng directly; the limits hold for it all the same.
+    const QSize pngSize = fmt == "png" ? PngHeaderSize(bytes) : QSize();
+    const bool beyondReader =
+        pngSize.isValid() && (pngSize.width() > kPngReaderSideLimit || pngSize.height() > kPngReaderSideLimit);
+    if (!beyondReader && !reader.canRead())
         return {};
-    const QSize announced = reader.size();
+    const QSize announced = beyondReader ? pngSize : reader.size();
     const bool counted = announced.isValid() && !announced.isEmpty();
     if (counted) {
         if (tooLarge(announced))
@@ -303,7 +309,11 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
             budget->Take(announced.width(), announced.height());
     }
     QImage image;
-    if (!reader.read(&image) || image.isNull() || tooLarge(image.size()))
+    if (beyondReader)
+        image = DecodePngWithoutSideLimit(bytes);
+    else if (!reader.read(&image))
+        return {};
+    if (image.isNull() || tooLarge(image.size()))
         return {};
     if (budget && !counted)
         budget->Take(image.width(), image.height());

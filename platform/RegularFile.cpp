@@ -39,13 +39,14 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
-std::optional<QByteArray> ReadWholeWithin(QFile &file, qint64 limit)
+std::optional<QByteArray> ReadWholeWithin(QIODevice &file, qint64 limit)
 {
     if (limit < 0)
         return std::nullopt;
     const qint64 expected = file.isSequential() ? 0 : std::clamp<qint64>(file.size() - file.pos(), 0, limit);
+    constexpr qint64 kStep = 64 * 1024;
     QByteArray bytes;
-    // One byte more than expected: the end shows in the first read.
+    // One byte more than expected: a file that grew shows in the first read.
     qint64 want = expected + 1;
     for (;;) {
         const qsizetype have = bytes.size();
@@ -56,12 +57,18 @@ std::optional<QByteArray> ReadWholeWithin(QFile &file, qint64 limit)
         bytes.resize(have + qsizetype(got));
         if (bytes.size() > limit)
             return std::nullopt;
-        // A file is read to the end of what was asked unless it ends first.
-        if (got < want)
+        // Only a read that gives nothing marks the end: a read that fails
+        // after some bytes hands those over and fails on the next call.
+        if (got == 0)
             break;
-        // Grown meanwhile: on in steps that double, up to one past limit.
-        want = std::min<qint64>(limit + 1 - bytes.size(), std::max<qint64>(bytes.size(), 64 * 1024));
+        const qint64 room = limit + 1 - bytes.size();
+        // After a short read, a small step to see the end or the failure;
+        // after a full one (the file grew), steps that double.
+        want = got < want ? std::min(room, kStep) : std::min(room, std::max<qint64>(bytes.size(), kStep));
     }
+    // Less than the size it had: cut short while it was read.
+    if (bytes.size() < expected)
+        return std::nullopt;
     return bytes;
 }
 

@@ -21,9 +21,10 @@ bool OpenRegularFile(QFile &file, const QString &path);
 // bytes. The buffer follows the file's size, never the limit: a table or
 // picture of a few kilobytes costs a few kilobytes whatever its bound. A
 // file that grew since its size was taken is read on to its new end, and
-// refused as soon as it passes limit. nullopt when refused or on a read
-// error.
-std::optional<QByteArray> ReadWholeWithin(QFile &file, qint64 limit);
+// refused as soon as it passes limit. nullopt when refused, on a read error
+// (also one after some bytes were read) and when the file ends before the
+// size it had: the bytes are then not the whole file.
+std::optional<QByteArray> ReadWholeWithin(QIODevice &file, qint64 limit);
 
 // Commits a QSaveFile that was written to. QSaveFile itself puts a file in
 // place whose last buffered write failed (a full disk keeps only part of

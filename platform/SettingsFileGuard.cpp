@@ -1,4 +1,5 @@
 #include "platform/SettingsFileGuard.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
 #include "platform/WriteFailure.h"
 
@@ -97,6 +98,11 @@ bool SetSettingsFileAside(const QString &path)
     return true;
 }
 
+qint64 MaxSettingsFileSize()
+{
+    return MemoryBudget() / 8;
+}
+
 bool SettingsFileSafeToRead(const QString &path, bool moveAside)
 {
     struct stat st {};
@@ -117,13 +123,13 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside)
             return true;
     }
     bool safe = false;
-    if (found == Found::RegularFile && st.st_size <= kMaxSettingsFileSize) {
+    if (found == Found::RegularFile && st.st_size <= MaxSettingsFileSize()) {
         // Opened without blocking and checked on its descriptor: a pipe
         // put in its place meanwhile is refused too.
         QFile file;
         if (!OpenRegularFile(file, path))
             return false; // QSettings cannot read it either
-        const std::optional<QByteArray> text = ReadWholeWithin(file, kMaxSettingsFileSize);
+        const std::optional<QByteArray> text = ReadWholeWithin(file, MaxSettingsFileSize());
         safe = text && !HoldsSerializedValue(*text);
     }
     {
@@ -164,10 +170,10 @@ void KeepCopyOfUnreadableSettings(QSettings &s)
 
 std::optional<QByteArray> SettingsFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return std::nullopt;
-    return file.readAll();
+    return ReadWholeWithin(file, MemoryBudget());
 }
 
 // The file is read back through a copy of its own, away from QSettings'

@@ -15,8 +15,11 @@ class QSettings;
 
 namespace platform {
 
-// Larger files are not read; ours hold a few kilobytes.
-constexpr qint64 kMaxSettingsFileSize = 4 * 1024 * 1024;
+// Larger files are not read: an eighth of the memory budget
+// (MemoryBudget.h), as QSettings holds what it reads several times over.
+// Ours hold a few kilobytes, but a setting that lists many layouts or
+// fields grows with them, and a file refused is set aside.
+qint64 MaxSettingsFileSize();
 
 // True when some value of the INI text would be read as a serialised
 // object. The test errs on the safe side: escapes, quotes, line
@@ -25,7 +28,7 @@ constexpr qint64 kMaxSettingsFileSize = 4 * 1024 * 1024;
 bool HoldsSerializedValue(const QByteArray &iniText);
 
 // True when QSettings may read the file at path: it is missing, or it is
-// a regular file (after following links) of at most kMaxSettingsFileSize
+// a regular file (after following links) of at most MaxSettingsFileSize
 // that holds no serialised value. Anything else is refused before it is
 // opened: a pipe would block the open or the read for good. Otherwise, with
 // moveAside, the file (a pipe, a device or its link too, but never a

@@ -3,6 +3,9 @@
 #include "updater/FileHelpers.h"
 #include "updater/UpdateLog.h"
 
+#include "platform/MemoryBudget.h"
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,9 +27,10 @@ namespace {
 const QLatin1String kStagingPrefix(".orvoupdate-staging-");
 const QLatin1String kJournalName("journal");
 const QByteArray kJournalHeader("OrvoUpdate install journal 1");
-// A journal is ours, but still read with bounds.
-constexpr qint64 kMaxJournalSize = 4 * 1024 * 1024;
-constexpr qsizetype kMaxJournalEntries = 100000;
+// A journal is ours, but still read with bounds: it lists every file an
+// archive installed, so both follow the memory budget (as the archive's own
+// count of entries does), the file and the entries read from it each.
+qint64 MaxJournalBytes() { return platform::MemoryBudget(); }
 
 std::function<void(const QString &)> &InstallStepHook()
 {
@@ -68,31 +73,47 @@ QByteArray JournalText(const QVector<InstallSwap::Entry> &entries)
 bool ReadJournal(const QString &staging, const QString &installFolder, QVector<InstallSwap::Entry> *entries,
                  QString *error)
 {
-    QFile file(staging + QLatin1Char('/') + kJournalName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxJournalSize) {
-        *error = QStringLiteral("The journal cannot be read: ") + file.fileName();
+    QFile file;
+    const QString path = staging + QLatin1Char('/') + kJournalName;
+    std::optional<QByteArray> text;
+    if (platform::OpenRegularFile(file, path) && file.size() <= MaxJournalBytes())
+        text = platform::ReadWholeWithin(file, MaxJournalBytes());
+    if (!text) {
+        *error = QStringLiteral("The journal cannot be read: ") + path;
         return false;
     }
-    const QList<QByteArray> lines = file.read(kMaxJournalSize).split('\n');
+    const QByteArrayView bytes(*text);
     const QString inside = QDir::cleanPath(installFolder) + QLatin1Char('/');
-    if (lines.isEmpty() || lines.first() != kJournalHeader || lines.size() > kMaxJournalEntries + 2) {
-        *error = QStringLiteral("The journal is not one of ours: ") + file.fileName();
+    // Line by line: a line of the journal is held only as the entry it makes.
+    qsizetype at = bytes.indexOf('\n');
+    if (at < 0)
+        at = bytes.size();
+    if (bytes.first(at) != kJournalHeader) {
+        *error = QStringLiteral("The journal is not one of ours: ") + path;
         return false;
     }
     QSet<qsizetype> seen;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines.at(i).isEmpty() && i == lines.size() - 1)
-            break;
-        const QList<QByteArray> fields = lines.at(i).split('\t');
+    int64_t held = 0;
+    for (++at; at < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            end = bytes.size();
+        const QList<QByteArray> fields = bytes.sliced(at, end - at).toByteArray().split('\t');
+        at = end + 1;
         bool number = false;
         InstallSwap::Entry entry;
         entry.n = fields.value(0).toLongLong(&number);
         entry.hadOld = fields.value(1) == "1";
         entry.destination = QUrl::fromPercentEncoding(fields.value(2));
+        held += int64_t(sizeof entry) + 2 * entry.destination.size() + 64;
         if (fields.size() != 3 || !number || entry.n < 0 || seen.contains(entry.n)
             || (fields.at(1) != "0" && fields.at(1) != "1") || QDir::cleanPath(entry.destination) != entry.destination
             || !entry.destination.startsWith(inside)) {
-            *error = QStringLiteral("The journal has a wrong line: ") + file.fileName();
+            *error = QStringLiteral("The journal has a wrong line: ") + path;
+            return false;
+        }
+        if (held > MaxJournalBytes()) {
+            *error = QStringLiteral("The journal lists more files than memory holds: ") + path;
             return false;
         }
         seen.insert(entry.n);

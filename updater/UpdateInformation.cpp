@@ -3,6 +3,7 @@
 #include "platform/ComError.h"
 #include "platform/Cp1252.h"
 #include "platform/DateSerial.h"
+#include "platform/MemoryBudget.h"
 #include "platform/VbFormat.h"
 #include "platform/VbMath.h"
 #include "updater/FileHelpers.h"
@@ -269,12 +270,17 @@ void OpenAddress(const QUrl &address)
         QDesktopServices::openUrl(address);
 }
 
+qint64 MaxInformationFileBytes()
+{
+    return platform::MemoryBudget() / 16;
+}
+
 UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
 {
     UpdateInformationFile file;
     if (bytes.isEmpty())
         return file;
-    if (bytes.size() > kMaxInformationFileBytes) {
+    if (bytes.size() > MaxInformationFileBytes()) {
         file.Outcome = InformationOutcome::TwoLines;
         return file;
     }
@@ -334,10 +340,14 @@ UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)
     return file;
 }
 
-bool ParseUpdateInformation(const QByteArray &bytes)
+bool ParseUpdateInformation(const QByteArray &bytes, bool tooLong)
 {
     UpdateRunState &run = RunState();
-    const UpdateInformationFile file = ReadUpdateInformation(bytes);
+    UpdateInformationFile file;
+    if (tooLong)
+        file.Outcome = InformationOutcome::TwoLines;
+    else
+        file = ReadUpdateInformation(bytes);
     switch (file.Outcome) {
     case InformationOutcome::Empty:
         SetStatusText(GetLangText(kInfoTextInformationFailed), QColor(Qt::black));

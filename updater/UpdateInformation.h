@@ -31,8 +31,11 @@
 namespace OrvoUpdate {
 
 // The longest update-information file that is read; a longer download is
-// refused as corrupted.
-constexpr qint64 kMaxInformationFileBytes = 1024 * 1024;
+// refused as corrupted. Reading holds the text about sixteen times over at
+// worst (a line for every two bytes), so a sixteenth of the memory budget
+// (platform::MemoryBudget): far beyond any real file, and a server that
+// sends without end is stopped there.
+qint64 MaxInformationFileBytes();
 
 enum class InformationOutcome {
     Empty,            // no bytes (text 55)
@@ -97,6 +100,7 @@ void OpenAddress(const QUrl &address);
 // only; one per run).
 // True when at least one component needs an update. The update window
 // fills its list and beeps (mode 0) after it.
-bool ParseUpdateInformation(const QByteArray &bytes);
+// tooLong: the download passed MaxInformationFileBytes and was not kept.
+bool ParseUpdateInformation(const QByteArray &bytes, bool tooLong = false);
 
 } // namespace OrvoUpdate

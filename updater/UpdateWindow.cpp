@@ -691,7 +691,7 @@ void UpdateWindow::OnMetaData(QNetworkReply *reply)
         SetStatus(GetLangText(kWindowTextTransferring), QColor(Qt::black));
     // A declared length beyond the expected size is refused before any byte.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    const qint64 limit = replyIsInformation_ ? kMaxInformationFileBytes
+    const qint64 limit = replyIsInformation_ ? MaxInformationFileBytes()
         : RunState().CurrentComponent >= 0 ? RunState().NeededComponents[RunState().CurrentComponent].ZipSize
                                            : 0;
     if (length.isValid() && length.toLongLong() > limit) {
@@ -718,8 +718,10 @@ void UpdateWindow::OnReadyRead(QNetworkReply *reply)
     if (chunk.isEmpty())
         return;
     if (replyIsInformation_) {
-        if (informationBytes_.size() + chunk.size() > kMaxInformationFileBytes) {
+        // Grown as the bytes come, never ahead of them.
+        if (informationBytes_.size() + chunk.size() > MaxInformationFileBytes()) {
             replyFailure_ = QStringLiteral("too long");
+            informationBytes_.clear();
             reply->abort();
             return;
         }
@@ -767,7 +769,7 @@ void UpdateWindow::OnFinished(QNetworkReply *reply)
         failure = QStringLiteral("HTTP %1").arg(status.toInt());
     if (replyIsInformation_) {
         if (failure == QStringLiteral("too long")) {
-            InformationReceived(QByteArray(kMaxInformationFileBytes + 1, '\0'));
+            InformationReceived({}, true);
             return;
         }
         if (!failure.isEmpty()) {
@@ -844,12 +846,12 @@ QTreeWidgetItem *UpdateWindow::MarkCurrentComponentFailed()
     return row;
 }
 
-void UpdateWindow::InformationReceived(const QByteArray &bytes)
+void UpdateWindow::InformationReceived(const QByteArray &bytes, bool tooLong)
 {
     if (downloadCancelled_ || unloaded_)
         return;
     UpdaterSharedState &state = SharedState();
-    const bool needed = ParseUpdateInformation(bytes);
+    const bool needed = ParseUpdateInformation(bytes, tooLong);
     const QString details = RunState().DetailsAddress;
     cmdDetails_->setVisible(!details.isEmpty());
     cmdDetails_->setEnabled(!details.isEmpty());

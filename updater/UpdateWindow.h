@@ -175,7 +175,8 @@ private:
     void LetGo(QNetworkReply *reply);
     void TransferFailed(const QString &failure);
     void TransferError(const QString &description);
-    void InformationReceived(const QByteArray &bytes);
+    // tooLong: the download passed MaxInformationFileBytes and was dropped.
+    void InformationReceived(const QByteArray &bytes, bool tooLong = false);
     void ComponentReceived();
     void SizeNotAsExpected(qint64 received);
     void ComponentFailed(int32_t text, const QString &logLine);

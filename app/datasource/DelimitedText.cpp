@@ -5,6 +5,7 @@
 #include "platform/RecordSetAppend.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -265,19 +267,42 @@ QByteArray ConvertToUtf8(QByteArrayView bytes, SourceEncoding encoding)
         encoding == SourceEncoding::Cp1252 ? Utf8LengthOfCp1252(bytes) : 0);
 }
 
-QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool useHeader)
+// The names of the fields: the header's, else F1, F2, ...; a name already
+// given gets underscores until it is new. The names and the fields they make
+// are counted against the load budget as they are made: a header of many
+// equal names would make names as long as their count.
+QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool useHeader, const QString &what,
+                                int64_t heldBefore)
 {
+    // The fields of a record set are counted in an int, the print mark too.
+    if (parts.size() >= size_t(std::numeric_limits<int32_t>::max()))
+        RefuseLoad(QStringLiteral("The first line has %1 fields; at most %2 fields can be loaded.")
+                       .arg(QLocale::c().toString(qulonglong(parts.size())),
+                            QLocale::c().toString(std::numeric_limits<int32_t>::max() - 1)));
     QSet<QString> taken{platform::PrintMarkFieldName()};
+    // For a name found taken, how many underscores its last free variant
+    // had: every shorter one is taken too, so the search goes on from there.
+    QHash<QString, qsizetype> underscores;
     QStringList names;
     names.reserve(qsizetype(parts.size()));
+    int64_t held = heldBefore;
     for (size_t i = 0; i < parts.size(); ++i) {
         QString name = useHeader ? TrimHeaderBlanks(QString::fromUtf8(parts[i])) : QString();
         if (name.isEmpty())
             name = QStringLiteral("F%1").arg(i + 1);
-        while (taken.contains(name))
-            name += u'_';
+        if (taken.contains(name)) {
+            qsizetype &added = underscores[name];
+            QString longer;
+            do {
+                ++added;
+                longer = name + QString(added, u'_');
+            } while (taken.contains(longer));
+            name = std::move(longer);
+        }
+        held += int64_t(sizeof(platform::Field)) + 2 * (int64_t(name.size()) + 16);
+        CheckLoadMemory(what, held);
         taken.insert(name);
-        names.append(name);
+        names.append(std::move(name));
     }
     return names;
 }
@@ -455,8 +480,9 @@ bool GuessFirstRowHoldsNames(QByteArrayView head, const QString &delimiter)
     const QByteArray utf8 = DelimitedTextUtf8(head.first(std::min(head.size(), kSeparatorGuessBytes)).toByteArray());
     DelimitedTextParser parser(utf8, delimiter);
     std::vector<QByteArrayView> parts;
-    const qsizetype count = parser.Next(parts, kMaxTextFields);
-    if (count <= 0 || count > kMaxTextFields || parser.LastWasEmptyLine())
+    // The head is short: every field of its first line is looked at.
+    const qsizetype count = parser.Next(parts, std::numeric_limits<qsizetype>::max());
+    if (count <= 0 || parser.LastWasEmptyLine())
         return false;
     QSet<QString> names;
     for (const QByteArrayView part : parts) {
@@ -666,11 +692,16 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     const QLocale c = QLocale::c();
     DelimitedTextParser parser(utf8, options.delimiter);
     std::vector<QByteArrayView> parts;
-    const qsizetype firstCount = parser.Next(parts, kMaxTextFields);
-    if (firstCount > kMaxTextFields)
-        RefuseLoad(QStringLiteral("The first line has %1 fields; at most %2 fields can be loaded.")
-                       .arg(c.toString(qlonglong(firstCount)), c.toString(kMaxTextFields)));
-    const QStringList names = DelimitedFieldNames(parts, options.useHeader);
+    // As many fields as the first line has and the budget holds beside the
+    // text; a line with more is refused before their names are made.
+    const QString what = source.isEmpty() ? QStringLiteral("The text") : source;
+    constexpr int64_t kBytesPerField = int64_t(sizeof(platform::Field) + sizeof(QByteArrayView)) + 32;
+    const int64_t room = std::max<int64_t>(LoadMemoryBudget() - utf8.size(), 0) / kBytesPerField;
+    const qsizetype kept = qsizetype(std::min<int64_t>(room, std::numeric_limits<qsizetype>::max() - 1)) + 1;
+    const qsizetype firstCount = parser.Next(parts, kept);
+    if (firstCount > kept)
+        CheckLoadMemory(what, utf8.size() + int64_t(firstCount) * kBytesPerField);
+    const QStringList names = DelimitedFieldNames(parts, options.useHeader, what, utf8.size());
     const qsizetype fieldCount = names.size();
 
     auto rs = platform::RecordSet::Create();
@@ -739,7 +770,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     for (size_t i = 0; i < fieldUnits.size(); ++i)
         textBytes += fieldUnits[i] * (beyondLatin1[i] ? 2 : 1);
     const int64_t cells = records * (fieldCount + 1);
-    CheckLoadMemory(source.isEmpty() ? QStringLiteral("The text") : source,
+    CheckLoadMemory(what,
                     utf8.size() + textBytes + cells * int64_t(sizeof(uint32_t)) + cells / 8 + records * 5);
 
     for (qsizetype i = 0; i < fieldCount; ++i) {

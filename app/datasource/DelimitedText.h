@@ -20,9 +20,6 @@
 
 namespace Quillmark5 {
 
-// At most this many fields per record set of delimited text.
-constexpr int32_t kMaxTextFields = 16'384;
-
 // At most this many bytes of a file are read to guess its separator.
 constexpr qsizetype kSeparatorGuessBytes = 64 * 1024;
 

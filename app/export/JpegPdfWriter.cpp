@@ -4,6 +4,7 @@
 #include "app/export/JpegHeader.h"
 #include "app/shell/TextTable.h"
 #include "platform/ComError.h"
+#include "platform/RegularFile.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -285,7 +286,10 @@ bool JpegPdfWriter::DrawImage(const QString &fileName, double &x, double &y, dou
         return refuse(QStringLiteral("the file cannot be read"));
     if (in.size() > kMaxJpegBytes)
         return refuse(QStringLiteral("the file is too large"));
-    const QByteArray bytes = in.readAll();
+    const std::optional<QByteArray> read = platform::ReadWholeWithin(in, kMaxJpegBytes);
+    if (!read)
+        return refuse(QStringLiteral("the file cannot be read"));
+    const QByteArray &bytes = *read;
     JpegInfo jpeg;
     const JpegVerdict verdict = ReadJpegInfo(bytes, jpeg);
     if (verdict != JpegVerdict::Ok)

@@ -6,6 +6,7 @@
 #include "engine/control/Helper.h"
 #include "engine/model/ImagePlus.h"
 #include "platform/ComError.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -90,11 +91,15 @@ platform::PicturePtr ReadWithQt(QByteArray &bytes)
 platform::PicturePtr LoadPictureFile(const QString &path)
 {
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kvLabelPrinter5::ImagePlus::MaxPictureFileBytes())
+        QFile file;
+        if (!platform::OpenRegularFile(file, path) || file.size() > kvLabelPrinter5::ImagePlus::MaxPictureFileBytes())
             return nullptr;
-        QByteArray bytes = file.readAll();
+        std::optional<QByteArray> read =
+            platform::ReadWholeWithin(file, kvLabelPrinter5::ImagePlus::MaxPictureFileBytes());
         file.close();
+        if (!read)
+            return nullptr;
+        QByteArray bytes = std::move(*read);
         if (platform::PicturePtr picture = ReadWithQt(bytes))
             return picture;
         kvLabelPrinter5::ImagePlus image;

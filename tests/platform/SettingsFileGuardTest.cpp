@@ -1,4 +1,5 @@
 #include "platform/SettingsFileGuard.h"
+#include "platform/MemoryBudget.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +65,17 @@ TEST(SettingsFileGuard, UnsafeFileIsSetAsideOnlyWhenAsked)
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_TRUE(aside.readAll().contains("r=2."));
 
-    // Far larger than any settings file: never read.
-    write(QByteArray(kMaxSettingsFileSize + 1, 'a'));
+    // Past the 4 MiB once refused: read. Past an eighth of the memory
+    // budget: never read.
+    const QByteArray large = "[Settings]\nList=" + QByteArray(4 * 1024 * 1024, 'a') + "\n";
+    write(large);
+    EXPECT_TRUE(SettingsFileSafeToRead(path, false));
+    struct BudgetGuard {
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(32) << 20); }
+        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+    } budget;
+    ASSERT_EQ(MaxSettingsFileSize(), 4 * 1024 * 1024);
+    write(large + "\n"); // another size: checked again
     EXPECT_FALSE(SettingsFileSafeToRead(path, false));
 }
 

@@ -86,6 +86,12 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
     QStringList hugeComponents{QString()};
     for (int n = 0; n < 1024; ++n)
         hugeComponents << hugeComponent(n);
+    // 45,000 advertisements: 1.2 MB.
+    QStringList ads{QString()};
+    for (int n = 0; n < 45000; ++n)
+        ads << QStringLiteral("k%1,https://ad.example/").arg(n);
+    const QByteArray bigger = InformationFileBytes(ads);
+    ASSERT_GT(bigger.size(), 1024 * 1024);
     struct Case {
         const char *name;
         QByteArray bytes;
@@ -136,7 +142,7 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
          InformationFileBytes({"", Component("Q", "1/2/2024", "https://h.example/a/x.zip"),
                                Component("R", "1/2/2024", "https://h.example/b/x.zip")}),
          InformationOutcome::IncorrectRecord, 0},
-        {"longer than 1 MiB", QByteArray(kMaxInformationFileBytes + 1, 'x'), InformationOutcome::TwoLines, 0},
+        {"longer than the 1 MiB once read", bigger, InformationOutcome::Read, 0},
         {"largest archive size", InformationFileBytes({"", hugeComponent(0)}), InformationOutcome::Read, 1},
         // 1024 times 2^53 bytes is beyond what the total download size holds.
         {"archive sizes beyond a number together", InformationFileBytes(hugeComponents), InformationOutcome::IncorrectRecord,

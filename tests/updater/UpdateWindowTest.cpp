@@ -3,6 +3,7 @@
 // does to the row, the status line, the cache and the window.
 #include "updater/UpdateWindow.h"
 
+#include "platform/MemoryBudget.h"
 #include "updater/ArchiveDownload.h"
 #include "updater/FileHelpers.h"
 #include "updater/HelpPages.h"
@@ -707,6 +708,12 @@ TEST(UpdateWindow, RedirectLoopsEndAsTransferErrors)
 
 TEST(UpdateWindow, OversizedInformationIsRefusedUnread)
 {
+    // A machine whose budget allows 2 MiB of update information.
+    struct BudgetGuard {
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(32) << 20); }
+        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+    } budget;
+    ASSERT_EQ(MaxInformationFileBytes(), 2 * 1024 * 1024);
     for (const FixtureResponse &response :
          {FixtureResponse::Ok(QByteArray(3 * 1024 * 1024, 'x')),
           FixtureResponse::Slow(QByteArray(3 * 1024 * 1024, 'x'), 256 * 1024, 5)}) {

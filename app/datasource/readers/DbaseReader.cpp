@@ -65,7 +65,10 @@ public:
             RaiseReaderError(QStringLiteral("The table %1 does not exist.").arg(QFileInfo(path).fileName()));
         if (file.size() > DbaseMaxFileBytes())
             RaiseReaderError(QStringLiteral("The table is too large (%1 bytes).").arg(file.size()));
-        const QByteArray dbf = file.readAll();
+        const std::optional<QByteArray> dbfRead = platform::ReadWholeWithin(file, DbaseMaxFileBytes());
+        if (!dbfRead)
+            RaiseReaderError(QStringLiteral("The table %1 cannot be read.").arg(QFileInfo(path).fileName()));
+        const QByteArray &dbf = *dbfRead;
         QByteArray cpg;
         const QFileInfo info(path);
         QFile cpgFile;
@@ -89,9 +92,10 @@ public:
             if (memoFile.size() > DbaseMaxFileBytes())
                 RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memoFile.size()));
             memo.kind = memoSuffix == QLatin1StringView("fpt") ? DbaseMemoFile::Kind::Fpt : DbaseMemoFile::Kind::Dbt;
-            memo.bytes = memoFile.read(DbaseMaxFileBytes() + 1);
-            if (memo.bytes.size() > DbaseMaxFileBytes())
-                RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memo.bytes.size()));
+            std::optional<QByteArray> memoRead = platform::ReadWholeWithin(memoFile, DbaseMaxFileBytes());
+            if (!memoRead)
+                RaiseReaderError(QStringLiteral("The memo file %1 cannot be read.").arg(QFileInfo(memoPath).fileName()));
+            memo.bytes = std::move(*memoRead);
         }
         DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
         // Each reason apart: a missing memo file is the user's to mend.

@@ -44,12 +44,16 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
     case SpreadsheetFormat::Xlsx: {
         // The file is held whole while it is read.
         SheetLoadMemoryCheck()(QStringLiteral("The file \"%1\"").arg(path), file.size());
-        file.seek(0);
-        const QByteArray bytes = file.readAll();
+        const std::optional<QByteArray> bytes =
+            file.seek(0) ? platform::ReadWholeWithin(file, file.size()) : std::nullopt;
+        if (!bytes) {
+            description = FileCannotBeOpenedText(path);
+            return false;
+        }
         xlsx_ = std::make_unique<XlsxWorkbook>();
         xlsx_->SetMemoryCheck(SheetLoadMemoryCheck());
         xlsx_->SetStop(&aborted_);
-        return xlsx_->Open(bytes, description);
+        return xlsx_->Open(*bytes, description);
     }
     case SpreadsheetFormat::Xls: {
         xls_ = std::make_unique<XlsWorkbook>();

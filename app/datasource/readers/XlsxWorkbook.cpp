@@ -350,8 +350,14 @@ bool XlsxWorkbook::OpenFile(const QString &path, QString &description)
         description = e.Description();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    return Open(bytes, description);
+    // As large as it was checked to be: a file that grew meanwhile, or
+    // whose read fails, is not taken in part.
+    const std::optional<QByteArray> bytes = platform::ReadWholeWithin(file, file.size());
+    if (!bytes) {
+        description = FileCannotBeOpenedText(path);
+        return false;
+    }
+    return Open(*bytes, description);
 }
 
 bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)

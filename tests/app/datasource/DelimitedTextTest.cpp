@@ -209,6 +209,11 @@ TEST_F(DelimitedTextRead, FieldNamesFromTheHeaderTrimmedNumberedAndMadeUnique)
     EXPECT_EQ(FieldNames(*rs),
               (QStringList{"Name", "Name_", "F3", "Street", "Name__", "\tTab", "F3_",
                            platform::PrintMarkFieldName() + "_", platform::PrintMarkFieldName()}));
+    // A name already taken by an earlier underscore variant is skipped.
+    auto skipped = Read(QStringLiteral("a;a__;a_;a;a;a_\n1"));
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(FieldNames(*skipped), (QStringList{"a", "a__", "a_", "a___", "a____", "a_____",
+                                                 platform::PrintMarkFieldName()}));
     auto plain = Read(QStringLiteral("a;b\nc"), false);
     EXPECT_EQ(FieldNames(*plain), (QStringList{"F1", "F2", platform::PrintMarkFieldName()}));
     EXPECT_EQ(ColumnTexts(*plain, "F1"), (QStringList{"a", "c"}));
@@ -379,14 +384,20 @@ TEST_F(DelimitedTextRead, TakingTheBytesOverReadsWhatBorrowingThemReads)
 
 TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)
 {
-    const QString tooWide = QString(kMaxTextFields, u',');
-    EXPECT_THROW(Read(tooWide, true, ","), platform::ComError);
-    // 10,000 fields times 20,100 lines is more values than a budget of
-    // 256 MiB holds.
     struct BudgetGuard {
         BudgetGuard() { SetLoadMemoryBudget(int64_t(256) << 20); }
         ~BudgetGuard() { SetLoadMemoryBudget(0); }
     } budget;
+    // 30,000 equal names in the first line become "a", "a_", "a__", ...:
+    // 900 MB of names from 60 KB of text. Refused as the names pass the
+    // budget, in a moment (each name is found free in one step).
+    const QString sameNames = QStringList(30000, QStringLiteral("a")).join(u',');
+    EXPECT_THROW(Read(sameNames, true, ","), platform::ComError);
+    // 4 MB of separators make 4,000,001 fields, more than the budget holds
+    // beside the text: refused without a place kept for each.
+    EXPECT_THROW(Read(QString(4000000, u','), false, ","), platform::ComError);
+    // 10,000 fields times 20,100 lines is more values than a budget of
+    // 256 MiB holds.
     const QString manyEmpty = QString(9999, u',') + QString(20101, u'\n');
     try {
         Read(manyEmpty, true, ",");

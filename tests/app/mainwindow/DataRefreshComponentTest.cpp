@@ -277,8 +277,10 @@ TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowA
         file.write("Name,Qty\n");
         ASSERT_TRUE(file.resize((qint64(1) << 30) + 1));
     }
+    // A line of 3,000,001 fields: their names and fields need more than a
+    // budget of 256 MB holds.
     QByteArray wideLine = "F0";
-    for (int i = 1; i <= 512'000; ++i)
+    for (int i = 1; i <= 3'000'000; ++i)
         wideLine += ",F";
     QFile dbf(fixtures + QStringLiteral("people.dbf"));
     ASSERT_TRUE(dbf.open(QIODevice::ReadOnly));
@@ -292,8 +294,7 @@ TEST_F(DataRefreshComponentTest, AFailedReadTellsTheReadersOwnReasonInTheWindowA
     };
     const Case cases[] = {
         {"a text file over the memory budget", 6, huge, {}, "needs about"},
-        {"a line of 512,001 fields", 6, write(QStringLiteral("wide.csv"), wideLine + "\nA\n"), {},
-         "512001 fields; at most 16384"},
+        {"a line of 3,000,001 fields", 6, write(QStringLiteral("wide.csv"), wideLine + "\nA\n"), {}, "needs about"},
         {"a workbook bomb", 1, seeds + QStringLiteral("bomb-shared-strings.xlsx"), QStringLiteral("Sheet1$"),
          "inflates to more than the 1000 bytes it declares"},
         // 16,384 columns x 1,000 rows: over a budget of 256 MB, said before

@@ -9,6 +9,8 @@
 #include "app/shell/AppPaths.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/session/Templates.h"
+#include "platform/MemoryBudget.h"
+#include "platform/SettingsFileGuard.h"
 #include "engine/control/LabelPrinter.h"
 
 #include <QCoreApplication>
@@ -262,13 +264,19 @@ TEST(SettingsStore, FileWithASerialisedValueIsSetAsideBeforeItIsParsed)
 // and the user learns once which file it was and where it is kept.
 TEST(SettingsStore, AFileSetAsideIsToldOnceWithWhereItIsKept)
 {
+    // A machine whose budget reads settings files of up to 4 MiB.
+    struct BudgetGuard {
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(32) << 20); }
+        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+    } budget;
+    ASSERT_EQ(platform::MaxSettingsFileSize(), 4 << 20);
     struct Case {
         const char *name;
         std::function<void(const QString &)> make;
         bool valuesThatReadStay;
     };
     const std::vector<Case> cases = {
-        {"larger than 4 MB",
+        {"larger than the budget reads",
          [](const QString &p) { SettingsSandbox::WriteBytes(p, "[Settings]\nLanguage=German\n" + QByteArray(5 << 20, ';')); },
          false},
         {"a serialised value",
