@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QWidget>
 #include <functional>
 
 namespace KV_UNITY_ID {
