@@ -132,7 +132,7 @@ void LabelPrinter::SetScreenUpdate(bool value)
     screenUpdate_ = value;
     PropertyChanged.Raise(QStringLiteral("ScreenUpdate"));
     if (value)
-        RedrawPreview(true);
+        LayOutThenResize();
 }
 
 void LabelPrinter::RedrawPreview(bool relayout)

@@ -563,8 +563,13 @@ public:
     // notification, no redraw).
     void StoreReportedZoom(int16_t value) { zoom_ = value; }
     // The control's resize steps: a re-layout with drawing and zoom report
-    // while ScreenUpdate is on.
+    // while ScreenUpdate is on, unless the container is less than 48 pixels
+    // high.
     void ResizePreview();
+    // After a change of zoom or of ScreenUpdate: the preview lays itself out
+    // and sets its scroll bars without drawing (while ScreenUpdate is on),
+    // then the resize steps draw it.
+    void LayOutThenResize();
 
     // An error raised by a host's handler during a drawing pass that no
     // call of the host was waiting for (a paint, a resize, a scroll): the

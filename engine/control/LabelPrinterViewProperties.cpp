@@ -381,9 +381,7 @@ void LabelPrinter::SetZoom(int16_t value)
     }
     zoomMode_ = kvZMPercentage;
     ReportProperty("ZoomMode");
-    if (ScreenUpdate() && view_)
-        view_->RefreshPreview(ambientUserMode_, true, true, true, true);
-    ResizePreview();
+    LayOutThenResize();
 }
 
 void LabelPrinter::SetZoomMode(int32_t value)
@@ -394,9 +392,7 @@ void LabelPrinter::SetZoomMode(int32_t value)
         return;
     zoomMode_ = value;
     ReportProperty("ZoomMode");
-    if (ScreenUpdate() && view_)
-        view_->RefreshPreview(ambientUserMode_, true, true, true, true);
-    ResizePreview();
+    LayOutThenResize();
 }
 
 int32_t LabelPrinter::ScreenTwipsPerPixelX() const
@@ -578,6 +574,13 @@ bool LabelPrinter::TranslateTabKey(bool keyDown, int16_t shift)
         return false;
     view_->PreviewKey(keyDown, 9, shift);
     return true;
+}
+
+void LabelPrinter::LayOutThenResize()
+{
+    if (ScreenUpdate() && view_)
+        view_->RefreshPreview(ambientUserMode_, true, true, true, true);
+    ResizePreview();
 }
 
 void LabelPrinter::ResizePreview()

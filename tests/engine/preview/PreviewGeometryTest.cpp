@@ -343,6 +343,10 @@ TEST(PreviewZoom, ZoomStepsAndTheirLimits)
         {1500, 100, true, 1600},
         {50, 45, false, 50},
         {100, 25, false, 75},
+        // Down to exactly 10 is allowed; below it nothing changes.
+        {60, 50, false, 10},
+        {59, 50, false, 59},
+        {1599, 1, true, 1600},
     };
     for (const Case &c : cases) {
         s.control->SetZoom(c.start);

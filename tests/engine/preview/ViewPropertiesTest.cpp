@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QWidget>
 #include <functional>
 
 namespace KV_UNITY_ID {
@@ -202,6 +203,52 @@ TEST(ViewProperties, MousePointerRange)
     EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(99); }), 0);
     EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(2); }), 0);
     EXPECT_EQ(c->View()->cursor().shape(), Qt::CrossCursor);
+    // Between the last standard pointer and the custom one nothing is taken.
+    EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(98); }), 380);
+    EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(100); }), 380);
+    EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(15); }), 0);
+    EXPECT_EQ(ErrorOf([&] { c->SetMousePointer(0); }), 0);
+}
+
+// A container less than 48 pixels high gets no preview drawing from the
+// resize handling: not when redraw is switched on again, not after a zoom
+// change. From 48 pixels on each draws once, as does a control that sits in
+// no container.
+TEST(ViewProperties, ContainersBelow48PixelsAreNotDrawnByTheResizeHandling)
+{
+    const struct {
+        const char *what;
+        int containerHeight; // 0: no container
+        bool startsWithRedrawOff;
+        void (*change)(LabelPrinter &);
+        int redraws;
+    } cases[] = {
+        {"redraw on, 47 pixels", 47, true, [](LabelPrinter &c) { c.SetScreenUpdate(true); }, 0},
+        {"redraw on, 48 pixels", 48, true, [](LabelPrinter &c) { c.SetScreenUpdate(true); }, 1},
+        {"redraw on, 300 pixels", 300, true, [](LabelPrinter &c) { c.SetScreenUpdate(true); }, 1},
+        {"redraw on, no container", 0, true, [](LabelPrinter &c) { c.SetScreenUpdate(true); }, 1},
+        {"zoom, 47 pixels", 47, false, [](LabelPrinter &c) { c.SetZoom(150); }, 0},
+        {"zoom, 48 pixels", 48, false, [](LabelPrinter &c) { c.SetZoom(150); }, 1},
+        {"zoom mode, 47 pixels", 47, false, [](LabelPrinter &c) { c.SetZoomMode(kvZMPageWidth); }, 0},
+        {"zoom mode, 48 pixels", 48, false, [](LabelPrinter &c) { c.SetZoomMode(kvZMPageWidth); }, 1},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        QWidget container;
+        container.resize(300, k.containerHeight);
+        auto c = LabelPrinter::Create();
+        c->InitProperties();
+        if (k.containerHeight > 0)
+            c->View()->setParent(&container);
+        else
+            c->View();
+        if (k.startsWithRedrawOff)
+            c->SetScreenUpdate(false);
+        const int redraws = c->RedrawCount();
+        k.change(*c);
+        EXPECT_EQ(c->RedrawCount() - redraws, k.redraws);
+        EXPECT_TRUE(c->ScreenUpdate());
+    }
 }
 
 // Ruler thickness = ascent + descent / 2, width = widest number + descent

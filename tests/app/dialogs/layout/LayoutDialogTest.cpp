@@ -5,9 +5,11 @@
 
 #include "app/dialogs/layout/LayoutDialog.h"
 #include "app/dialogs/layout/LayoutPreview.h"
+#include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
+#include "app/support/UrlOpenerScope.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/ImagePlus.h"
 
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 namespace KV_UNITY_ID {
@@ -316,6 +319,158 @@ TEST_F(LayoutDialogTest, ScreenImageFlagsAndControls)
     EXPECT_FLOAT_EQ(dialog_->Transaction()->WorkingScreenImage()->Alpha(), 0.8f);
     EXPECT_FLOAT_EQ(dialog_->Preview()->LayoutScreenImage()->Alpha(), 0.8f);
     EXPECT_TRUE(ApplyEnabled());
+}
+
+// Every list of the dialog: its length, and the text and value of the
+// items whose place the user relies on (the C envelopes out of code order,
+// the user size last, the flags of the picture's sizing and alignment, the
+// interpolation modes in order).
+TEST_F(LayoutDialogTest, ListsHoldTheirTextsAndValuesInOrder)
+{
+    const struct {
+        const char *combo;
+        int count;
+        int index;
+        int32_t textId;
+        int32_t value; // -1: the item carries no value of its own
+    } cases[] = {
+        {"cboPaperSize", 42, 0, 110667, kvPSLetter},
+        {"cboPaperSize", 42, 8, 110675, kvPSA4},
+        {"cboPaperSize", 42, 26, 110693, kvPSEnvDL},
+        {"cboPaperSize", 42, 27, 110694, kvPSEnvC3},
+        {"cboPaperSize", 42, 28, 110695, kvPSEnvC4},
+        {"cboPaperSize", 42, 29, 110696, kvPSEnvC5},
+        {"cboPaperSize", 42, 30, 110697, kvPSEnvC6},
+        {"cboPaperSize", 42, 40, 110707, kvPSFanfoldLglGerman},
+        {"cboPaperSize", 42, 41, 110708, kUserPaperCode},
+        {"cboOrientation", 2, 0, 102057, -1},
+        {"cboOrientation", 2, 1, 102056, -1},
+        {"cboPaper", 2, 0, 110269, -1},
+        {"cboPaper", 2, 1, 110712, -1},
+        {"cboShape", 3, kvOTRectangle, 110714, -1},
+        {"cboShape", 3, kvOTRoundRectangle, 110715, -1},
+        {"cboShape", 3, kvOTElliptical, 110716, -1},
+        {"cboPicZoom", 3, 0, 110890, 0},
+        {"cboPicZoom", 3, 1, 110504, 0x10000},
+        {"cboPicZoom", 3, 2, 110505, 4096},
+        {"cboPicAlign", 9, 0, 110920, kvPA_Left | kvPA_Top},
+        {"cboPicAlign", 9, 4, 110924, kvPA_Center | kvPA_Middle},
+        {"cboPicAlign", 9, 8, 110928, kvPA_Right | kvPA_Bottom},
+        {"cboInterpol", 7, 0, 110508, -1},
+        {"cboInterpol", 7, 6, 110514, -1},
+        {"imcRendering", 2, kvRO_ColThenRow - 1, 110911, -1},
+        {"imcRendering", 2, kvRO_RowThenCol - 1, 110910, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.combo << " item " << c.index);
+        auto *combo = Find<QComboBox>(QString::fromLatin1(c.combo));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->count(), c.count);
+        EXPECT_EQ(combo->itemText(c.index), GetText(c.textId));
+        if (c.value >= 0) {
+            EXPECT_EQ(combo->itemData(c.index).toInt(), c.value);
+        }
+    }
+    // The nine alignments, left to right in rows from the top, as flags.
+    const int32_t alignments[] = {9, 10, 12, 17, 18, 20, 33, 34, 36};
+    auto *align = Find<QComboBox>("cboPicAlign");
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(align->itemText(i), GetText(110920 + i)) << i;
+        EXPECT_EQ(align->itemData(i).toInt(), alignments[i]) << i;
+    }
+}
+
+// The limits the page and identity boxes and the sliders keep, and the
+// caption's unit.
+TEST_F(LayoutDialogTest, BoxLengthsSliderRangesAndTheCaptionsUnit)
+{
+    const struct {
+        const char *box;
+        int maxLength;
+    } boxes[] = {
+        {"txtSize0", 10},    {"txtSize1", 10},      {"txtMargine0", 10},     {"txtMargine3", 10},
+        {"txtMargine5", 10}, {"txtTollerance", 10}, {"txtColRow0", 2},       {"txtColRow1", 2},
+        {"txtBrand", 255},   {"txtModel", 255},     {"txtDescription", 255},
+    };
+    for (const auto &b : boxes)
+        EXPECT_EQ(Box(QString::fromLatin1(b.box))->maxLength(), b.maxLength) << b.box;
+    const struct {
+        const char *slider;
+        int minimum, maximum;
+    } sliders[] = {{"sldRoundRect", 0, 50}, {"sldAlpha", 0, 255}};
+    for (const auto &s : sliders) {
+        auto *slider = Find<QSlider>(QString::fromLatin1(s.slider));
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->minimum(), s.minimum) << s.slider;
+        EXPECT_EQ(slider->maximum(), s.maximum) << s.slider;
+    }
+    // Rulers in inches: the caption names inches.
+    main_->SetRulersMode(kvRM_Inches);
+    LayoutDialog inches;
+    inches.Prepare(*main_, false);
+    EXPECT_EQ(inches.windowTitle(), GetText(110118) + " - " + GetText(110309) + ": " + GetText(110311));
+}
+
+// The help icon and F1 alone open the dialog's topic; F1 with Shift, Ctrl
+// or Alt opens nothing.
+TEST_F(LayoutDialogTest, HelpTopicFromTheIconAndFromF1Alone)
+{
+    UrlOpenerScope browser;
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    Find<QToolButton>("imgHelp")->click();
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyRelease(dialog_.get(), Qt::Key_F1, held);
+    QTest::keyRelease(dialog_.get(), Qt::Key_F1);
+    const QUrl page = QUrl::fromLocalFile(HelpTopicUrl(1780) + QStringLiteral("index.html"));
+    EXPECT_EQ(browser.opened, (std::vector<QUrl>{page, page}));
+}
+
+// The dialog's own preview starts as the frame sets it up: the button-face
+// back, 8 pixels around the page, no shadow, rulers, printer margins or
+// crop marks, the document's paper colour everywhere but the outlines, and
+// one label without margins; its screen image stretched in high quality.
+TEST_F(LayoutDialogTest, ThePreviewStartsWithItsOwnProperties)
+{
+    main_->SetColorPaper(0x00C0FFEEu);
+    main_->SetColorOutline(0x00123456u);
+    auto preview = LabelPrinter::Create();
+    SetUpLayoutPreview(*preview, *main_);
+    const LabelPrinter &p = *preview;
+    const struct {
+        const char *what;
+        int64_t got, expected;
+    } cases[] = {
+        {"back colour", p.ColorBack(), 0x8000000F},
+        {"free space around the page", p.EmptySpace(), 8},
+        {"shadow", p.ShadowSize(), 0},
+        {"rulers", p.RulerView(), kvRVNone},
+        {"selection frame", p.SelectionFrameMode(), 2},
+        {"printer margins", p.MarginMode(), 5},
+        {"crop marks", p.CropMarksMode(), kvCM_None},
+        {"tabs not intercepted", p.InterceptTabs(), false},
+        {"empty area colour", p.ColorEmpty(), 0x00C0FFEE},
+        {"margin colour", p.ColorMargins(), 0x00C0FFEE},
+        {"paper colour", p.ColorPaper(), 0x00C0FFEE},
+        {"edge colour", p.ColorEdge(), 0x00C0FFEE},
+        {"outline colour", p.ColorOutline(), 0x00123456},
+        {"columns", p.LabelCols(), 1},
+        {"rows", p.LabelRows(), 1},
+        {"left margin", int64_t(p.MarginLeft()), 0},
+        {"top margin", int64_t(p.MarginTop()), 0},
+        {"right margin", int64_t(p.MarginRight()), 0},
+        {"bottom margin", int64_t(p.MarginBottom()), 0},
+        {"screen image stretched", p.LayoutScreenImage()->PictureAlign(), kvPA_Stretch},
+        {"screen image interpolation", p.LayoutScreenImage()->InterpolationMode(), kvIM_HighQuality},
+        {"redraw on", p.ScreenUpdate(), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+    EXPECT_EQ(p.NewBarcodeName(), QStringLiteral("Barcode"));
+    EXPECT_EQ(p.NewGraphicsName(), QStringLiteral("Graphics"));
+    EXPECT_EQ(p.NewGroupName(), QStringLiteral("Group"));
+    EXPECT_EQ(p.NewPageBoxName(), QStringLiteral("PageBox"));
+    EXPECT_EQ(p.NewTextName(), QStringLiteral("Text"));
 }
 
 TEST_F(LayoutDialogTest, LoadingAPictureFileAndAFileThatIsNoPicture)

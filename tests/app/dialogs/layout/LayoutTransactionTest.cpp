@@ -79,6 +79,86 @@ TEST_F(LayoutTransactionTest, LoadSettingsShowsTheControl)
     EXPECT_EQ(t_->LoadSettings(*main_, chosen).paperCode, kvPSLetter);
 }
 
+// How the stored screen image and corner ratio show in the controls, and
+// what the snapshot keeps of the opacity: the first alignment row whose two
+// flags are set (centre and middle when none), zoom before stretch, the
+// slider 255 - opacity x 255 and the corner ratio x 100, both halves to
+// even, the interpolation list one below the mode.
+TEST_F(LayoutTransactionTest, StoredValuesShowInTheControlsAsTheyAreRounded)
+{
+    struct Stored {
+        int32_t align = kvPA_Stretch;
+        float alpha = 1;
+        int32_t interpolation = kvIM_HighQuality;
+        float ratio = 0.1f;
+    };
+    const auto shown = [this](const Stored &v) {
+        ImagePlus &image = *main_->LayoutScreenImage();
+        image.SetPictureAlign(v.align);
+        image.SetAlpha(v.alpha);
+        image.SetInterpolationMode(v.interpolation);
+        main_->SetLabelShapeRoundRectRatio(v.ratio);
+        return t_->LoadSettings(*main_, LayoutForm());
+    };
+    const struct {
+        const char *what;
+        Stored stored;
+        int LayoutForm::*control;
+        int expected;
+    } cases[] = {
+        {"left top", {kvPA_Left | kvPA_Top}, &LayoutForm::alignment, 0},
+        {"centre top", {kvPA_Center | kvPA_Top}, &LayoutForm::alignment, 1},
+        {"right top", {kvPA_Right | kvPA_Top}, &LayoutForm::alignment, 2},
+        {"left middle", {kvPA_Left | kvPA_Middle}, &LayoutForm::alignment, 3},
+        {"centre middle", {kvPA_Center | kvPA_Middle}, &LayoutForm::alignment, 4},
+        {"right middle", {kvPA_Right | kvPA_Middle}, &LayoutForm::alignment, 5},
+        {"left bottom", {kvPA_Left | kvPA_Bottom}, &LayoutForm::alignment, 6},
+        {"centre bottom", {kvPA_Center | kvPA_Bottom}, &LayoutForm::alignment, 7},
+        {"right bottom", {kvPA_Right | kvPA_Bottom}, &LayoutForm::alignment, 8},
+        {"left and right at the top: the first row", {kvPA_Left | kvPA_Right | kvPA_Top}, &LayoutForm::alignment, 0},
+        {"right, middle, bottom: middle first", {kvPA_Right | kvPA_Middle | kvPA_Bottom}, &LayoutForm::alignment, 5},
+        {"no alignment flags: centre middle", {0}, &LayoutForm::alignment, 4},
+        {"zoomed, left top", {kvPA_Zoom | kvPA_Left | kvPA_Top}, &LayoutForm::alignment, 0},
+        {"own size", {kvPA_Left | kvPA_Top}, &LayoutForm::sizing, 0},
+        {"zoomed", {kvPA_Zoom}, &LayoutForm::sizing, 1},
+        {"stretched", {kvPA_Stretch}, &LayoutForm::sizing, 2},
+        {"zoom and stretch: zoom", {kvPA_Zoom | kvPA_Stretch}, &LayoutForm::sizing, 1},
+        {"opaque", {kvPA_Stretch, 1.0f}, &LayoutForm::transparency, 0},
+        {"invisible", {kvPA_Stretch, 0.0f}, &LayoutForm::transparency, 255},
+        {"opacity 0.8", {kvPA_Stretch, 0.8f}, &LayoutForm::transparency, 51},
+        {"opacity 0.5: 127.5 to even", {kvPA_Stretch, 0.5f}, &LayoutForm::transparency, 128},
+        {"low quality", {kvPA_Stretch, 1, kvIM_LowQuality}, &LayoutForm::interpolation, 0},
+        {"high quality bicubic", {kvPA_Stretch, 1, kvIM_HighQualityBicubic}, &LayoutForm::interpolation, 6},
+        {"corner ratio 0.1", {kvPA_Stretch, 1, kvIM_HighQuality, 0.1f}, &LayoutForm::roundRect, 10},
+        {"corner ratio 0.125: 12.5 to even", {kvPA_Stretch, 1, kvIM_HighQuality, 0.125f}, &LayoutForm::roundRect, 12},
+        {"corner ratio 0.375: 37.5 to even", {kvPA_Stretch, 1, kvIM_HighQuality, 0.375f}, &LayoutForm::roundRect, 38},
+        {"corner ratio 0.5", {kvPA_Stretch, 1, kvIM_HighQuality, 0.5f}, &LayoutForm::roundRect, 50},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shown(c.stored).*c.control, c.expected) << c.what;
+
+    // The picture's flags back from the two lists; a list without a choice
+    // adds nothing.
+    EXPECT_EQ(ScreenImageAlignFlags(-1, -1), 0);
+    EXPECT_EQ(ScreenImageAlignFlags(-1, 4), kvPA_Center | kvPA_Middle);
+    EXPECT_EQ(ScreenImageAlignFlags(2, -1), kvPA_Stretch);
+
+    // The snapshot keeps the opacity as a byte, rounded halves to even, and
+    // Cancel gives back that byte / 255.
+    const struct {
+        float alpha;
+        int byte;
+    } bytes[] = {{0.5f, 128}, {1.0f, 255}, {0.0f, 0}, {0.2f, 51}};
+    for (const auto &b : bytes) {
+        main_->LayoutScreenImage()->SetAlpha(b.alpha);
+        t_->InitSettings();
+        EXPECT_EQ(t_->Snapshot().imageAlphaByte, b.byte) << b.alpha;
+        main_->LayoutScreenImage()->SetAlpha(0.3f);
+        t_->Press(0, form_);
+        EXPECT_FLOAT_EQ(main_->LayoutScreenImage()->Alpha(), b.byte / 255.0f) << b.alpha;
+    }
+}
+
 TEST_F(LayoutTransactionTest, ApplyThenCancelRestoresTheOpening)
 {
     const SheetLayout sheet = main_->Sheet();
