@@ -173,7 +173,7 @@ std::optional<QByteArray> SettingsFileBytes(const QString &path)
     QFile file;
     if (!OpenRegularFile(file, path))
         return std::nullopt;
-    return ReadWholeWithin(file, MemoryBudget());
+    return ReadWholeWithin(file, MaxSettingsFileSize());
 }
 
 // The file is read back through a copy of its own, away from QSettings'

@@ -272,7 +272,7 @@ void OpenAddress(const QUrl &address)
 
 qint64 MaxInformationFileBytes()
 {
-    return platform::MemoryBudget() / 16;
+    return platform::MemoryBudget() / 32;
 }
 
 UpdateInformationFile ReadUpdateInformation(const QByteArray &bytes)

@@ -31,10 +31,10 @@
 namespace OrvoUpdate {
 
 // The longest update-information file that is read; a longer download is
-// refused as corrupted. Reading holds the text about sixteen times over at
-// worst (a line for every two bytes), so a sixteenth of the memory budget
-// (platform::MemoryBudget): far beyond any real file, and a server that
-// sends without end is stopped there.
+// refused as corrupted. Reading holds the text about twenty times over at
+// worst (a line of its own for every three bytes, "x" and a CR LF), so a
+// thirty-second of the memory budget (platform::MemoryBudget): far beyond
+// any real file, and a server that sends without end is stopped there.
 qint64 MaxInformationFileBytes();
 
 enum class InformationOutcome {

@@ -710,7 +710,7 @@ TEST(UpdateWindow, OversizedInformationIsRefusedUnread)
 {
     // A machine whose budget allows 2 MiB of update information.
     struct BudgetGuard {
-        BudgetGuard() { platform::SetMemoryBudget(int64_t(32) << 20); }
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(64) << 20); }
         ~BudgetGuard() { platform::SetMemoryBudget(0); }
     } budget;
     ASSERT_EQ(MaxInformationFileBytes(), 2 * 1024 * 1024);
