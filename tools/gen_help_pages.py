@@ -25,6 +25,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 DEFAULT_TEXTS = os.path.join(HERE, "..", "resources", "translations", "quillmark_en.ts")
+SHEET_KEYS = os.path.join(HERE, "..", "app", "selection", "SheetKeys.h")
+SHEET_KEY_ROW = re.compile(
+    r'\{Qt::Key_\w+, (?:true|false), "([^"]+)", SheetKeyCommand::(\w+), (\d+)\}')
+# What each command of the sheet's key table does, in the help's words.
+SHEET_KEY_COMMANDS = {
+    "FirstPage": "the first page",
+    "PreviousPage": "the previous page",
+    "NextPage": "the next page",
+    "LastPage": "the last page",
+    "ZoomIn": "a larger zoom",
+    "ZoomOut": "a smaller zoom",
+}
 PLACEHOLDER = re.compile(r"\{([tp]):([^}]*)\}")
 
 STYLE = """body{font-family:sans-serif;max-width:46em;margin:2em auto;padding:0 1em;line-height:1.5;color:#222}
@@ -87,6 +99,26 @@ def substitute(text, texts, where, markup, links=None):
         shown = html.escape(shown)
         return f"<b>{shown}</b>" if markup else shown
     return PLACEHOLDER.sub(one, text)
+
+
+def sheet_key_lines(path=SHEET_KEYS):
+    """The help's list lines for the keys of the sheet, one a key, from the
+    table the program dispatches them by: a line {sheet-keys} in a topic
+    stands for them."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            rows = SHEET_KEY_ROW.findall(f.read())
+    except OSError as error:
+        raise HelpTextError(f"cannot read the key table {path}: {error}")
+    if not rows:
+        raise HelpTextError(f"the key table {path} has no rows")
+    lines = []
+    for name, command, text in rows:
+        if command not in SHEET_KEY_COMMANDS:
+            raise HelpTextError(f"the key table names a command the help does not know: {command}")
+        button = f" ({{t:{text}}} on the toolbar)" if text != "0" else ""
+        lines.append(f"- {name}: {SHEET_KEY_COMMANDS[command]}{button}.")
+    return "\n".join(lines)
 
 
 def section_of(sections, topic_id):
@@ -157,6 +189,8 @@ def build(sections, topics, texts):
 
     pages = {}
     for topic_id, slug, _, text in topics:
+        if "{sheet-keys}" in text:
+            text = text.replace("{sheet-keys}", sheet_key_lines())
         title = titles[topic_id]
         section = section_of(sections, topic_id)
         siblings = [t for t in by_section[section] if t[0] != topic_id]

@@ -92,8 +92,8 @@ The status bar :: the page, the labels, the paper and label size, the zoom and t
 - Ctrl+Z and Ctrl+Shift+Z: {t:104110} and {t:104111}.
 - Ctrl+X, Ctrl+C, Ctrl+V and Delete: {t:104046}, {t:104047}, {t:104048} and {t:104049} for the selection.
 - Tab and Shift+Tab: select the next or previous element; Esc puts the tool palette back to {t:110065}.
-- The arrow keys move the selected elements, with Alt they resize them; + and - on the keypad zoom.
-- Page Up and Page Down, Home and End: the previous and next page, the first and last page.
+- The arrow keys move the selected elements, with Alt they resize them.
+{sheet-keys}
 - F1: this page. Every dialog opens its own page with F1.
 """),
 (1260, "the-main-icon-bar", "The main toolbar", """
@@ -150,7 +150,7 @@ While the job prints, a window ({t:107001}) shows {t:110268} and the number of p
 Labels linked to a data source whose records are read again before printing may ask whether to print when the source cannot be read ({t:110297}).
 """),
 (1360, "page-navigation", "Page navigation", """
-A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the Page Up and Page Down keys; Home and End show the first and the last page.
+A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the keys: Page Up shows the next page and Page Down the previous one, Home and End the first and the last page.
 
 The {t:102003} panel of the status bar shows the page shown and the number of pages.
 """),
@@ -388,7 +388,7 @@ The list at the top :: the kind of source: {t:110632}, {t:110633}, {t:110634}, {
 {t:110616} or {t:110648} :: the table or sheet to read, or a query; {t:110622} or {t:110647} reads the list of them from the source.
 {t:110308} :: starts the data wizard with the settings shown.
 {t:110897} :: a field that holds the number of labels of each record; {t:110899} reads the fields from the source.
-{t:110619} :: reads the records again whenever the job opens.
+{t:110619} :: reads the records again whenever the job opens, and before every print and export.
 {t:110620} :: with a data source and more than one copy: all copies of a record follow one another, or each round of the records prints once before the next.
 
 {t:103002} or {t:103003} reads the records of the source shown and links the group to them; a source that cannot be read is told with the reader's reason, and the group keeps its records.
@@ -423,7 +423,7 @@ The filter list :: {t:300100}, {t:300101} or {t:300102}: each condition is a fie
 (1930, "updating-the-data-source", "Updating the data source", """
 Records are read when you link the source. To read them again, choose {t:104058} in the {t:104099} menu or the menu of a right-click on the label.
 
-With {t:110619} on the {t:110482} page of the label-group dialog the records are read again every time the job is opened.
+With {t:110619} on the {t:110482} page of the label-group dialog the records are read again every time the job is opened, printed or exported.
 """),
 (1940, "removing-the-data-source", "Removing the data source", """
 To unlink a label group from its data source, choose {t:110632} as the kind of source on the {t:110482} page of the label-group dialog ({p:managing-groups}). Fields in texts and barcodes then print empty until you link a source again.
@@ -472,7 +472,7 @@ Choose the text tool on the tool palette and drag a frame on the label. Type the
 (2060, "text-settings", "The text editor", """
 The text editor opens when you double-click a text element, choose {t:104112} with a text selected, or add a text. Its pages:
 
-{t:110782} :: the text itself. {t:110965}, {t:110966} and {t:110967} insert a data field, a counter or a reference at the cursor ({p:text-concatenation}); {t:110968} {t:110972}.
+{t:110782} :: the text itself. {t:110965}, {t:110966} and {t:110967} insert a data field, a counter or a reference at the cursor ({p:text-concatenation}); {t:110968} shows the text as it will be printed.
 {t:109005} :: the font, its size and style, and how the text stands in its box. With {t:110857}: {t:110788}, {t:110789}, {t:110912} ({t:110890}; {t:107002} makes the text fill its box; {t:110913} makes the font smaller until the text fits), {t:109027} and {t:110792}. With {t:110859}: {t:110860}, {t:110862} and {t:110861}.
 {t:102069} :: the colour of the text ({p:defining-colors}).
 {t:110307} :: the colour of the text's box; {t:109023} must be ticked for it to be drawn.
@@ -513,7 +513,7 @@ Choose {t:110069} on the tool palette and drag a frame anywhere on the paper. Th
 The page box editor opens when you double-click a page box or add one. A page box prints once on each sheet. Its pages:
 
 {t:110498} :: a picture in the box: {t:111060}, {t:111061}, {t:110962} or {t:111062}, with {t:110503}, {t:110919} and {t:110507}; five sliders scale the picture's red, green and blue, make it transparent and change its gamma.
-{t:110782} :: the text; {t:110967} inserts a reference such as the page number, {t:110968} {t:110972}.
+{t:110782} :: the text; {t:110967} inserts a reference such as the page number, {t:110968} shows the text as it will be printed.
 {t:109005} :: the font, {t:110788}, {t:110789}, {t:110912}, {t:109027} of the text and {t:110792}.
 {t:110793} :: the colour of the text.
 {t:110307} :: the fill of the box; {t:109023} must be ticked for it to be drawn.
@@ -549,7 +549,7 @@ With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the
 
 {t:104073} :: {t:104075}, {t:104076}, {t:104077}, {t:104078}, {t:104079} or {t:104080}.
 {t:104081} :: {t:104083}, {t:104084} or {t:104085} of the element selected first.
-{t:104087} :: {t:104086} {t:104077}, {t:104086} {t:104080} or {t:104086} {t:104085}, and the rotations ({p:rotating-elements}).
+{t:104087} :: {t:300460}, {t:300461} or {t:300462}, and the rotations ({p:rotating-elements}).
 {t:104088} :: {t:104090}, {t:104091}, {t:104092} or {t:104093}; {t:104083}, {t:104084} or {t:104085}.
 """),
 (2280, "deleting-elements", "Deleting elements", """
@@ -638,7 +638,7 @@ Workbooks, Access databases, dBase tables and Lotus 1-2-3 spreadsheets come in s
 Choose the character between the values of a line: {t:110466}, {t:110467}, {t:110468}, {t:110469}, or {t:110470} with one character of your own.
 """),
 (2550, "selecting-the-database-version", "Step: {t:110410}", """
-Choose the driver that connects to the server: {t:110408} or {t:110409}. The newer driver suits current servers.
+Choose {t:110408} or {t:110409}. Both connect through the same MySQL and MariaDB driver; the choice is kept with the data link, so that older versions of the program read it as before.
 """),
 (2555, "entering-the-tcpip-port-number", "Step: {t:110439}", """
 {t:110438} Leave the number shown when the server uses its usual port.
@@ -845,7 +845,7 @@ PDF417 is a stacked two-dimensional code of rows of codewords, used on identity 
 (4000, "text-concatenation", "Joining texts and fields", """
 The content of a text, a barcode or a page box can join fixed text with data fields, counters and references: a text takes all three, a barcode data fields and counters, a page box references. Insert them at the cursor with {t:110965}, {t:110966} and {t:110967} in the editor: each opens a menu of the data source's fields, of the kinds of counter or of the references, and the one you choose is inserted at once. With "{t:111012}" ticked in its dialog, that dialog opens first for its settings ({p:manage-fields}, {p:manage-counters}, {p:manage-references}). In the content they stand as marked items; click one to open its dialog and change its settings ({t:111009}, {t:111010}, {t:111011}).
 
-{t:110968} {t:110972}, with the fields of the data source's first record ({p:display-a-text-preview}).
+{t:110968} shows the text as it will be printed, with the fields of the data source's first record ({p:display-a-text-preview}).
 """),
 (4020, "manage-fields", "Data fields", """
 The {t:111006} dialog ({t:111009} when you click a field in the content) sets which field of the label group's data source the item shows: each printed label shows the value of its own record.
@@ -864,7 +864,7 @@ The {t:111007} dialog ({t:111010} when you click a counter in the content) sets 
 {t:110999} :: the first value. {t:111003}, beside it: the next print continues from where the last one stopped.
 {t:111000} :: the step: not 0, below 0 to count down.
 {t:300123} :: how many labels show the same value before it counts on (not 0).
-{t:300125} :: after it the counter starts again {t:300128}. It must lie beyond the first value in the direction of the step, and be at least as large as the step.
+{t:300125} :: after it the counter starts again {t:300128}. It must lie beyond the first value in the direction of the step and, without their signs, be at least as large as the step.
 {t:111001} :: the number of digits (1 to 255), filled with leading zeros.
 {t:111005} :: a pattern for the number, such as #,##0, or one you type.
 
@@ -878,7 +878,7 @@ The {t:111008} dialog ({t:111011} when you click a reference in the content) set
 {t:111012} :: tick it to have this dialog open whenever you insert a reference; unticked, the reference you choose from the list of the {t:110967} button is inserted at once.
 """),
 (4080, "display-a-text-preview", "The text preview", """
-{t:110968} in the text, barcode and page box editors {t:110972}: data fields are filled from the first record of the data source, counters and references with their values for the first label. While it is on, the buttons that insert items are greyed; click it again to edit the content.
+{t:110968} in the text, barcode and page box editors shows the content as it will be printed: data fields are filled from the first record of the data source, counters and references with their values for the first label. While it is on, the buttons that insert items are greyed; click it again to edit the content.
 """),
 (4100, "export", "The export dialog", """
 The export dialog ({t:110944}) writes a barcode, the labels of a label group or pages as files. Open it from the {t:110944} submenu of the {t:104097} menu: {t:110932} ({p:exporting-barcodes}), {t:110943} ({p:exporting-labels}) or {t:111066} ({p:exporting-pages}). The banner at the top names the kind of export; the line below it says what to choose.

@@ -66,7 +66,7 @@ private:
 // The options dialog's step is named by its caption.
 QString OptionsCaption()
 {
-    return GetText(102019).remove(QLatin1Char('&')).toLower();
+    return GetText(102019).remove(QLatin1Char('&'));
 }
 
 QString ErrorDescription(const platform::ComError &e)
@@ -133,7 +133,7 @@ bool EditorDialogs::EndOnJob(const IEditor *window, const std::optional<QByteArr
     if (!changed && !(window && window->LeftChanges()))
         return false;
     window_.Session().SetIsDirty(true);
-    window_.Session().SaveState(step.description.isEmpty() && window ? window->Caption().toLower() : step.description,
+    window_.Session().SaveState(step.description.isEmpty() && window ? window->Caption() : step.description,
                                 step.withRecords && step.withRecords());
     return true;
 }

@@ -19,6 +19,21 @@ namespace Quillmark5 {
 
 using namespace kvLabelPrinter5;
 
+namespace {
+
+// The undo or redo button's tooltip: the command alone, or the command with
+// the step it takes back through a text of its own, so that every language
+// sets the words in its own order.
+QString StepToolTip(int32_t command, int32_t withStep, const QString &step)
+{
+    const QString description = step.trimmed();
+    if (description.isEmpty())
+        return GetText(command).trimmed();
+    return GetText(withStep).replace(QStringLiteral("|1"), description);
+}
+
+} // namespace
+
 JobSession::Host MainWindow::SessionHost()
 {
     JobSession::Host host;
@@ -95,9 +110,9 @@ void MainWindow::UpdateUndoButtons()
         return;
     const auto history = lbpMain_->UndoRedo();
     actUndo_->setEnabled(history->UndoCount() > 0);
-    actUndo_->setToolTip(GetText(110773).trimmed() + QLatin1Char(' ') + history->DescriptionPrev().trimmed());
+    actUndo_->setToolTip(StepToolTip(110773, 300463, history->DescriptionPrev()));
     actRedo_->setEnabled(history->RedoCount() > 0);
-    actRedo_->setToolTip(GetText(110774).trimmed() + QLatin1Char(' ') + history->DescriptionNext().trimmed());
+    actRedo_->setToolTip(StepToolTip(110774, 300464, history->DescriptionNext()));
 }
 
 } // namespace Quillmark5

@@ -319,7 +319,7 @@ void ToolPalette::ButtonClick(const QString &key)
             if (state.LastSelMov) {
                 const bool front = key == QLatin1String("ZORDER");
                 state.LastSelMov->zOrder(front);
-                m.Session().SaveState(GetText(front ? 110078 : 110079).trimmed().toLower());
+                m.Session().SaveState(GetText(front ? 110078 : 110079).trimmed());
                 m.Session().SetIsDirty(true);
             }
         }
@@ -457,7 +457,7 @@ void ToolPalette::QuantityChange(int32_t groupIndex, int32_t newQuantity)
                 ps.SetPageTo(static_cast<int16_t>(c.PageCount()));
             // One step of the job's history, and the job has changed.
             if (changed) {
-                m.Session().SaveState(GetText(110898).trimmed().toLower());
+                m.Session().SaveState(GetText(110898).trimmed());
                 m.Session().SetIsDirty(true);
             }
         }

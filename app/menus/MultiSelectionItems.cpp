@@ -11,12 +11,12 @@ namespace Quillmark5 {
 
 namespace {
 
-// One item of a set: its text, led by another text and a blank where lead
-// is set; code 0 is a separator.
+// One item of a set: its text and command code; code 0 is a separator. A
+// caption is always one text of its own, never words joined here, so each
+// language puts them in its own order.
 struct SetItem {
     int32_t text;
     int32_t code;
-    int32_t lead = 0;
 };
 
 struct ItemSet {
@@ -34,9 +34,9 @@ const ItemSet &SetOf(int32_t operation)
          {{104075, 101}, {104076, 102}, {104077, 103}, {0, 0}, {104078, 104}, {104079, 105}, {104080, 106}}},
         {104081, false, 104082, 3, {{104083, 201}, {104084, 202}, {104085, 203}}},
         {104087, true, 0, 9,
-         {{104077, 301, 104086},
-          {104080, 302, 104086},
-          {104085, 303, 104086},
+         {{300460, 301},
+          {300461, 302},
+          {300462, 303},
           {0, 0},
           {111109, 304},
           {111110, 305},
@@ -82,10 +82,7 @@ int32_t AddMultiOperationItems(MenuControl &menu, int32_t operation, int32_t par
             menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, under);
             continue;
         }
-        QString caption = GetText(item.text);
-        if (item.lead)
-            caption = GetText(item.lead) + QLatin1Char(' ') + caption;
-        menu.AddItem(prefix + caption, QString(), QString(), item.code, under);
+        menu.AddItem(prefix + GetText(item.text), QString(), QString(), item.code, under);
     }
     return under;
 }

@@ -22,14 +22,6 @@ namespace Quillmark5 {
 
 namespace {
 
-// Word breaks of the proper case: the blanks and control characters that
-// separate words.
-bool IsWordBreak(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
-           c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0);
-}
-
 struct PlacementItem {
     int32_t text;
     int32_t code;
@@ -91,15 +83,11 @@ std::optional<int32_t> ChooseKind(const PopupCall &call, int32_t firstText, int3
 
 QString AcceleratedCaption(const QString &text)
 {
+    // The text keeps the case its language gives it: capitalising each word
+    // suits English titles but misspells German nouns' neighbours, French
+    // and most other languages.
     QString plain = text;
     plain.remove(QLatin1Char('&'));
-    plain = plain.toLower();
-    bool wordStart = true;
-    for (QChar &c : plain) {
-        if (wordStart && c.isLetter())
-            c = c.toUpper();
-        wordStart = IsWordBreak(c);
-    }
     return QLatin1Char('&') + plain;
 }
 

@@ -7,6 +7,7 @@
 #include "app/selection/SelectionGestures.h"
 
 #include "app/mainwindow/MainWindowState.h"
+#include "app/selection/SheetKeys.h"
 #include "app/selection/TabNavigation.h"
 
 #include "app/menus/MenuCommands.h"
@@ -104,22 +105,26 @@ bool SelectionGestures::SelectionKey(int key, Qt::KeyboardModifiers modifiers, b
         if (zoom >= kZoomMinimum && zoom <= kZoomMaximum)
             c.SetZoom(int16_t(zoom));
     };
-    // Pages and zoom repeat while the key is held; the modifiers are not
-    // looked at.
-    switch (key) {
-    case Qt::Key_PageDown: RunKeyCommand([this] { if (hooks_.stepPage) hooks_.stepPage(false); }); return true;
-    case Qt::Key_PageUp: RunKeyCommand([this] { if (hooks_.stepPage) hooks_.stepPage(true); }); return true;
-    case Qt::Key_Home: RunKeyCommand([&c] { c.SetPage(1); }); return true;
-    case Qt::Key_End: RunKeyCommand([&c] { c.SetPage(c.PageCount()); }); return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Minus:
-        // Only the keypad's plus and minus zoom.
-        if (!(modifiers & Qt::KeypadModifier))
-            return false;
-        RunKeyCommand([&] { zoomBy(key == Qt::Key_Plus ? kZoomStep : -kZoomStep); });
+    // Pages and zoom repeat while the key is held; of the modifiers only
+    // the keypad's counts, for the zoom keys.
+    if (const SheetKey *row = FindSheetKey(key, modifiers)) {
+        switch (row->command) {
+        case SheetKeyCommand::NextPage:
+            RunKeyCommand([this] { if (hooks_.stepPage) hooks_.stepPage(true); });
+            break;
+        case SheetKeyCommand::PreviousPage:
+            RunKeyCommand([this] { if (hooks_.stepPage) hooks_.stepPage(false); });
+            break;
+        case SheetKeyCommand::FirstPage: RunKeyCommand([&c] { c.SetPage(1); }); break;
+        case SheetKeyCommand::LastPage: RunKeyCommand([&c] { c.SetPage(c.PageCount()); }); break;
+        case SheetKeyCommand::ZoomIn: RunKeyCommand([&] { zoomBy(kZoomStep); }); break;
+        case SheetKeyCommand::ZoomOut: RunKeyCommand([&] { zoomBy(-kZoomStep); }); break;
+        }
         return true;
-    default: break;
     }
+    // The keypad's plus and minus zoom; the others are no command here.
+    if (key == Qt::Key_Plus || key == Qt::Key_Minus)
+        return false;
     // The selection's commands run once per stroke, with any modifiers.
     if (autoRepeat)
         return false;

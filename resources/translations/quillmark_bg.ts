@@ -880,8 +880,8 @@
         <translation>Завъртане</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Завъртане в градуси, обратно на часовниковата стрелка</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Завъртане в градуси, по часовниковата стрелка</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Изберете дали първият ред съдържа имената на колоните.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Въведете номера на порта.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Въведете номер на порт от 1 до 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>База данни</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Изберете драйвера, който се свързва със сървъра:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>И двете версии се свързват чрез един и същ драйвер за MySQL и MariaDB. Изберете коя да се пази във връзката с данни:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Първият ред съдържа имената на колоните</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Обновяване на данните при отваряне на заданието</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Обновяване на данните при отваряне, печат и експорт</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Максималната стойност и стъпката трябва да имат еднакъв знак.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Максималната стойност трябва да е поне колкото стъпката.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Без знаците максималната стойност трябва да е поне колкото стъпката.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Комплектът документи е непълен. Тези файлове бяха записани, преди печатът да спре:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Центриране хоризонтално</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Центриране вертикално</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Центриране в двете посоки</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Отмяна: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Повторение: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -880,8 +880,8 @@
         <translation>Rotation</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotation i grader, mod uret</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotation i grader, med uret</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Angiv, om første række indeholder kolonnenavnene.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Angiv portnummeret.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Angiv et portnummer fra 1 til 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Vælg den driver, der opretter forbindelse til serveren:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Begge versioner forbinder via den samme driver til MySQL og MariaDB. Vælg den, der gemmes i datatilknytningen:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Første række indeholder kolonnenavnene</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Opdater dataene, når dokumentet åbnes</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Opdater dataene ved åbning, udskrivning og eksport</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Maksimumværdien og trinnet skal have samme fortegn.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Maksimumværdien skal være mindst lige så stor som trinnet.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Uden fortegn skal maksimumværdien være mindst lige så stor som trinnet.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Dokumentsættet er ufuldstændigt. Disse filer blev skrevet, før udskrivningen stoppede:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centrer vandret</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centrer lodret</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centrer i begge retninger</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Fortryd: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Gentag: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

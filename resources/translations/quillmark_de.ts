@@ -880,8 +880,8 @@
         <translation>Drehung</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Drehung in Grad, gegen den Uhrzeigersinn</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Drehung in Grad, im Uhrzeigersinn</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Bitte geben Sie an, ob die erste Zeile die Spaltennamen enthält.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Bitte geben Sie die Portnummer ein.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Bitte geben Sie eine Portnummer von 1 bis 65535 ein.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Datenbank</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Wählen Sie den Treiber, der mit dem Server verbindet:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Beide Versionen verbinden über denselben MySQL- und MariaDB-Treiber. Wählen Sie die Version, die die Datenverknüpfung speichert:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Die erste Zeile enthält die Spaltennamen</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Daten beim Öffnen des Auftrags aktualisieren</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Daten beim Öffnen, Drucken und Exportieren aktualisieren</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Höchstwert und Schritt müssen dasselbe Vorzeichen haben.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Der Höchstwert muss mindestens so groß wie der Schritt sein.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Ohne Vorzeichen gerechnet muss der Höchstwert mindestens so groß wie der Schritt sein.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Die Dokumente sind unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Waagerecht zentrieren</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Senkrecht zentrieren</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>In beide Richtungen zentrieren</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Rückgängig: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Wiederherstellen: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

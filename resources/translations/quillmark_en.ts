@@ -880,8 +880,8 @@
         <translation>Rotation</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotation in degrees, counter-clockwise</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotation in degrees, clockwise</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Please choose whether the first row holds the column names.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Please enter the port number.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Please enter a port number from 1 to 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Choose the driver that connects to the server:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>The first row holds the column names</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Refresh the data when the job opens</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Refresh the data on opening, printing and exporting</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>The maximum value and the step must have the same sign.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>The maximum value must be at least as large as the step.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Without their signs, the maximum value must be at least as large as the step.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>The set of documents is incomplete. These files were written before printing stopped:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centre in both directions</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Undo |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Redo |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

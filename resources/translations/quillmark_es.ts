@@ -880,8 +880,8 @@
         <translation>Rotación</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotación en grados, en sentido contrario a las agujas del reloj</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotación en grados, en el sentido de las agujas del reloj</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Indique si la primera fila contiene los nombres de las columnas.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Escriba el número de puerto.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Escriba un número de puerto de 1 a 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Base de datos</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Elija el controlador que se conecta al servidor:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Ambas versiones se conectan con el mismo controlador de MySQL y MariaDB. Elija la que se guarda en el vínculo de datos:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>La primera fila contiene los nombres de las columnas</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Actualizar los datos al abrir el documento</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Actualizar los datos al abrir, imprimir y exportar</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>El valor máximo y el incremento deben tener el mismo signo.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>El valor máximo debe ser al menos igual al incremento.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Sin tener en cuenta los signos, el valor máximo debe ser al menos igual al incremento.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>El conjunto de documentos está incompleto. Estos archivos se escribieron antes de que se detuviera la impresión:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centrar en ambos sentidos</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Deshacer: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Rehacer: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

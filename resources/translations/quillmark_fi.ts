@@ -880,8 +880,8 @@
         <translation>Kierto</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Kierto asteina vastapäivään</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Kierto asteina myötäpäivään</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Valitse, onko ensimmäisellä rivillä sarakkeiden nimet.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Anna portin numero.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Anna portin numero väliltä 1–65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Tietokanta</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Valitse ohjain, joka muodostaa yhteyden palvelimeen:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Molemmat versiot yhdistävät saman MySQL- ja MariaDB-ohjaimen kautta. Valitse tietolinkkiin tallennettava versio:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Ensimmäisellä rivillä on sarakkeiden nimet</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Päivitä tiedot, kun työ avataan</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Päivitä tiedot avattaessa, tulostettaessa ja vietäessä</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Enimmäisarvolla ja askeleella on oltava sama etumerkki.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Enimmäisarvon on oltava vähintään askeleen suuruinen.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Etumerkeistä riippumatta enimmäisarvon on oltava vähintään askeleen suuruinen.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Asiakirjasarja on puutteellinen. Nämä tiedostot kirjoitettiin ennen kuin tulostus pysähtyi:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Keskitä vaakasuunnassa</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Keskitä pystysuunnassa</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Keskitä molempiin suuntiin</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Kumoa: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Tee uudelleen: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -880,8 +880,8 @@
         <translation>Rotation</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotation en degrés, dans le sens inverse des aiguilles d'une montre</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotation en degrés, dans le sens des aiguilles d'une montre</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Veuillez indiquer si la première ligne contient les noms des colonnes.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Veuillez saisir le numéro de port.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Veuillez saisir un numéro de port de 1 à 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Base de données</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Choisissez le pilote qui se connecte au serveur :</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Les deux versions se connectent par le même pilote MySQL et MariaDB. Choisissez celle que la liaison de données conserve :</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>La première ligne contient les noms des colonnes</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Actualiser les données à l'ouverture du document</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Actualiser les données à l'ouverture, à l'impression et à l'export</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>La valeur maximale et le pas doivent avoir le même signe.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>La valeur maximale doit être au moins égale au pas.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Sans tenir compte des signes, la valeur maximale doit être au moins égale au pas.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>L'ensemble de documents est incomplet. Ces fichiers ont été écrits avant l'arrêt de l'impression :</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centrer dans les deux sens</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Annuler : |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Rétablir : |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -880,8 +880,8 @@
         <translation>Περιστροφή</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Περιστροφή σε μοίρες, αριστερόστροφα</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Περιστροφή σε μοίρες, δεξιόστροφα</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Επιλέξτε αν η πρώτη γραμμή περιέχει τα ονόματα των στηλών.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Πληκτρολογήστε τον αριθμό θύρας.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Πληκτρολογήστε έναν αριθμό θύρας από 1 έως 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Βάση δεδομένων</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Επιλέξτε το πρόγραμμα οδήγησης που συνδέεται με τον διακομιστή:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Και οι δύο εκδόσεις συνδέονται μέσω του ίδιου προγράμματος οδήγησης MySQL και MariaDB. Επιλέξτε αυτή που κρατά η σύνδεση δεδομένων:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Η πρώτη γραμμή περιέχει τα ονόματα των στηλών</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Ανανέωση των δεδομένων κατά το άνοιγμα της εργασίας</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Ανανέωση των δεδομένων στο άνοιγμα, την εκτύπωση και την εξαγωγή</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Η μέγιστη τιμή και το βήμα πρέπει να έχουν το ίδιο πρόσημο.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Η μέγιστη τιμή πρέπει να είναι τουλάχιστον ίση με το βήμα.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Χωρίς τα πρόσημα, η μέγιστη τιμή πρέπει να είναι τουλάχιστον ίση με το βήμα.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Το σύνολο των εγγράφων είναι ελλιπές. Αυτά τα αρχεία γράφτηκαν πριν σταματήσει η εκτύπωση:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Κεντράρισμα οριζόντια</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Κεντράρισμα κατακόρυφα</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Κεντράρισμα και προς τις δύο κατευθύνσεις</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Αναίρεση: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Επανάληψη: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

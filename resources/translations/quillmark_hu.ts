@@ -880,8 +880,8 @@
         <translation>Elforgatás</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Elforgatás fokban, az óramutató járásával ellentétesen</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Elforgatás fokban, az óramutató járásával megegyezően</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Adja meg, hogy az első sor tartalmazza-e az oszlopneveket.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Adja meg a portszámot.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Adjon meg egy portszámot 1 és 65535 között.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Adatbázis</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Válassza ki a kiszolgálóhoz kapcsolódó illesztőprogramot:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Mindkét változat ugyanazon a MySQL- és MariaDB-illesztőprogramon át kapcsolódik. Válassza ki, melyiket őrizze az adatkapcsolat:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Az első sor tartalmazza az oszlopneveket</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Az adatok frissítése a munka megnyitásakor</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Az adatok frissítése megnyitáskor, nyomtatáskor és exportáláskor</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>A legnagyobb értéknek és a lépésköznek azonos előjelűnek kell lennie.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>A legnagyobb érték nem lehet kisebb a lépésköznél.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Előjeltől függetlenül a legnagyobb érték nem lehet kisebb a lépésköznél.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>A dokumentumkészlet hiányos. Ezek a fájlok a nyomtatás leállása előtt íródtak ki:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Középre igazítás vízszintesen</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Középre igazítás függőlegesen</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Középre igazítás mindkét irányban</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Visszavonás: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Újra: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

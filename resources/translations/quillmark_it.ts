@@ -880,8 +880,8 @@
         <translation>Rotazione</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotazione in gradi, in senso antiorario</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotazione in gradi, in senso orario</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Indicare se la prima riga contiene i nomi delle colonne.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Immettere il numero di porta.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Immettere un numero di porta da 1 a 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Scegliere il driver che si connette al server:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Entrambe le versioni si connettono con lo stesso driver MySQL e MariaDB. Scegliere quella da conservare nel collegamento dati:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>La prima riga contiene i nomi delle colonne</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Aggiorna i dati all'apertura del documento</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Aggiorna i dati all'apertura, alla stampa e all'esportazione</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Il valore massimo e l'incremento devono avere lo stesso segno.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Il valore massimo deve essere almeno pari all'incremento.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Senza considerare i segni, il valore massimo deve essere almeno pari all'incremento.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>L'insieme di documenti è incompleto. Questi file sono stati scritti prima che la stampa si interrompesse:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centra verticalmente</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centra in entrambe le direzioni</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Annulla: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Ripeti: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

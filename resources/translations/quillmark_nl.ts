@@ -880,8 +880,8 @@
         <translation>Draaiing</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Draaiing in graden, linksom</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Draaiing in graden, rechtsom</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Geef aan of de eerste rij de kolomnamen bevat.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Voer het poortnummer in.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Voer een poortnummer van 1 tot 65535 in.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Kies het stuurprogramma dat verbinding maakt met de server:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Beide versies maken verbinding via hetzelfde stuurprogramma voor MySQL en MariaDB. Kies welke de gegevenskoppeling bewaart:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>De eerste rij bevat de kolomnamen</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>De gegevens bijwerken bij het openen van het document</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>De gegevens bijwerken bij openen, afdrukken en exporteren</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>De maximumwaarde en de stap moeten hetzelfde teken hebben.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>De maximumwaarde moet minstens even groot zijn als de stap.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Zonder de tekens moet de maximumwaarde minstens even groot zijn als de stap.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>De reeks documenten is onvolledig. Deze bestanden zijn geschreven voordat het afdrukken stopte:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Horizontaal centreren</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Verticaal centreren</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>In beide richtingen centreren</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Ongedaan maken: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Opnieuw: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

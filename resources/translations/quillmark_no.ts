@@ -880,8 +880,8 @@
         <translation>Rotasjon</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotasjon i grader, mot klokken</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotasjon i grader, med klokken</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Angi om den første raden inneholder kolonnenavnene.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Skriv inn portnummeret.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Skriv inn et portnummer fra 1 til 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Database</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Velg driveren som kobler til serveren:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Begge versjonene kobler til gjennom den samme driveren for MySQL og MariaDB. Velg den som datakoblingen skal lagre:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Den første raden inneholder kolonnenavnene</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Oppdater dataene når dokumentet åpnes</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Oppdater dataene ved åpning, utskrift og eksport</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Maksimumsverdien og trinnet må ha samme fortegn.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Maksimumsverdien må være minst like stor som trinnet.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Uten fortegn må maksimumsverdien være minst like stor som trinnet.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Dokumentsettet er ufullstendig. Disse filene ble skrevet før utskriften stoppet:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Midtstill vannrett</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Midtstill loddrett</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Midtstill i begge retninger</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Angre: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Gjør om: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

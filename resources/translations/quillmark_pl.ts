@@ -880,8 +880,8 @@
         <translation>Obrót</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Obrót w stopniach, przeciwnie do ruchu wskazówek zegara</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Obrót w stopniach, zgodnie z ruchem wskazówek zegara</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Określ, czy pierwszy wiersz zawiera nazwy kolumn.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Wprowadź numer portu.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Wprowadź numer portu od 1 do 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Baza danych</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Wybierz sterownik, który łączy się z serwerem:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Obie wersje łączą się przez ten sam sterownik MySQL i MariaDB. Wybierz wersję zapisywaną w połączeniu danych:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Pierwszy wiersz zawiera nazwy kolumn</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Odświeżaj dane przy otwieraniu zadania</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Odświeżaj dane przy otwieraniu, drukowaniu i eksporcie</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Wartość maksymalna i krok muszą mieć ten sam znak.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Wartość maksymalna musi być co najmniej równa krokowi.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Bez uwzględnienia znaków wartość maksymalna musi być co najmniej równa krokowi.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Zestaw dokumentów jest niekompletny. Te pliki zapisano, zanim drukowanie się zatrzymało:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Wyśrodkuj w poziomie</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Wyśrodkuj w pionie</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Wyśrodkuj w obu kierunkach</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Cofnij: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Ponów: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -880,8 +880,8 @@
         <translation>Rotação</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotação em graus, no sentido anti-horário</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotação em graus, no sentido horário</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Indique se a primeira linha contém os nomes das colunas.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Digite o número da porta.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Digite um número de porta de 1 a 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Banco de dados</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Escolha o driver que conecta ao servidor:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>As duas versões se conectam pelo mesmo driver do MySQL e MariaDB. Escolha a que o vínculo de dados guarda:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>A primeira linha contém os nomes das colunas</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Atualizar os dados ao abrir o documento</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Atualizar os dados ao abrir, imprimir e exportar</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>O valor máximo e o incremento devem ter o mesmo sinal.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>O valor máximo deve ser pelo menos igual ao incremento.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Sem considerar os sinais, o valor máximo deve ser pelo menos igual ao incremento.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>O conjunto de documentos está incompleto. Estes ficheiros foram escritos antes de a impressão parar:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centralizar horizontalmente</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centralizar verticalmente</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centralizar nas duas direções</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Desfazer: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Refazer: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

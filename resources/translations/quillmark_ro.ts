@@ -880,8 +880,8 @@
         <translation>Rotire</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotire în grade, în sens invers acelor de ceasornic</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotire în grade, în sensul acelor de ceasornic</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Alegeți dacă primul rând conține numele coloanelor.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Introduceți numărul portului.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Introduceți un număr de port de la 1 la 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Bază de date</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Alegeți driverul care se conectează la server:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Ambele versiuni se conectează prin același driver MySQL și MariaDB. Alegeți versiunea păstrată în legătura de date:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Primul rând conține numele coloanelor</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Reîmprospătează datele la deschiderea lucrării</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Reîmprospătează datele la deschidere, tipărire și export</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Valoarea maximă și pasul trebuie să aibă același semn.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Valoarea maximă trebuie să fie cel puțin cât pasul.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Fără semne, valoarea maximă trebuie să fie cel puțin cât pasul.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Setul de documente este incomplet. Aceste fișiere au fost scrise înainte ca tipărirea să se oprească:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centrare pe orizontală</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centrare pe verticală</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centrare în ambele direcții</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Anulare: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Refacere: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -880,8 +880,8 @@
         <translation>Поворот</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Угол поворота в градусах против часовой стрелки</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Угол поворота в градусах по часовой стрелке</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Укажите, содержит ли первая строка имена столбцов.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Введите номер порта.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Введите номер порта от 1 до 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>База данных</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Выберите драйвер для подключения к серверу:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Обе версии подключаются через один и тот же драйвер MySQL и MariaDB. Выберите версию, которая сохраняется в связи с данными:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Первая строка содержит имена столбцов</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Обновлять данные при открытии задания</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Обновлять данные при открытии, печати и экспорте</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Максимальное значение и шаг должны иметь одинаковый знак.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Максимальное значение должно быть не меньше шага.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Без учёта знака максимальное значение должно быть не меньше шага.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Набор документов неполон. Эти файлы были записаны до остановки печати:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Центрировать по горизонтали</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Центрировать по вертикали</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Центрировать в обоих направлениях</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Отменить: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Повторить: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -880,8 +880,8 @@
         <translation>Rotation</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Rotation i grader, moturs</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Rotation i grader, medurs</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Ange om den första raden innehåller kolumnnamnen.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Ange portnumret.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Ange ett portnummer från 1 till 65535.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Databas</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Välj den drivrutin som ansluter till servern:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Båda versionerna ansluter via samma drivrutin för MySQL och MariaDB. Välj den som datakopplingen sparar:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>Den första raden innehåller kolumnnamnen</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>Uppdatera data när dokumentet öppnas</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Uppdatera data vid öppning, utskrift och export</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>Högsta värdet och steget måste ha samma tecken.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>Högsta värdet måste vara minst lika stort som steget.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>Utan tecken måste högsta värdet vara minst lika stort som steget.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Dokumentuppsättningen är ofullständig. Dessa filer skrevs innan utskriften stoppades:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Centrera vågrätt</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Centrera lodrätt</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Centrera i båda riktningarna</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Ångra: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Gör om: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

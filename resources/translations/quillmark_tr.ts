@@ -880,8 +880,8 @@
         <translation>Döndürme</translation>
     </message>
     <message id="109028">
-        <source>Rotation in degrees, counter-clockwise</source>
-        <translation>Saat yönünün tersine, derece cinsinden döndürme</translation>
+        <source>Rotation in degrees, clockwise</source>
+        <translation>Saat yönünde, derece cinsinden döndürme</translation>
     </message>
     <message id="109029">
         <source>Bearer bars</source>
@@ -1856,8 +1856,8 @@
         <translation>Lütfen ilk satırın sütun adlarını içerip içermediğini seçin.</translation>
     </message>
     <message id="110351">
-        <source>Please enter the port number.</source>
-        <translation>Lütfen bağlantı noktası numarasını girin.</translation>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Lütfen 1 ile 65535 arasında bir bağlantı noktası numarası girin.</translation>
     </message>
     <message id="110352">
         <source>The query could not be run:</source>
@@ -2068,8 +2068,8 @@
         <translation>Veritabanı</translation>
     </message>
     <message id="110407">
-        <source>Choose the driver that connects to the server:</source>
-        <translation>Sunucuya bağlanan sürücüyü seçin:</translation>
+        <source>Both versions connect through the same MySQL and MariaDB driver. Choose the one to keep with the data link:</source>
+        <translation>Her iki sürüm de aynı MySQL ve MariaDB sürücüsüyle bağlanır. Veri bağlantısında saklanacak olanı seçin:</translation>
     </message>
     <message id="110408">
         <source>MySQL ODBC driver 5.1</source>
@@ -2872,8 +2872,8 @@
         <translation>İlk satır sütun adlarını içerir</translation>
     </message>
     <message id="110619">
-        <source>Refresh the data when the job opens</source>
-        <translation>İş açılınca verileri yenile</translation>
+        <source>Refresh the data on opening, printing and exporting</source>
+        <translation>Açarken, yazdırırken ve dışa aktarırken verileri yenile</translation>
     </message>
     <message id="110620">
         <source>Collate the copies</source>
@@ -4652,8 +4652,8 @@
         <translation>En büyük değer ile adım aynı işarete sahip olmalıdır.</translation>
     </message>
     <message id="300132">
-        <source>The maximum value must be at least as large as the step.</source>
-        <translation>En büyük değer en az adım kadar olmalıdır.</translation>
+        <source>Without their signs, the maximum value must be at least as large as the step.</source>
+        <translation>İşaretler dikkate alınmadan, en büyük değer en az adım kadar olmalıdır.</translation>
     </message>
     <message id="300133">
         <source>The maximum value must lie beyond the start value.</source>
@@ -4682,6 +4682,26 @@
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Belge kümesi eksik. Bu dosyalar yazdırma durmadan önce yazıldı:</translation>
+    </message>
+    <message id="300460">
+        <source>Centre horizontally</source>
+        <translation>Yatay ortala</translation>
+    </message>
+    <message id="300461">
+        <source>Centre vertically</source>
+        <translation>Dikey ortala</translation>
+    </message>
+    <message id="300462">
+        <source>Centre in both directions</source>
+        <translation>Her iki yönde ortala</translation>
+    </message>
+    <message id="300463">
+        <source>Undo |1</source>
+        <translation>Geri al: |1</translation>
+    </message>
+    <message id="300464">
+        <source>Redo |1</source>
+        <translation>Yinele: |1</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -76,6 +76,42 @@ class Placeholders(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(folder, "out", "index.html")))
 
 
+class SheetKeys(unittest.TestCase):
+    def write_table(self, folder, rows):
+        path = os.path.join(folder, "SheetKeys.h")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("inline constexpr SheetKey kSheetKeys[] = {\n" + "".join(f"    {r},\n" for r in rows) + "};\n")
+        return path
+
+    def test_every_row_of_the_programs_table_is_one_help_line(self):
+        with open(gen.SHEET_KEYS, encoding="utf-8") as f:
+            rows = gen.SHEET_KEY_ROW.findall(f.read())
+        lines = gen.sheet_key_lines().splitlines()
+        self.assertEqual(len(lines), len(rows))
+        for (name, command, text), line in zip(rows, lines):
+            with self.subTest(key=name):
+                self.assertTrue(line.startswith(f"- {name}: {gen.SHEET_KEY_COMMANDS[command]}"), line)
+        page = gen.build(SECTIONS, topics(("Keys", "- F1: help.\n{sheet-keys}")),
+                         {**TEXTS, "110766": "First", "110768": "Previous", "110770": "Next", "110772": "Last"})
+        self.assertIn("<li>Page Up: the next page (<b>Next</b> on the toolbar).</li>", page["page-0/index.html"])
+        self.assertIn("<li>Page Down: the previous page (<b>Previous</b> on the toolbar).</li>",
+                      page["page-0/index.html"])
+
+    def test_a_table_the_help_cannot_read_stops_the_generator(self):
+        with tempfile.TemporaryDirectory() as folder:
+            cases = [
+                ("unknown command", ['{Qt::Key_F9, false, "F9", SheetKeyCommand::Rewind, 0}'], "Rewind"),
+                ("no rows", [], "no rows"),
+            ]
+            for name, rows, named in cases:
+                with self.subTest(name):
+                    with self.assertRaises(gen.HelpTextError) as raised:
+                        gen.sheet_key_lines(self.write_table(folder, rows))
+                    self.assertIn(named, str(raised.exception))
+            with self.assertRaises(gen.HelpTextError):
+                gen.sheet_key_lines(os.path.join(folder, "missing.h"))
+
+
 class CommittedPages(unittest.TestCase):
     def test_the_committed_pages_are_what_the_generator_writes(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -6,7 +6,10 @@
 #include "app/support/UrlOpenerScope.h"
 #include "support/HangBound.h"
 
+#include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/ToolPalette.h"
+#include "app/selection/SheetKeys.h"
+#include "app/shell/TextTable.h"
 #include "app/menus/RecordingMenuCommands.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/model/LabelElements.h"
@@ -19,6 +22,9 @@ namespace QuillmarkTest {
 namespace {
 
 using namespace kvLabelPrinter5;
+using Quillmark5::GetText;
+using Quillmark5::kSheetKeys;
+using Quillmark5::SheetKey;
 using Quillmark5::kToolBoxFloating;
 using Quillmark5::kToolBoxLeft;
 
@@ -300,6 +306,41 @@ TEST_F(KeysTest, PageKeysStepAndJumpWithinTheJob)
     c_->SetPage(1);
     Stroke(Focus::CountBox, Qt::Key_PageUp);
     EXPECT_EQ(c_->Page(), 1);
+}
+
+// The help lists the sheet's keys from the table the sheet dispatches by and
+// names each by the toolbar button of the same command: each key must turn
+// to the page that button turns to.
+TEST_F(KeysTest, EachPageKeyTurnsWhereTheToolbarButtonItNamesTurns)
+{
+    group_->SetQuantity(12); // three sheets of four labels
+    c_->UpdatePageCount();
+    ASSERT_EQ(c_->PageCount(), 3);
+    const auto buttonNamed = [this](int32_t text) -> QAction * {
+        for (const char *key : {"FIRST", "PREV", "NEXT", "LAST"}) {
+            QAction *action = window_->Toolbar().ToolbarAction(QString::fromLatin1(key));
+            if (action && action->property("Description").toString() == GetText(text).trimmed())
+                return action;
+        }
+        return nullptr;
+    };
+    int named = 0;
+    for (const SheetKey &row : kSheetKeys) {
+        if (!row.text)
+            continue;
+        ++named;
+        SCOPED_TRACE(row.name);
+        QAction *button = buttonNamed(row.text);
+        ASSERT_NE(button, nullptr);
+        c_->SetPage(2);
+        button->trigger();
+        const int32_t byButton = c_->Page();
+        c_->SetPage(2);
+        Stroke(Focus::Sheet, Qt::Key(row.key), row.keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(c_->Page(), byButton);
+        EXPECT_NE(byButton, 2) << "from the middle page every page key moves";
+    }
+    EXPECT_EQ(named, 4);
 }
 
 TEST_F(KeysTest, F1AloneOpensTheWindowsHelp)

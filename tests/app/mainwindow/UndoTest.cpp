@@ -150,8 +150,8 @@ TEST_F(UndoTest, CommandsFollowTheHistory)
     QAction *redo = window->RedoAction();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
-    EXPECT_EQ(undo->toolTip(), GetText(110773) + QLatin1Char(' '));
-    EXPECT_EQ(redo->toolTip(), GetText(110774) + QLatin1Char(' '));
+    EXPECT_EQ(undo->toolTip(), GetText(110773));
+    EXPECT_EQ(redo->toolTip(), GetText(110774));
 
     window->lbpMain()->LabelGroups()->Add(1);
     window->Session().SaveState(QStringLiteral(" add label "));
@@ -172,6 +172,19 @@ TEST_F(UndoTest, CommandsFollowTheHistory)
     EXPECT_EQ(GroupCount(*window), 1);
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_TRUE(messages_->shown.empty());
+
+    // Each language sets the command and the step in its own order, and the
+    // step keeps the case its text has.
+    const struct {
+        int32_t language;
+        const char *undo;
+    } languages[] = {{3, "R\u00fcckg\u00e4ngig: Anzahl"}, {6, "Annuler : Anzahl"}};
+    for (const auto &l : languages) {
+        SetLanguageIndex(l.language);
+        window->Session().SaveState(QStringLiteral("Anzahl"));
+        EXPECT_EQ(undo->toolTip(), QString::fromUtf8(l.undo));
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 } // namespace KV_UNITY_ID

@@ -301,8 +301,14 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
         {kEnglish, 4, 401, "Fit \u2013 To the left edge"},
         {3, 4, 401, "Anpassen \u2013 An den linken Rand"},
         {3, 1, 106, "Ausrichten \u2013 Senkrecht"},
-        // Rotate keeps its centring lead as one phrase, without a set name.
-        {kEnglish, 3, 301, "Centre Horizontally"},
+        // Rotate's centring items are one text each, without a set name,
+        // with the words in the language's own order.
+        {kEnglish, 3, 301, "Centre horizontally"},
+        {kEnglish, 3, 303, "Centre in both directions"},
+        {3, 3, 301, "Waagerecht zentrieren"},
+        {3, 3, 302, "Senkrecht zentrieren"},
+        {3, 3, 303, "In beide Richtungen zentrieren"},
+        {6, 3, 302, "Centrer verticalement"},
     };
     for (const auto &c : captions) {
         SetLanguageIndex(c.language);

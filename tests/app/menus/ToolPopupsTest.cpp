@@ -130,14 +130,13 @@ protected:
 
 } // namespace
 
-TEST(AcceleratedCaption, CapitalisesEachWordBehindOneAccessMark)
+TEST(AcceleratedCaption, KeepsTheTranslationsCaseBehindOneAccessMark)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"Docked at the top", "&Docked At The Top"},
+        {"Docked at the top", "&Docked at the top"},
         {"&Copy", "&Copy"},
-        {"LARGE icons", "&Large Icons"},
-        {"left\tedges", "&Left\tEdges"},
-        {"o'neil-smith", "&O'neil-smith"},
+        {"Petites ic\xc3\xb4nes", "&Petites ic\xc3\xb4nes"},
+        {"Kleine Sym&bole", "&Kleine Symbole"},
         {"", "&"},
     };
     for (const auto &[text, expected] : cases)
@@ -439,8 +438,8 @@ TEST_F(ToolPopupsTest, ToolBoxPopupChecksThePlacementAndIconSizeInUse)
     for (const ShownPopupItem &item : shown.items)
         if (item.level == 1)
             submenu << (item.separator ? QStringLiteral("-") : item.caption);
-    EXPECT_EQ(submenu, QStringList({"&Floating", "-", "&Left", "&Right", "&Top", "&Bottom", "&Small Icons",
-                                    "&Medium Icons", "&Large Icons"}));
+    EXPECT_EQ(submenu, QStringList({"&Floating", "-", "&Left", "&Right", "&Top", "&Bottom", "&Small icons",
+                                    "&Medium icons", "&Large icons"}));
 }
 
 TEST_F(ToolPopupsTest, ToolBoxChoiceSetsTheMainWindow)
