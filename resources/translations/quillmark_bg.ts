@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>И двете</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Център</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Завъртане и центриране</translation>

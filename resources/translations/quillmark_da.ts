@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Begge</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centrér</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Rotér og centrér</translation>

@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Both</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centre</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Rotate and centre</translation>

@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Ambos</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centrar</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Girar y centrar</translation>

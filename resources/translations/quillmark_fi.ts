@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Molemmat</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Keskitä</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Kierrä ja keskitä</translation>

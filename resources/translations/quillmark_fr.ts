@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Les deux</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centrer</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Faire pivoter et centrer</translation>

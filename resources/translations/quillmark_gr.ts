@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Και τα δύο</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Κέντρο</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Περιστροφή και κεντράρισμα</translation>

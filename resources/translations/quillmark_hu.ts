@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Mindkettő</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Középre</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Forgatás és középre igazítás</translation>

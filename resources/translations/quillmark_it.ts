@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Entrambe</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centra</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Ruota e centra</translation>

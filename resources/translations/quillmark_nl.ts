@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Beide</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centreren</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Draaien en centreren</translation>

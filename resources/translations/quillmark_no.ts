@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Begge</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Midtstill</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Roter og midtstill</translation>

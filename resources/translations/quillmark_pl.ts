@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Oba wymiary</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Środek</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Obróć i wyśrodkuj</translation>

@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Ambas</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centralizar</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Girar e centralizar</translation>

@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Ambele</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centru</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Rotire și centrare</translation>

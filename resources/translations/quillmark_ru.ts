@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Оба измерения</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>По центру</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Повернуть и выровнять по центру</translation>

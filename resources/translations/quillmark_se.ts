@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Båda</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Centrera</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Rotera och centrera</translation>

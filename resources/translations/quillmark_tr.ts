@@ -635,10 +635,6 @@
         <source>Both</source>
         <translation>Her ikisi</translation>
     </message>
-    <message id="104086">
-        <source>Centre</source>
-        <translation>Merkez</translation>
-    </message>
     <message id="104087">
         <source>Rotate and centre</source>
         <translation>Döndür ve ortala</translation>

@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
         int32_t kind;
         int32_t prefix;
         int32_t items;
-    } sets[] = {{1, 104074, 6}, {2, 104082, 3}, {3, 104086, 9}, {4, 104089, 7}};
+    } sets[] = {{1, 104074, 6}, {2, 104082, 3}, {3, 0, 9}, {4, 104089, 7}};
     for (const auto &set : sets) {
         for (int32_t index = 1; index <= set.items; ++index) {
             commands->calls.clear();
@@ -277,17 +277,17 @@ TEST_F(MainWindowTest, MultiSelectionPopupShowsOneFlatSetAndRunsItsOperation)
             EXPECT_FALSE(item.hasSubMenu);
             EXPECT_FALSE(item.hasIcon);
             EXPECT_EQ(item.level, 0);
-            if (!item.separator && item.caption.startsWith(GetText(set.prefix)))
+            if (set.prefix && !item.separator && item.caption.startsWith(GetText(set.prefix)))
                 ++withPrefix;
         }
-        // Rotate has no prefix: only its three centring items begin with
-        // their own lead text.
-        EXPECT_EQ(withPrefix, set.kind == 3 ? 3 : set.items) << set.kind;
+        // Rotate has no prefix.
+        EXPECT_EQ(withPrefix, set.kind == 3 ? 0 : set.items) << set.kind;
     }
+    // Its three centring items are whole texts of their own.
     const ShownPopup &rotate = popups.seam->shown[6 + 3];
     ASSERT_GE(rotate.items.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(rotate.items[size_t(i)].caption.startsWith(GetText(104086) + QLatin1Char(' ')));
+        EXPECT_EQ(rotate.items[size_t(i)].caption, GetText(300460 + i));
     // The set's name and the item's text are joined by a dash, in any
     // language, whatever case the item's text starts with.
     const struct {
