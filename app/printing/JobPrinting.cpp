@@ -214,7 +214,7 @@ bool JobPrinting::ShowPrintDialog(int32_t dialogType)
     // A new paper that changed the sheet (and so maybe the elements) is one
     // step of the job's history, also when a later step failed.
     if (RunOnJob)
-        RunOnJob(GetText(110118).toLower(), run);
+        RunOnJob(GetText(110118), run);
     else
         run();
     if (cancelled)

@@ -71,7 +71,7 @@ TEST_F(EditorProtocolTest, CancelAndSuccessOfAnElementEditor)
         EXPECT_EQ(window->Session().IsDirty(), test.recorded);
         EXPECT_EQ(UndoSteps(*window), test.recorded ? 1 : 0);
         if (test.recorded) {
-            EXPECT_EQ(LastStep(*window), QStringLiteral("text properties"));
+            EXPECT_EQ(LastStep(*window), QStringLiteral("Text Properties"));
         }
     }
 }
@@ -158,7 +158,7 @@ TEST_F(EditorProtocolTest, LayoutDialogSurvivesALayoutChangeOfItsOwnRun)
     window->Dialogs().SetSheet();
     EXPECT_FALSE(window->Dialogs().LayoutDialogOpen());
     EXPECT_EQ(windows_.layout->destroyed, 0) << "its own change does not unload it";
-    EXPECT_EQ(LastStep(*window), QStringLiteral("page setup"));
+    EXPECT_EQ(LastStep(*window), QStringLiteral("Page Setup"));
     EXPECT_TRUE(window->Session().IsDirty());
 
     // The same change from outside the dialog unloads it.
@@ -225,7 +225,7 @@ TEST_F(EditorProtocolTest, LabelGroupDialogTakesTheDroppedFileOnlyWhenItExists)
     windows_.labelGroup->success = true;
     windows_.labelGroup->caption = QStringLiteral("Label Properties");
     window->Dialogs().SetLabelGroup(group, QString(), 0);
-    EXPECT_EQ(LastStep(*window), QStringLiteral("label properties"));
+    EXPECT_EQ(LastStep(*window), QStringLiteral("Label Properties"));
     window->Dialogs().SetLabelGroup(nullptr, QString(), 0);
     EXPECT_EQ(windows_.labelGroup->created, uses + 1) << "no group: no dialog";
 }

@@ -364,7 +364,7 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         EXPECT_EQ(c.UndoRedo()->UndoCount(), undoBefore + (t.changed ? 1 : 0));
         EXPECT_EQ(window_->Session().IsDirty(), t.changed);
         if (t.changed) {
-            EXPECT_EQ(c.UndoRedo()->DescriptionPrev(), GetText(110118).toLower());
+            EXPECT_EQ(c.UndoRedo()->DescriptionPrev(), GetText(110118));
             c.UndoRedo()->Undo();
             EXPECT_EQ(c.LabelRows(), 8);
             EXPECT_FLOAT_EQ(c.MarginLeft(), 5);

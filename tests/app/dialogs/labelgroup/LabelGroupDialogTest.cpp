@@ -295,7 +295,7 @@ TEST_F(LabelGroupDialogTest, ADroppedCsvOpensTheDataTabAndOkRecordsAnUndoStep)
     EXPECT_EQ(target->Quantity(), 2);
     const auto history = window->lbpMain()->UndoRedo();
     EXPECT_EQ(history->Count(), undoBefore + 1);
-    EXPECT_EQ(history->DescriptionPrev(), caption.toLower());
+    EXPECT_EQ(history->DescriptionPrev(), caption);
 }
 
 // A text file picked with the file button, or dropped, comes with the

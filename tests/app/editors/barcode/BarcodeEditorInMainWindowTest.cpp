@@ -111,7 +111,7 @@ TEST_F(BarcodeReadBackTest, TheMainWindowOpensTheRegisteredEditorAndRecordsItsSt
     EXPECT_EQ(barcode->Name(), QStringLiteral("Lot"));
     EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), stepsBefore + 1);
-    EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), (GetText(109002) + " - Lot").toLower());
+    EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), GetText(109002) + " - Lot");
 }
 
 TEST_F(BarcodeReadBackTest, FieldAndCounterPopupsInsertIntoTheContent)

@@ -73,8 +73,9 @@ TEST_F(GraphicEditorMainWindowTest, EditElementRunsTheEditorAndRecordsItsStep)
     window->Dialogs().EditElement(graphic);
     EXPECT_EQ(graphic->MouseAware(), !aware);
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), steps + 1);
-    EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(),
-              (GetText(110606) + QStringLiteral(" - Frame")).toLower());
+    // The step is named by the editor's caption as shown, the element's
+    // name in its own case.
+    EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), GetText(110606) + QStringLiteral(" - Frame"));
 
     // Cancel: the element as it was, no step.
     WhenShown([](GraphicEditor &editor) {

@@ -101,7 +101,7 @@ TEST(PageBoxEditorInMainWindow, EditsThePageBoxWithReferencesAndOneUndoStep)
     EXPECT_EQ(box->RtfExs()->Item(1)->Reference(), kvmt_CurrentDateTime);
     EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_EQ(window->lbpMain()->UndoRedo()->UndoCount(), 1);
-    EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), (GetText(110816) + " - Header").toLower());
+    EXPECT_EQ(window->lbpMain()->UndoRedo()->DescriptionPrev(), GetText(110816) + " - Header");
 
     // A second use ended by the close box: no success, no further step.
     WhenEditorShows([](PageBoxEditor &editor) { editor.close(); });
