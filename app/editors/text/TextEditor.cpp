@@ -818,10 +818,8 @@ void TextEditor::EditItem(std::shared_ptr<RtfStringEx> &item)
         default:
             break;
         }
-        if (EditActiveItem(this, caption, item, editing_.Element(), GroupIndex())) {
+        if (EditActiveItem(this, caption, item, editing_.Element(), GroupIndex()))
             box_->ActiveTextUpdate(item);
-            MarkChanged();
-        }
     } catch (const std::exception &) {
     }
 }
