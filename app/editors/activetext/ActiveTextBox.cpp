@@ -1131,8 +1131,13 @@ void ActiveTextBox::insertFromMimeData(const QMimeData *source)
 
 QMimeData *ActiveTextBox::createMimeDataFromSelection() const
 {
+    // A drag carries the items as a copy does, so that a moved item stays
+    // an item.
     auto *data = new QMimeData;
     data->setText(SelectedTextCrLf());
+    std::shared_ptr<RtfStringExs> chunks;
+    if (clipFormat_ != 0 && const_cast<ActiveTextBox *>(this)->GetRtfExCollection(chunks, true, true))
+        data->setData(CustomClipboard::MimeTypeOf(clipFormat_), WriteActiveTextChunks(*chunks));
     return data;
 }
 

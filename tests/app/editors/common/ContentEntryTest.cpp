@@ -81,10 +81,8 @@ void Key(Open &o, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QTest::keyClick(o.box, key, mods);
 }
 
-void Drop(Open &o, const QString &text)
+void Drop(Open &o, const QMimeData &mime)
 {
-    QMimeData mime;
-    mime.setText(text);
     QTextCursor end = o.box->textCursor();
     end.setPosition(o.box->TextLength());
     const QPoint at = o.box->cursorRect(end).center();
@@ -94,6 +92,17 @@ void Drop(Open &o, const QString &text)
     QApplication::sendEvent(o.box->viewport(), &move);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(o.box->viewport(), &drop);
+}
+
+// Selects the run of an item.
+void SelectItem(Open &o, const RtfStringEx &item)
+{
+    const int32_t at = int32_t(o.box->Text().indexOf(item.Caption()));
+    ASSERT_GE(at, 0);
+    QTextCursor cursor = o.box->textCursor();
+    cursor.setPosition(at);
+    cursor.setPosition(at + int32_t(item.Caption().size()), QTextCursor::KeepAnchor);
+    o.box->setTextCursor(cursor);
 }
 
 const Way kWays[] = {
@@ -156,12 +165,7 @@ const Way kWays[] = {
          // The item the content came with, copied and pasted at the end.
          const auto item = o.FirstItem();
          ASSERT_TRUE(item);
-         const int32_t at = o.box->Text().indexOf(item->Caption());
-         ASSERT_GE(at, 0);
-         QTextCursor cursor = o.box->textCursor();
-         cursor.setPosition(at);
-         cursor.setPosition(at + int32_t(item->Caption().size()), QTextCursor::KeepAnchor);
-         o.box->setTextCursor(cursor);
+         SelectItem(o, *item);
          Key(o, Qt::Key_C, Qt::ControlModifier);
          o.CaretAtEnd();
          Key(o, Qt::Key_V, Qt::ControlModifier);
@@ -183,7 +187,26 @@ const Way kWays[] = {
          o.CaretAt(at);
          Key(o, Qt::Key_Delete);
      }},
-    {"text dropped", kAll, [](Open &o) { Drop(o, QStringLiteral("dropped")); }},
+    {"text dropped", kAll,
+     [](Open &o) {
+         QMimeData mime;
+         mime.setText(QStringLiteral("dropped"));
+         Drop(o, mime);
+     }},
+    {"an item dropped", kAll,
+     [](Open &o) {
+         // What a copy of the item puts on the clipboard, dropped at the end.
+         const auto item = o.FirstItem();
+         ASSERT_TRUE(item);
+         SelectItem(o, *item);
+         Key(o, Qt::Key_C, Qt::ControlModifier);
+         const QMimeData *copied = QApplication::clipboard()->mimeData();
+         ASSERT_TRUE(copied);
+         QMimeData mime;
+         for (const QString &format : copied->formats())
+             mime.setData(format, copied->data(format));
+         Drop(o, mime);
+     }},
     {"the box's undo after an Apply", kAll,
      [](Open &o) {
          o.CaretAt(0);
