@@ -1076,7 +1076,8 @@ void ActiveTextBox::Cut()
 void ActiveTextBox::Paste()
 {
     // Nothing to paste leaves the selection as it is.
-    if (!canInsertFromMimeData(QApplication::clipboard()->mimeData()))
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !(CustomClipboard::HasFormat(data, clipFormat_) || !data->text().isEmpty()))
         return;
     if (CheckInsertion() != kAllowed)
         return;

@@ -85,6 +85,9 @@ public:
     void Paste();
 
     // Events.
+    // Every change of the content, whoever makes it (typing, an item, an
+    // edited item, paste, cut, delete, drop, the box's undo and redo),
+    // raised once the box is whole again; loading raises none.
     platform::Event<> Change;
     platform::Event<> SelectionChange;
     platform::Event<std::shared_ptr<kvLabelPrinter5::RtfStringEx> &> ActiveTextClick;
