@@ -182,8 +182,8 @@ int32_t ActiveTextBox::RawIdAt(int32_t p) const
 
 std::vector<ActiveTextBox::Run> ActiveTextBox::Runs(int32_t start, int32_t end) const
 {
-    // One walk over the document's fragments: the content of a long text
-    // is read in time that grows with its length, not with its square.
+    // One walk over the document's fragments, not a cursor per character:
+    // a long text is read back at once.
     std::vector<Run> runs;
     auto add = [&](int32_t id, QStringView text) {
         if (text.isEmpty())
