@@ -68,12 +68,56 @@ std::function<void()> &ActiveTextBeepSeam()
     return beep;
 }
 
+// The box's own work: the caret and selection rules rest, and a change of
+// the content is told once the outermost scope ends, when the content is
+// whole again.
 struct ActiveTextBox::BusyScope {
     explicit BusyScope(ActiveTextBox &box) : box_(box), previous_(box.busy_) { box_.busy_ = true; }
-    ~BusyScope() { box_.busy_ = previous_; }
+    ~BusyScope()
+    {
+        box_.busy_ = previous_;
+        if (!previous_)
+            box_.TellChange();
+    }
     ActiveTextBox &box_;
     bool previous_;
 };
+
+// Content that is loaded, not made: no change to tell.
+struct ActiveTextBox::LoadScope {
+    explicit LoadScope(ActiveTextBox &box) : box_(box), previousBusy_(box.busy_), previousLoading_(box.loading_)
+    {
+        box_.busy_ = true;
+        box_.loading_ = true;
+    }
+    ~LoadScope()
+    {
+        box_.busy_ = previousBusy_;
+        box_.loading_ = previousLoading_;
+        if (!previousLoading_)
+            box_.changePending_ = false;
+    }
+    ActiveTextBox &box_;
+    bool previousBusy_;
+    bool previousLoading_;
+};
+
+void ActiveTextBox::ContentChanged()
+{
+    if (loading_)
+        return;
+    changePending_ = true;
+    if (!busy_)
+        TellChange();
+}
+
+void ActiveTextBox::TellChange()
+{
+    if (!changePending_ || busy_ || loading_)
+        return;
+    changePending_ = false;
+    Change.Raise();
+}
 
 ActiveTextBox::ActiveTextBox(QWidget *parent)
     : QTextEdit(parent), items_(RtfStringExs::Create())
@@ -92,10 +136,9 @@ ActiveTextBox::ActiveTextBox(QWidget *parent)
     selTimer_.setSingleShot(true);
     selTimer_.setInterval(500);
     connect(&selTimer_, &QTimer::timeout, this, [this] { WidenSelection(); });
-    connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!busy_)
-            Change.Raise();
-    });
+    // Every change of the content, whoever makes it (typing, an item, a
+    // paste, a drop, the box's undo), takes this one road to Change.
+    connect(this, &QTextEdit::textChanged, this, [this] { ContentChanged(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnSelectionChanged(); });
     connect(this, &QTextEdit::selectionChanged, this, [this] { OnSelectionChanged(); });
     viewport()->setMouseTracking(true);
@@ -104,6 +147,7 @@ ActiveTextBox::ActiveTextBox(QWidget *parent)
 ActiveTextBox::~ActiveTextBox()
 {
     busy_ = true;
+    loading_ = true;
     items_->Clear();
 }
 
@@ -134,6 +178,38 @@ int32_t ActiveTextBox::RawIdAt(int32_t p) const
     QTextCursor cursor(document());
     cursor.setPosition(p + 1);
     return cursor.charFormat().intProperty(kItemId);
+}
+
+std::vector<ActiveTextBox::Run> ActiveTextBox::Runs(int32_t start, int32_t end) const
+{
+    // One walk over the document's fragments, not a cursor per character:
+    // a long text is read back at once.
+    std::vector<Run> runs;
+    auto add = [&](int32_t id, QStringView text) {
+        if (text.isEmpty())
+            return;
+        if (runs.empty() || runs.back().id != id)
+            runs.push_back(Run{id, QString()});
+        runs.back().text += text;
+    };
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const int32_t blockStart = block.position();
+        if (blockStart >= end)
+            break;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int32_t from = std::max(start, fragment.position());
+            const int32_t to = std::min(end, fragment.position() + fragment.length());
+            if (from < to)
+                add(fragment.charFormat().intProperty(kItemId),
+                    QStringView(fragment.text()).mid(from - fragment.position(), to - from));
+        }
+        // The paragraph break after the block is a plain character.
+        const int32_t breakAt = blockStart + block.length() - 1;
+        if (block.next().isValid() && breakAt >= start && breakAt < end)
+            add(0, QStringView(&kCr, 1));
+    }
+    return runs;
 }
 
 std::shared_ptr<RtfStringEx> ActiveTextBox::StoreItem(int32_t id) const
@@ -225,6 +301,11 @@ void ActiveTextBox::MakeSelectionPlain()
     BusyScope busy(*this);
     QTextCursor cursor = textCursor();
     if (cursor.hasSelection()) {
+        // Plain text stays as it is: a format laid again would count as a
+        // change of the content.
+        const auto runs = Runs(cursor.selectionStart(), cursor.selectionEnd());
+        if (std::all_of(runs.begin(), runs.end(), [](const Run &run) { return run.id == 0; }))
+            return;
         cursor.mergeCharFormat(PlainFormat());
     } else {
         QTextCharFormat format = cursor.charFormat();
@@ -234,8 +315,18 @@ void ActiveTextBox::MakeSelectionPlain()
     }
 }
 
-void ActiveTextBox::InsertItemRun(const RtfStringEx &item)
+int32_t ActiveTextBox::Room() const
 {
+    const QTextCursor cursor = textCursor();
+    return kMaxTextLength - (TextLength() - (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+bool ActiveTextBox::InsertItemRun(const RtfStringEx &item)
+{
+    if (item.Caption().size() > Room()) {
+        Beep();
+        return false;
+    }
     inserting_ = true;
     BusyScope busy(*this);
     QTextCursor cursor = textCursor();
@@ -245,12 +336,25 @@ void ActiveTextBox::InsertItemRun(const RtfStringEx &item)
     setTextCursor(cursor);
     lastCaret_ = cursor.position();
     inserting_ = false;
+    return true;
 }
 
 void ActiveTextBox::InsertPlain(const QString &text)
 {
-    QTextCursor cursor = textCursor();
     QString lines = NormalisedBreaks(text);
+    // The box holds at most kMaxTextLength characters: what does not fit
+    // is left out, with a beep.
+    const int32_t room = std::max(0, Room());
+    if (lines.size() > room) {
+        Beep();
+        qsizetype keep = room;
+        if (keep > 0 && lines.at(keep - 1).isHighSurrogate())
+            --keep;
+        lines.truncate(keep);
+        if (lines.isEmpty())
+            return;
+    }
+    QTextCursor cursor = textCursor();
     cursor.insertText(lines, PlainFormat());
     setTextCursor(cursor);
 }
@@ -307,7 +411,10 @@ void ActiveTextBox::ActiveTextAdd(int32_t ExStringType, const QString &Field, in
             break;
         default: return;
         }
-        InsertItemRun(*item);
+        if (!InsertItemRun(*item)) {
+            items_->Remove(items_->Count());
+            return;
+        }
         document()->clearUndoRedoStacks();
     } catch (const platform::ComError &) {
         // a value the engine refuses: nothing is inserted
@@ -327,6 +434,10 @@ void ActiveTextBox::ActiveTextUpdate(const std::shared_ptr<RtfStringEx> &item)
     ActiveTextValidate.Raise(item->ExStringType(), item->Reference(), item->Field(), cancel);
     if (cancel)
         return;
+    // The item was edited: its run is content even where its caption stays.
+    BusyScope busy(*this);
+    if (!loading_)
+        changePending_ = true;
     const int32_t length = TextLength();
     int32_t start = -1;
     for (int32_t p = 0; p < length && start < 0; ++p)
@@ -339,10 +450,10 @@ void ActiveTextBox::ActiveTextUpdate(const std::shared_ptr<RtfStringEx> &item)
         ++end;
     if (RawText().mid(start, end - start) == item->Caption())
         return;
-    BusyScope busy(*this);
     const QTextCursor remembered = textCursor();
     Select(start, end);
-    InsertItemRun(*item);
+    if (!InsertItemRun(*item))
+        return;
     document()->clearUndoRedoStacks();
     QTextCursor restore = textCursor();
     restore.setPosition(std::min(remembered.anchor(), TextLength()));
@@ -372,36 +483,22 @@ bool ActiveTextBox::GetRtfExCollection(std::shared_ptr<RtfStringExs> &Result, bo
             Result = copy;
             return copy->Count() > 0;
         }
-        const QString text = RawText();
-        if (text.isEmpty())
+        if (TextLength() == 0)
             return false;
         int32_t start = 0;
-        int32_t end = static_cast<int32_t>(text.size());
+        int32_t end = TextLength();
         if (SelectionOnly) {
             const QTextCursor cursor = textCursor();
             start = cursor.selectionStart();
             end = cursor.selectionEnd();
         }
         auto list = RtfStringExs::Create();
-        std::shared_ptr<RtfStringEx> chunk;
-        QString piece;
-        bool isItem = false;
-        auto close = [&] {
-            if (!chunk)
-                return;
-            if (isItem)
-                chunk->SetTag1(piece);
-            else
-                chunk->SetPlainText(QString(piece).replace(kCr, QLatin1String("\r\n")));
-        };
-        int32_t previous = 0;
-        for (int32_t p = start; p < end; ++p) {
-            const int32_t id = RawIdAt(p);
-            if (p == start || id != previous) {
-                close();
-                piece.clear();
-                chunk = list->Add(kvest_PlainText);
-                isItem = false;
+        // One chunk per run of characters of one identity.
+        for (const Run &run : Runs(start, end)) {
+            auto chunk = list->Add(kvest_PlainText);
+            {
+                const int32_t id = run.id;
+                bool isItem = false;
                 if (auto item = StoreItem(id)) {
                     chunk->SetExStringType(item->ExStringType());
                     chunk->SetField(item->Field());
@@ -419,11 +516,12 @@ bool ActiveTextBox::GetRtfExCollection(std::shared_ptr<RtfStringExs> &Result, bo
                     chunk->SetTag2(QVariant::fromValue<qint32>(id));
                     isItem = true;
                 }
-                previous = id;
+                if (isItem)
+                    chunk->SetTag1(run.text);
+                else
+                    chunk->SetPlainText(QString(run.text).replace(kCr, QLatin1String("\r\n")));
             }
-            piece += text.at(p);
         }
-        close();
         auto isCut = [](const std::shared_ptr<RtfStringEx> &c) {
             if (c->ExStringType() == kvest_PlainText)
                 return false;
@@ -451,15 +549,16 @@ void ActiveTextBox::SetData(const IRtfExObject *owner)
     const auto content = owner->RtfExs();
     if (!content || content->Count() == 0)
         return;
-    busy_ = true;
-    clear();
-    items_->Clear();
-    items_ = RtfStringExs::Create();
-    MakeSelectionPlain();
-    InsertChunks(*content);
-    document()->clearUndoRedoStacks();
-    lastCaret_ = textCursor().position();
-    busy_ = false;
+    {
+        LoadScope loading(*this);
+        clear();
+        items_->Clear();
+        items_ = RtfStringExs::Create();
+        MakeSelectionPlain();
+        InsertChunks(*content);
+        document()->clearUndoRedoStacks();
+        lastCaret_ = textCursor().position();
+    }
     SelectionChange.Raise();
 }
 
@@ -494,7 +593,7 @@ void ActiveTextBox::SetMultiLine(bool value)
     if (value == multiLine_)
         return;
     multiLine_ = value;
-    BusyScope busy(*this);
+    LoadScope loading(*this);
     clear();
     setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -770,6 +869,10 @@ void ActiveTextBox::keyPressEvent(QKeyEvent *e)
             Beep();
             return;
         }
+        if (Room() < 1) {
+            Beep();
+            return;
+        }
         QTextCursor cursor = textCursor();
         cursor.insertBlock(cursor.blockFormat(), PlainFormat());
         setTextCursor(cursor);
@@ -972,6 +1075,10 @@ void ActiveTextBox::Cut()
 
 void ActiveTextBox::Paste()
 {
+    // Nothing to paste leaves the selection as it is.
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !(CustomClipboard::HasFormat(data, clipFormat_) || !data->text().isEmpty()))
+        return;
     if (CheckInsertion() != kAllowed)
         return;
     PasteMime(QApplication::clipboard()->mimeData());
@@ -1025,8 +1132,13 @@ void ActiveTextBox::insertFromMimeData(const QMimeData *source)
 
 QMimeData *ActiveTextBox::createMimeDataFromSelection() const
 {
+    // A drag carries the items as a copy does, so that a moved item stays
+    // an item.
     auto *data = new QMimeData;
     data->setText(SelectedTextCrLf());
+    std::shared_ptr<RtfStringExs> chunks;
+    if (clipFormat_ != 0 && const_cast<ActiveTextBox *>(this)->GetRtfExCollection(chunks, true, true))
+        data->setData(CustomClipboard::MimeTypeOf(clipFormat_), WriteActiveTextChunks(*chunks));
     return data;
 }
 
@@ -1037,7 +1149,7 @@ void ActiveTextBox::SetViewMode(int32_t value)
     if (value == viewMode_)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    busy_ = true;
+    LoadScope loading(*this);
     try {
         if (value == 1) {
             textBeforePreview_ = Text();
@@ -1087,7 +1199,6 @@ void ActiveTextBox::SetViewMode(int32_t value)
     lastCaret_ = 0;
     lastSelStart_ = lastSelEnd_ = textCursor().position();
     QApplication::restoreOverrideCursor();
-    busy_ = false;
 }
 
 } // namespace Quillmark5

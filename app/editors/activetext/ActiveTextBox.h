@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMimeData;
 
@@ -41,6 +42,9 @@ public:
         kPreview = 4,
         kRefused = -1,
     };
+
+    // The most characters the box holds (a paragraph break counts one).
+    static constexpr int32_t kMaxTextLength = 8000000;
 
     explicit ActiveTextBox(QWidget *parent = nullptr);
     ~ActiveTextBox() override;
@@ -81,6 +85,9 @@ public:
     void Paste();
 
     // Events.
+    // Every change of the content, whoever makes it (typing, an item, an
+    // edited item, paste, cut, delete, drop, the box's undo and redo),
+    // raised once the box is whole again; loading raises none.
     platform::Event<> Change;
     platform::Event<> SelectionChange;
     platform::Event<std::shared_ptr<kvLabelPrinter5::RtfStringEx> &> ActiveTextClick;
@@ -124,7 +131,17 @@ protected:
 
 private:
     struct BusyScope;
+    struct LoadScope;
+    void ContentChanged();
+    void TellChange();
     int32_t RawIdAt(int32_t p) const;
+    // The characters from start to end in runs of one identity each
+    // (paragraph breaks as CR, identity 0).
+    struct Run {
+        int32_t id;
+        QString text;
+    };
+    std::vector<Run> Runs(int32_t start, int32_t end) const;
     QChar CharAt(int32_t p) const;
     QString RawText() const; // paragraph breaks as CR, one character each
     std::shared_ptr<kvLabelPrinter5::RtfStringEx> StoreItem(int32_t id) const;
@@ -135,7 +152,10 @@ private:
     void MakeSelectionPlain();
     QTextCharFormat PlainFormat() const;
     QTextCharFormat ItemFormat(const kvLabelPrinter5::RtfStringEx &item) const;
-    void InsertItemRun(const kvLabelPrinter5::RtfStringEx &item);
+    // False, with a beep, when the run does not fit.
+    bool InsertItemRun(const kvLabelPrinter5::RtfStringEx &item);
+    // Characters that may still go in place of the selection.
+    int32_t Room() const;
     void InsertPlain(const QString &text);
     // Each item chunk through ActiveTextAdd, each plain chunk as text.
     void InsertChunks(const kvLabelPrinter5::RtfStringExs &chunks);
@@ -151,6 +171,8 @@ private:
     std::shared_ptr<kvLabelPrinter5::RtfStringExs> items_;
     std::shared_ptr<kvLabelPrinter5::RtfStringExs> previewContent_;
     bool busy_ = false;
+    bool loading_ = false;
+    bool changePending_ = false;
     bool inserting_ = false;
     bool multiLine_ = true;
     bool showContextMenu_ = true;

@@ -770,22 +770,17 @@ void BarcodeEditor::ContentItemClicked(std::shared_ptr<RtfStringEx> &item)
         const QString caption = kind == kvest_Counter ? GetText(111010) : kind == kvest_Field ? GetText(111009)
                                                                                                  : QString();
         const auto group = Group();
-        if (EditExistingItem(this, caption, item, barcode_, group ? group->Index() : 0)) {
+        if (EditExistingItem(this, caption, item, barcode_, group ? group->Index() : 0))
             atbCode_->ActiveTextUpdate(item);
-            EnableApply();
-        }
     } catch (const platform::ComError &) {
     }
 }
 
 void BarcodeEditor::InsertItem(int32_t kind, const QString &field, int32_t counterType)
 {
-    // The box tells of typing, not of items it inserts.
-    const QString before = atbCode_->Text();
+    // The box tells of the item it inserts as of any change of its content.
     const auto group = Group();
     InsertActiveItem(*atbCode_, this, barcode_, group ? group->Index() : 0, kind, field, counterType);
-    if (atbCode_->Text() != before)
-        EnableApply();
 }
 
 void BarcodeEditor::AddField(const QString &field) { InsertItem(kvest_Field, field, 0); }

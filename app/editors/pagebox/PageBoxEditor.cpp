@@ -652,12 +652,8 @@ void PageBoxEditor::ReleasePreview()
 
 void PageBoxEditor::AddReference(int32_t reference)
 {
-    // The box inserts without its change event: a new item in its store is
-    // the change.
-    const int32_t before = atbText_->Items().Count();
+    // The box tells of the item it inserts as of any change of its content.
     InsertActiveItem(*atbText_, this, m_oPageBox, 0, kvest_Reference, QString(), reference);
-    if (atbText_->Items().Count() != before)
-        EnableApply();
 }
 
 void PageBoxEditor::ItemClicked(std::shared_ptr<RtfStringEx> &item)
@@ -666,10 +662,8 @@ void PageBoxEditor::ItemClicked(std::shared_ptr<RtfStringEx> &item)
         if (!item)
             return;
         const QString caption = item->ExStringType() == kvest_Reference ? GetText(111011) : QString();
-        if (EditActiveItem(this, caption, item, m_oPageBox, 0)) {
+        if (EditActiveItem(this, caption, item, m_oPageBox, 0))
             atbText_->ActiveTextUpdate(item);
-            EnableApply();
-        }
     } catch (const std::exception &) {
         // The item stays as it was.
     }

@@ -34,6 +34,7 @@
 #include "platform/VbMath.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -539,7 +540,16 @@ void TextEditor::ButtonClicked(int index)
     if (index == 0) {
         editing_.Cancel();
     } else {
-        const bool wrote = index == 2 ? editing_.Ok(Controls(), Changed()) : editing_.Apply(Controls(), Changed());
+        // A long text takes a while to lay out on the sheet: the hourglass
+        // shows the window is at work.
+        bool wrote = false;
+        {
+            struct Hourglass {
+                Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+                ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+            } hourglass;
+            wrote = index == 2 ? editing_.Ok(Controls(), Changed()) : editing_.Apply(Controls(), Changed());
+        }
         if (!wrote) {
             ShowMessage(GetText(110605), MbIconStop, this);
             return;
@@ -818,10 +828,8 @@ void TextEditor::EditItem(std::shared_ptr<RtfStringEx> &item)
         default:
             break;
         }
-        if (EditActiveItem(this, caption, item, editing_.Element(), GroupIndex())) {
+        if (EditActiveItem(this, caption, item, editing_.Element(), GroupIndex()))
             box_->ActiveTextUpdate(item);
-            MarkChanged();
-        }
     } catch (const std::exception &) {
     }
 }

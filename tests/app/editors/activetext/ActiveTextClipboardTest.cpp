@@ -474,3 +474,42 @@ TEST_F(ActiveTextBoxTest, DroppedFilesAreIgnored)
 }
 
 } // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+namespace {
+// The box with its drag and drop hooks in reach.
+struct DragBox : Quillmark5::ActiveTextBox {
+    using ActiveTextBox::createMimeDataFromSelection;
+    using ActiveTextBox::insertFromMimeData;
+};
+} // namespace
+
+TEST(ActiveTextDrag, ADraggedItemArrivesAsAnItem)
+{
+    DragBox from;
+    from.SetText(QStringLiteral("Dear "));
+    QTextCursor end = from.textCursor();
+    end.movePosition(QTextCursor::End);
+    from.setTextCursor(end);
+    from.ActiveTextAdd(kvLabelPrinter5::kvest_Field, QStringLiteral("Name"), 0, 0, 1, 1, 1, false, QString());
+    QTextCursor run = from.textCursor();
+    run.setPosition(5);
+    run.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    from.setTextCursor(run);
+    const std::unique_ptr<QMimeData> dragged(from.createMimeDataFromSelection());
+
+    DragBox to;
+    to.SetText(QStringLiteral("Hello "));
+    QTextCursor toEnd = to.textCursor();
+    toEnd.movePosition(QTextCursor::End);
+    to.setTextCursor(toEnd);
+    to.insertFromMimeData(dragged.get());
+    std::shared_ptr<kvLabelPrinter5::RtfStringExs> chunks;
+    ASSERT_TRUE(to.GetRtfExCollection(chunks));
+    ASSERT_EQ(chunks->Count(), 2);
+    EXPECT_EQ(chunks->Item(2)->ExStringType(), kvLabelPrinter5::kvest_Field);
+    EXPECT_EQ(chunks->Item(2)->Field(), QStringLiteral("Name"));
+}
+
+} // namespace KV_UNITY_ID
