@@ -16,9 +16,11 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -26,6 +28,7 @@ class QPaintDevice;
 namespace kvLabelPrinter5 {
 
 class ColorPlus;
+class Geometrics;
 class Text;
 
 // One laid-out string in device pixels: its lines (positions relative to the
@@ -86,9 +89,44 @@ void FitRectToTextRotation(QRectF &box, float angle);
 void RenderTextElement(Text &text, float scale, const RenderSurface &s, const LongRect &pixelRect,
                        const QPointF &origin, const QString &renderText);
 
-// A string in its box (world units of the surface).
+// A string in its box (world units of the surface). The text is laid out
+// once, in design units at the font's own unhinted advances, in its design
+// box (millimetres; by default the box itself as it is at scale 1), and that
+// layout is drawn scaled to the surface about the centre of `box`: its
+// lines, and the size zoom or shrink-to-fit chooses, are the same at every
+// scale and on every device.
 void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
-                    int32_t alignment, int32_t fit, const QRectF &box, float scale, bool wrap);
+                    int32_t alignment, int32_t fit, const QRectF &box, float scale, bool wrap,
+                    std::optional<QSizeF> designMm = std::nullopt);
+
+// The design box of an element's text in millimetres: its box less its
+// border, widened for the text's turn (0: upright) as on paper.
+QSizeF TextDesignBox(const Geometrics &g, int32_t borderStyle, float borderSizeMm, const ColorPlus *borderColors,
+                     float textRotation);
+
+// A text as it was drawn: the lines it was broken into and its font size in
+// points after zoom or shrink-to-fit (before the preview's scale).
+struct DrawnText {
+    QString text;
+    QStringList lines;
+    double points = 0;
+};
+
+// While one lives, every text element and page-box text drawn on this
+// thread is noted in it, in drawing order (the innermost log when nested).
+class DrawnTextLog {
+public:
+    DrawnTextLog();
+    ~DrawnTextLog();
+    DrawnTextLog(const DrawnTextLog &) = delete;
+    DrawnTextLog &operator=(const DrawnTextLog &) = delete;
+    void Add(DrawnText text) { texts_.push_back(std::move(text)); }
+    const std::vector<DrawnText> &Texts() const { return texts_; }
+
+private:
+    DrawnTextLog *previous_;
+    std::vector<DrawnText> texts_;
+};
 
 // The parameters of path text.
 struct TextPathStyle {
@@ -104,8 +142,10 @@ struct TextPathStyle {
     float outlineSizeMm = 0.1f;
     bool wrap = true;
 };
+// Wrapped lines break in the design box (millimetres) where given.
 void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text, const TextPathStyle &style,
-                  const QRectF &box, float scale, const DrawBox &geometrics);
+                  const QRectF &box, float scale, const DrawBox &geometrics,
+                  std::optional<QSizeF> designMm = std::nullopt);
 
 // The outline of the string written around the circle of the box; `em` in
 // world units. Empty for an empty string.
