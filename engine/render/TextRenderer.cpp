@@ -65,22 +65,17 @@ QPaintDevice *DesignDevice()
 // again with the same font.
 QFont DesignFont(const QFont &labelFont, double factor)
 {
-    struct Known {
-        QFont font;
-        double factor;
-        QFont design;
-    };
-    thread_local std::vector<Known> known;
-    for (const Known &k : known)
+    auto &known = RenderCaches().sizedFonts;
+    for (const SizedFont &k : known)
         if (k.factor == factor && k.font == labelFont && k.font.resolveMask() == labelFont.resolveMask())
-            return k.design;
+            return k.sized;
     QFont f = labelFont;
     f.setPointSizeF(labelFont.pointSizeF() * kDesignUnitsPerPoint * factor);
     f.setHintingPreference(QFont::PreferNoHinting);
     if (known.size() >= 8)
         known.erase(known.begin());
     known.push_back({labelFont, factor, QFont(f, DesignDevice())});
-    return known.back().design;
+    return known.back().sized;
 }
 
 // Line offsets of an aligned layout inside a box of size (w, h).

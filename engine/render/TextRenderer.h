@@ -3,6 +3,10 @@
 // is outlined or written around a circle. The string drawn is always the
 // one the host handed back in the render event.
 //
+// A string is laid out in design units, not in the target's pixels, and
+// that one layout is drawn at the target's scale: the preview at any zoom,
+// a printer, a PDF and a picture show the same lines.
+//
 // Laid-out strings are kept in the process-wide layout cache, keyed by
 // everything that shapes them, from the second time they are laid out: a
 // label redrawn with the same text, font and box reuses its layout, and a
@@ -31,7 +35,8 @@ class ColorPlus;
 class Geometrics;
 class Text;
 
-// One laid-out string in device pixels: its lines (positions relative to the
+// One laid-out string in the units of the device it was laid out for (the
+// text renderer's design units): its lines (positions relative to the
 // layout's top left, before alignment) and its natural size.
 class TextLayoutEntry {
 public:
@@ -61,8 +66,8 @@ public:
     }
 };
 
-// The string laid out with a font (device-pixel sized for `device`), in a
-// width (wrap) or unbounded (width < 0). Shared from the layout cache.
+// The string laid out with a font (sized for `device`), in a width (wrap)
+// or unbounded (width < 0). Shared from the layout cache.
 std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
                                                   QPaintDevice *device);
 
