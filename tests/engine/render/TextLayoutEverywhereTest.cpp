@@ -197,6 +197,16 @@ Drawn Exported(LabelPrinter &control, const QString &file, float dpi)
     return Collect(log, "the PNG export at " + std::to_string(int(dpi)) + " dpi");
 }
 
+// The label alone as a picture (the export of labels): the page box is not
+// on it.
+Drawn LabelExported(LabelGroup &group, const QString &file, float dpi)
+{
+    DrawnTextLog log;
+    group.SaveImage(file, kvIF_Png, 1, 1, 1, dpi);
+    EXPECT_FALSE(QImage(file).isNull());
+    return Collect(log, "the label picture at " + std::to_string(int(dpi)) + " dpi");
+}
+
 } // namespace
 
 TEST(TextLayoutEverywhere, EveryTargetBreaksEveryTextIntoTheSameLinesAtTheSameSize)
@@ -246,8 +256,14 @@ TEST(TextLayoutEverywhere, EveryTargetBreaksEveryTextIntoTheSameLinesAtTheSameSi
             targets.emplace_back("PNG " + std::to_string(int(dpi)) + " dpi",
                                  Exported(control, dir.filePath(QStringLiteral("page.png")), dpi));
 
+        for (const float dpi : {96.0f, 203.0f, 300.0f})
+            targets.emplace_back("label PNG " + std::to_string(int(dpi)) + " dpi",
+                                 LabelExported(*job.job.group, dir.filePath(QStringLiteral("label.png")), dpi));
+
         for (const auto &[target, drawn] : targets) {
             for (const TextCase &c : Cases()) {
+                if (c.pageBox && target.rfind("label PNG", 0) == 0)
+                    continue;
                 const auto at = drawn.find(c.text);
                 ASSERT_NE(at, drawn.end()) << target << " did not draw " << c.name;
                 const DrawnText &expected = paper.at(c.text);
