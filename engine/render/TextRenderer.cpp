@@ -155,14 +155,6 @@ QStringList LinesOf(const TextLayoutEntry &laid)
     return lines;
 }
 
-thread_local DrawnTextLog *g_drawnTextLog = nullptr;
-
-void NoteDrawnText(const QString &text, const QStringList &lines, double points)
-{
-    if (g_drawnTextLog)
-        g_drawnTextLog->Add({text, lines, points});
-}
-
 } // namespace
 
 namespace {
@@ -820,16 +812,6 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
     DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get(), text.Shape(),
                       text.ShapeRoundRectRatio());
     painter.restore();
-}
-
-DrawnTextLog::DrawnTextLog() : previous_(g_drawnTextLog)
-{
-    g_drawnTextLog = this;
-}
-
-DrawnTextLog::~DrawnTextLog()
-{
-    g_drawnTextLog = previous_;
 }
 
 QSizeF TextDesignBox(const Geometrics &g, int32_t borderStyle, float borderSizeMm, const ColorPlus *borderColors,

@@ -14,13 +14,13 @@
 #pragma once
 
 #include "engine/render/DrawingResources.h"
+#include "engine/render/DrawnTextLog.h"
 #include "engine/render/RenderTypes.h"
 
 #include <QFont>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 #include <QTextLayout>
 #include <cstdint>
 #include <memory>
@@ -108,30 +108,6 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
 // border, widened for the text's turn (0: upright) as on paper.
 QSizeF TextDesignBox(const Geometrics &g, int32_t borderStyle, float borderSizeMm, const ColorPlus *borderColors,
                      float textRotation);
-
-// A text as it was drawn: the lines it was broken into and its font size in
-// points after zoom or shrink-to-fit (before the preview's scale).
-struct DrawnText {
-    QString text;
-    QStringList lines;
-    double points = 0;
-};
-
-// While one lives, every text element and page-box text drawn on this
-// thread is noted in it, in drawing order (the innermost log when nested).
-class DrawnTextLog {
-public:
-    DrawnTextLog();
-    ~DrawnTextLog();
-    DrawnTextLog(const DrawnTextLog &) = delete;
-    DrawnTextLog &operator=(const DrawnTextLog &) = delete;
-    void Add(DrawnText text) { texts_.push_back(std::move(text)); }
-    const std::vector<DrawnText> &Texts() const { return texts_; }
-
-private:
-    DrawnTextLog *previous_;
-    std::vector<DrawnText> texts_;
-};
 
 // The parameters of path text.
 struct TextPathStyle {
