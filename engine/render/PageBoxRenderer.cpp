@@ -56,7 +56,8 @@ void RenderPageBoxElement(PageBox &box, const QRectF &rectOrOffset, bool selecti
         const auto fore = box.ForeColors();
         if (font)
             DrawTextString(s, *font, renderText, fore.get(), box.TextAlignment(), box.TextFit(), rect, scale,
-                           box.WrapText());
+                           box.WrapText(),
+                           TextDesignBox(*g, box.BorderStyle(), box.BorderSize(), border.get(), textRotation));
         if (textRotation != 0.0f) {
             if (d.rotation != 0)
                 ApplyRotation(s, d, false, 0);

@@ -136,14 +136,13 @@ int32_t RenderCachesUseCount();
 
 struct ConvertedPicture;
 
-// A font resized for a device and set to its resolution (the text
-// renderer's): kept so that the font handed out again keeps the font engine
-// Qt found for it, where a new copy would be matched against the font
-// database again.
+// A label font at a size in the text renderer's design units, set to the
+// design resolution: kept so that the font handed out again keeps the font
+// engine Qt found for it, where a new copy would be matched against the
+// font database again.
 struct SizedFont {
     QFont font;
-    int logicalDpi = 0;
-    double dpi = 0;
+    double factor = 1;
     QFont sized;
 };
 
@@ -157,7 +156,7 @@ struct RenderCacheLists {
     // Laid-out texts and converted pictures (see TextRenderer, GraphicRenderer).
     TextLayoutCache textLayouts{1024, 4096};
     FifoCache<ConvertedPicture> pictures{64};
-    // The last few fonts resized for a device, oldest first.
+    // The last few design fonts, oldest first.
     std::vector<SizedFont> sizedFonts;
     // The last font the font list answered (GetGdipFont), while the list
     // has not changed since: found without building its key.

@@ -39,27 +39,42 @@ QString FontKey(const QFont &f)
            QString::number(FontStyleOf(f)) + '|' + QString::number(int(f.styleStrategy()));
 }
 
-// The font resized for the device, so that `points` gives points x dpi / 72
-// device pixels whatever the device's own logical resolution, and set to
-// the device's resolution as a layout on the device sets it: a layout then
-// shares the font's engine instead of matching a copy against the font
-// database again. The last few answers are kept (a merge print asks with
-// the same font for every label).
-QFont DeviceFont(const QFont &font, const RenderSurface &s)
+// Texts are laid out once, in design units of a twentieth of a point
+// (1440 per inch), with the face's own unhinted advances: where a text
+// breaks its lines and how far it shrinks is then the same at every zoom of
+// the preview, on paper, in a PDF and in a picture, and the laid-out lines
+// are drawn scaled to the target.
+constexpr double kDesignUnitsPerPoint = 20;
+constexpr double kDesignUnitsPerMm = kDesignUnitsPerPoint * 72 / kMmPerInch;
+
+// The paint device design layouts are made for: 72 dots per inch, so that
+// a font of n points is n pixels there, whatever the screen's resolution.
+QPaintDevice *DesignDevice()
 {
-    const QPaintDevice *device = s.painter->device();
-    const int logical = device ? device->logicalDpiY() : 96;
-    const bool resize = logical > 0 && std::fabs(logical - s.dpiY) > 0.01;
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(72 / 0.0254));
+        image.setDotsPerMeterY(qRound(72 / 0.0254));
+        return image;
+    }();
+    return &device;
+}
+
+// The label font (GetGdipFont at scale 1) in design units, times `factor`,
+// unhinted. The last few answers are kept: every label of a merge asks
+// again with the same font.
+QFont DesignFont(const QFont &labelFont, double factor)
+{
     auto &known = RenderCaches().sizedFonts;
     for (const SizedFont &k : known)
-        if (k.logicalDpi == logical && k.dpi == s.dpiY && k.font == font && k.font.resolveMask() == font.resolveMask())
+        if (k.factor == factor && k.font == labelFont && k.font.resolveMask() == labelFont.resolveMask())
             return k.sized;
-    QFont f = font;
-    if (resize)
-        f.setPointSizeF(font.pointSizeF() * s.dpiY / logical);
+    QFont f = labelFont;
+    f.setPointSizeF(labelFont.pointSizeF() * kDesignUnitsPerPoint * factor);
+    f.setHintingPreference(QFont::PreferNoHinting);
     if (known.size() >= 8)
         known.erase(known.begin());
-    known.push_back({font, logical, s.dpiY, device ? QFont(f, device) : f});
+    known.push_back({labelFont, factor, QFont(f, DesignDevice())});
     return known.back().sized;
 }
 
@@ -118,6 +133,28 @@ QString WithLineBreaksOf(const TextLayoutEntry &laid)
     return lines;
 }
 
+// The lines of a layout, as the characters each holds, without the white
+// space and line separator it ends in.
+QStringList LinesOf(const TextLayoutEntry &laid)
+{
+    QStringList lines;
+    auto add = [&](const QTextLayout &layout, int first, int count) {
+        const QString shown = layout.text();
+        for (int i = first; i < first + count; ++i) {
+            const QTextLine line = layout.lineAt(i);
+            QString part = shown.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+                part.chop(1);
+            lines.append(part);
+        }
+    };
+    if (laid.paragraphs.empty())
+        add(laid.layout, 0, laid.layout.lineCount());
+    for (const TextLayoutEntry::Paragraph &p : laid.paragraphs)
+        add(p.laid->layout, 0, 1);
+    return lines;
+}
+
 } // namespace
 
 namespace {
@@ -135,6 +172,7 @@ std::shared_ptr<TextLayoutEntry> MakeLayout(const QString &text, const QFont &fo
     auto entry = std::make_shared<TextLayoutEntry>(shown, FontForText(font, shown), device);
     QTextOption option;
     option.setWrapMode(wrapMode);
+    option.setUseDesignMetrics(true);
     entry->layout.setTextOption(option);
     entry->layout.setCacheEnabled(true);
     entry->layout.beginLayout();
@@ -313,22 +351,20 @@ namespace {
 // elsewhere (glyph advances do not scale exactly), and a line pushed down
 // would be cut off by the box. Where rounding leaves the zoomed text a
 // little larger than the box, the size is brought down by that much once.
-// `f` becomes the device font of the result.
-std::shared_ptr<const TextLayoutEntry> FitLayout(const RenderSurface &s, const QFont &font, float scale,
-                                                 const QString &text,
+// `labelFont` is the label font at scale 1; `f` becomes the design font of
+// the result. Design units throughout.
+std::shared_ptr<const TextLayoutEntry> FitLayout(const QFont &labelFont, const QString &text,
                                                  const std::shared_ptr<const TextLayoutEntry> &measured,
                                                  const QRectF &box, bool wrap, QFont &f)
 {
-    QPaintDevice *device = s.painter->device();
     const QString lines = wrap ? WithLineBreaksOf(*measured) : text;
     double factor = std::min(box.width() / measured->size.width(), box.height() / measured->size.height());
     std::shared_ptr<const TextLayoutEntry> laid = measured;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto refit = GetGdipFont(font, static_cast<float>(scale * factor));
-        if (!refit)
+        if (!(factor > 0) || !std::isfinite(factor))
             break;
-        f = DeviceFont(*refit, s);
-        laid = LayoutText(lines, f, -1, device);
+        f = DesignFont(labelFont, factor);
+        laid = LayoutText(lines, f, -1, DesignDevice());
         const double over = std::max(laid->size.width() / box.width(), laid->size.height() / box.height());
         if (!(over > 1.0 + 1e-6) || !(laid->size.width() > 0))
             break;
@@ -422,7 +458,7 @@ namespace {
 // its box, in a plain colour. False when it is for the layout; nothing is
 // drawn then.
 bool DrawPlainParagraphs(QPainter &painter, const QFont &f, const QString &text, const ColorPlus *fore,
-                         int32_t alignment, const QRectF &box, bool wrap)
+                         int32_t alignment, const QRectF &box, bool wrap, QStringList &drawn)
 {
     if (!platform::TakesPlainLines(painter) || (fore && fore->IsFade()) || painter.brush().style() > Qt::SolidPattern)
         return false;
@@ -437,7 +473,7 @@ bool DrawPlainParagraphs(QPainter &painter, const QFont &f, const QString &text,
     }
     if (lines.size() < size_t(paragraphs.size()))
         lines.resize(size_t(paragraphs.size()));
-    QPaintDevice *device = painter.device();
+    QPaintDevice *device = DesignDevice();
     double height = 0;
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         platform::PlainTextLine &line = lines[size_t(i)];
@@ -448,6 +484,7 @@ bool DrawPlainParagraphs(QPainter &painter, const QFont &f, const QString &text,
             return false;
         height += line.height;
     }
+    drawn = paragraphs;
     const auto brush = CreateColorPlusBrush(box, fore);
     if (!brush)
         return true;
@@ -473,20 +510,37 @@ bool DrawPlainParagraphs(QPainter &painter, const QFont &f, const QString &text,
 } // namespace
 
 void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
-                    int32_t alignment, int32_t fit, const QRectF &worldBox, float scale, bool wrap)
+                    int32_t alignment, int32_t fit, const QRectF &worldBox, float scale, bool wrap,
+                    std::optional<QSizeF> designMm)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || !(scale > 0))
         return;
-    auto gdipFont = GetGdipFont(font, scale);
-    if (!gdipFont)
+    auto labelFont = GetGdipFont(font, 1.0f);
+    if (!labelFont)
         return;
     QPainter &painter = *s.painter;
     painter.save();
     const PixelFrame frame(s, worldBox);
-    const QRectF &box = frame.box;
-    QPaintDevice *device = painter.device();
-    QFont f = DeviceFont(*gdipFont, s);
-    if (fit <= 0 && DrawPlainParagraphs(painter, f, text, fore, alignment, box, wrap)) {
+    // Device pixels per design unit.
+    const double kx = scale * s.dpiX / (72 * kDesignUnitsPerPoint);
+    const double ky = scale * s.dpiY / (72 * kDesignUnitsPerPoint);
+    const QSizeF size = designMm ? QSizeF(designMm->width() * kDesignUnitsPerMm, designMm->height() * kDesignUnitsPerMm)
+                                 : QSizeF(frame.box.width() / kx, frame.box.height() / ky);
+    if (!(size.width() > 0) || !(size.height() > 0) || !(kx > 0) || !(ky > 0)) {
+        painter.restore();
+        return;
+    }
+    // The design box, scaled to the target, about the centre of the box
+    // drawn (the same box but for the rounding of a preview's pixels).
+    const QPointF centre = frame.box.center();
+    painter.translate(centre.x() - size.width() * kx / 2, centre.y() - size.height() * ky / 2);
+    painter.scale(kx, ky);
+    const QRectF box(QPointF(0, 0), size);
+    QPaintDevice *device = DesignDevice();
+    QFont f = DesignFont(*labelFont, 1.0);
+    QStringList plainLines;
+    if (fit <= 0 && DrawPlainParagraphs(painter, f, text, fore, alignment, box, wrap, plainLines)) {
+        NoteDrawnText(text, plainLines, labelFont->pointSizeF());
         painter.restore();
         return;
     }
@@ -502,8 +556,9 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
         // a text wider than its box.
         if (fit > 0 && laid->size.width() > 0 && laid->size.height() > 0 &&
             (fit == 1 || laid->size.width() > box.width()))
-            laid = FitLayout(s, font, scale, text, laid, box, wrap, f);
+            laid = FitLayout(*labelFont, text, laid, box, wrap, f);
     }
+    NoteDrawnText(text, LinesOf(*laid), laid->layout.font().pointSizeF() / kDesignUnitsPerPoint);
     int horizontal = 0;
     int vertical = 0;
     SetStringAlignment(alignment, horizontal, vertical);
@@ -550,12 +605,16 @@ QFont ReferenceFont(const QFont &font)
 
 // The string's outline laid into the box with the alignment, `em` world
 // units per em.
+// `layoutWidth` (reference pixels), where given, is the width the lines
+// are broken in, the box's own otherwise.
 QPainterPath StringPath(const QString &text, const QFont &reference, const QRectF &box, double em, int32_t alignment,
-                        bool wrap)
+                        bool wrap, double layoutWidth = -1, QStringList *lines = nullptr)
 {
     const double k = em / kPathReferencePx;
-    const double width = box.width() / k;
+    const double width = layoutWidth > 0 ? layoutWidth : box.width() / k;
     const auto laid = LayoutText(text, reference, wrap ? width : -1, nullptr);
+    if (lines)
+        *lines = LinesOf(*laid);
     int horizontal = 0;
     int vertical = 0;
     SetStringAlignment(alignment, horizontal, vertical);
@@ -659,7 +718,7 @@ QPainterPath CircleTextPath(const QString &text, float startAngle, float length,
 }
 
 void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text, const TextPathStyle &style,
-                  const QRectF &box, float scale, const DrawBox &geometrics)
+                  const QRectF &box, float scale, const DrawBox &geometrics, std::optional<QSizeF> designMm)
 {
     if (text.isEmpty() || !GetFontFamily(font.family()))
         return;
@@ -669,10 +728,18 @@ void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text
     QPainter &painter = *s.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    QStringList lines;
     const QPainterPath path = style.drawAsCircle
                                   ? CircleTextPath(text, style.circleStartAngle, style.circleLength, font,
                                                    geometrics.box, em, style.circleReverse)
-                                  : StringPath(text, ReferenceFont(font), box, em, style.alignment, style.wrap);
+                                  : StringPath(text, ReferenceFont(font), box, em, style.alignment, style.wrap,
+                                               designMm && font.pointSizeF() > 0
+                                                   ? designMm->width() * 72 / kMmPerInch / font.pointSizeF() *
+                                                         kPathReferencePx
+                                                   : -1,
+                                               &lines);
+    if (!style.drawAsCircle)
+        NoteDrawnText(text, lines, font.pointSizeF());
     const QRectF bounds = path.boundingRect();
     if (!style.drawOutlined || style.outlineFillStyle == kvBS_Opaque) {
         if (const auto brush = CreateColorPlusBrush(bounds, style.foreColors))
@@ -714,6 +781,8 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
     const auto font = text.font();
     const auto fore = text.ForeColors();
     if (font && !renderText.isEmpty() && !box.isEmpty()) {
+        const QSizeF design = TextDesignBox(*text.Geometrics(), text.BorderStyle(), text.BorderSize(), border.get(),
+                                            turned ? textRotation : 0.0f);
         if (text.DrawOutlined() || text.DrawAsCircle()) {
             const auto outline = text.OutlineColors();
             TextPathStyle style;
@@ -728,10 +797,10 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
             style.drawOutlined = text.DrawOutlined();
             style.outlineSizeMm = text.OutlineSize();
             style.wrap = text.WrapText();
-            DrawTextPath(s, *font, renderText, style, box, scale, d);
+            DrawTextPath(s, *font, renderText, style, box, scale, d, design);
         } else {
             DrawTextString(s, *font, renderText, fore.get(), text.TextAlignment(), text.TextFit(), box, scale,
-                           text.WrapText());
+                           text.WrapText(), design);
         }
     }
     if (turned) {
@@ -743,6 +812,21 @@ void RenderTextElement(Text &text, float scale, const RenderSurface &s, const Lo
     DrawElementBorder(s, d.box, shape, text.BorderStyle(), text.BorderSize() * scale, border.get(), text.Shape(),
                       text.ShapeRoundRectRatio());
     painter.restore();
+}
+
+QSizeF TextDesignBox(const Geometrics &g, int32_t borderStyle, float borderSizeMm, const ColorPlus *borderColors,
+                     float textRotation)
+{
+    QRectF box(0, 0, g.PhysicalW(), g.PhysicalH());
+    // As the border is drawn: its width inside the box on every side.
+    if (borderSizeMm > 0 && borderStyle == kvBS_Opaque && borderColors) {
+        box.adjust(borderSizeMm, borderSizeMm, -borderSizeMm, -borderSizeMm);
+        if (!(box.width() > 0) || !(box.height() > 0))
+            return {};
+    }
+    if (textRotation != 0.0f)
+        FitRectToTextRotation(box, textRotation);
+    return box.size();
 }
 
 } // namespace kvLabelPrinter5

@@ -3,6 +3,10 @@
 // is outlined or written around a circle. The string drawn is always the
 // one the host handed back in the render event.
 //
+// A string is laid out in design units, not in the target's pixels, and
+// that one layout is drawn at the target's scale: the preview at any zoom,
+// a printer, a PDF and a picture show the same lines.
+//
 // Laid-out strings are kept in the process-wide layout cache, keyed by
 // everything that shapes them, from the second time they are laid out: a
 // label redrawn with the same text, font and box reuses its layout, and a
@@ -10,6 +14,7 @@
 #pragma once
 
 #include "engine/render/DrawingResources.h"
+#include "engine/render/DrawnTextLog.h"
 #include "engine/render/RenderTypes.h"
 
 #include <QFont>
@@ -19,6 +24,7 @@
 #include <QTextLayout>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -26,9 +32,11 @@ class QPaintDevice;
 namespace kvLabelPrinter5 {
 
 class ColorPlus;
+class Geometrics;
 class Text;
 
-// One laid-out string in device pixels: its lines (positions relative to the
+// One laid-out string in the units of the device it was laid out for (the
+// text renderer's design units): its lines (positions relative to the
 // layout's top left, before alignment) and its natural size.
 class TextLayoutEntry {
 public:
@@ -58,8 +66,8 @@ public:
     }
 };
 
-// The string laid out with a font (device-pixel sized for `device`), in a
-// width (wrap) or unbounded (width < 0). Shared from the layout cache.
+// The string laid out with a font (sized for `device`), in a width (wrap)
+// or unbounded (width < 0). Shared from the layout cache.
 std::shared_ptr<const TextLayoutEntry> LayoutText(const QString &text, const QFont &font, double widthPx,
                                                   QPaintDevice *device);
 
@@ -86,9 +94,20 @@ void FitRectToTextRotation(QRectF &box, float angle);
 void RenderTextElement(Text &text, float scale, const RenderSurface &s, const LongRect &pixelRect,
                        const QPointF &origin, const QString &renderText);
 
-// A string in its box (world units of the surface).
+// A string in its box (world units of the surface). The text is laid out
+// once, in design units at the font's own unhinted advances, in its design
+// box (millimetres; by default the box itself as it is at scale 1), and that
+// layout is drawn scaled to the surface about the centre of `box`: its
+// lines, and the size zoom or shrink-to-fit chooses, are the same at every
+// scale and on every device.
 void DrawTextString(const RenderSurface &s, const QFont &font, const QString &text, const ColorPlus *fore,
-                    int32_t alignment, int32_t fit, const QRectF &box, float scale, bool wrap);
+                    int32_t alignment, int32_t fit, const QRectF &box, float scale, bool wrap,
+                    std::optional<QSizeF> designMm = std::nullopt);
+
+// The design box of an element's text in millimetres: its box less its
+// border, widened for the text's turn (0: upright) as on paper.
+QSizeF TextDesignBox(const Geometrics &g, int32_t borderStyle, float borderSizeMm, const ColorPlus *borderColors,
+                     float textRotation);
 
 // The parameters of path text.
 struct TextPathStyle {
@@ -104,8 +123,10 @@ struct TextPathStyle {
     float outlineSizeMm = 0.1f;
     bool wrap = true;
 };
+// Wrapped lines break in the design box (millimetres) where given.
 void DrawTextPath(const RenderSurface &s, const QFont &font, const QString &text, const TextPathStyle &style,
-                  const QRectF &box, float scale, const DrawBox &geometrics);
+                  const QRectF &box, float scale, const DrawBox &geometrics,
+                  std::optional<QSizeF> designMm = std::nullopt);
 
 // The outline of the string written around the circle of the box; `em` in
 // world units. Empty for an empty string.

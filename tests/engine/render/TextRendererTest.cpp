@@ -35,8 +35,13 @@ struct TextCanvas {
     {
         return DrawIn(s, {100, 100, 100 + int(w * 10 * scale), 100 + int(h * 10 * scale)}, scale);
     }
+    // The element is as large as the box at that scale: the text is laid
+    // out in the element's own size.
     QImage DrawIn(const QString &s, const LongRect &r, float scale = 1)
     {
+        const double pxPerMm = kDpi / 25.4 * scale;
+        text->Geometrics()->SetPhysicalW(float((r.right - r.left) / pxPerMm));
+        text->Geometrics()->SetPhysicalH(float((r.bottom - r.top) / pxPerMm));
         image.fill(Qt::white);
         QPainter painter(&image);
         const RenderSurface surface = RenderSurface::Pixels(painter, kDpi, kDpi);
