@@ -15,6 +15,7 @@
 #include "platform/RecordSet.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
@@ -186,6 +187,7 @@ struct DataRefresh::Read {
     bool noRecords = false;
     int32_t errorNumber = 0;
     QString errorText;
+    ReconcileReport reconciled; // what the new records could not keep
 };
 
 DataRefresh::DataRefresh(DataRefreshHooks hooks)
@@ -310,7 +312,17 @@ DataRefresh::Outcome DataRefresh::RefreshGroup(const std::shared_ptr<LabelGroup>
     ReadRecords(group, read);
     if (hooks_.screenUpdate)
         hooks_.screenUpdate(true);
-    return Finish(*holder, silent, read, errorText);
+    const Outcome finished = Finish(*holder, silent, read, errorText);
+    // What the new records dropped of the group's filter, sort and picture
+    // bindings is said also for a refresh the job asked for: a print after
+    // it would use records the user had filtered out.
+    if (finished == Outcome::Refreshed) {
+        if (deferredReports_)
+            deferredReports_->append(ReconcileReportText(read.reconciled, group->Name()));
+        else
+            TellReconcileReport(read.reconciled, group->Name(), hooks_.owner);
+    }
+    return finished;
 }
 
 void DataRefresh::ReadRecords(const std::shared_ptr<LabelGroup> &group, Read &read)
@@ -376,7 +388,7 @@ void DataRefresh::TakeRecords(LabelGroup &group, cDataSource &source,
 {
     if (hooks_.screenUpdate)
         hooks_.screenUpdate(false);
-    source.DisconnectNonExistingFields(group, *records);
+    read.reconciled = source.DisconnectNonExistingFields(group, *records);
     if (records->RecordCount() <= 0) {
         // The stored filter leaves nothing to print.
         read.noRecords = true;
@@ -432,6 +444,12 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
         if (holder && holder->HasRecordset() && holder->AutoUpdate())
             linked.push_back(group);
     }
+    // The command-line file's reports wait for the window, with its
+    // failures.
+    QStringList reports;
+    if (context == 1 && !CommandLinePrint())
+        deferredReports_ = &reports;
+    const auto stopDeferring = qScopeGuard([this] { deferredReports_ = nullptr; });
     for (const auto &group : linked) {
         QString errorText;
         const Outcome outcome = RefreshGroup(group, true, errorText);
@@ -445,8 +463,12 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
                                     : QStringLiteral("the records of the group \"") + group->Name() +
                                           QStringLiteral("\" could not be read again: ") + RefreshOneLine(errorText);
     }
-    if (failures == 0)
+    reports.removeAll(QString());
+    if (failures == 0) {
+        if (!reports.isEmpty() && hooks_.deferMessage)
+            hooks_.deferMessage(reports.join(QStringLiteral("\n\n")));
         return true;
+    }
 
     if (CommandLinePrint()) {
         // Nobody can answer the question: the job is not printed, and the
@@ -460,7 +482,7 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
     case 0: Ask(message, MbIconStop); return true;
     case 1:
         if (hooks_.deferMessage)
-            hooks_.deferMessage(message);
+            hooks_.deferMessage(QStringList(QStringList{message} + reports).join(QStringLiteral("\n\n")));
         return true;
     case 2: return Ask(message + paragraph + GetText(110297), MbYesNo | MbIconQuestion) != MrNo;
     case 3: return Ask(message + paragraph + GetText(111115), MbYesNo | MbIconQuestion) != MrNo;

@@ -9,6 +9,7 @@
 #include "app/datarefresh/RefreshProgress.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<ConnectionTrust> trust_;
     IRefreshProgress *progress_ = nullptr;
     QString printModeDataFailure_;
+    // While a check of the command-line file runs: the reports of what its
+    // reloads dropped, told once the window is up.
+    QStringList *deferredReports_ = nullptr;
 };
 
 // The message of one failed refresh: the failure, the read failure and the
