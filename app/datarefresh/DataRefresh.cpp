@@ -5,6 +5,8 @@
 #include "app/datarefresh/LinkPasswords.h"
 #include "app/datasource/ConnectionTypes.h"
 #include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/SourceKinds.h"
 #include "app/datasource/servers/ServerLinks.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -15,6 +17,8 @@
 #include "platform/RecordSet.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QCursor>
 #include <QGuiApplication>
@@ -39,6 +43,8 @@ QString RefreshSentence(const QString &text)
 using namespace kvLabelPrinter5;
 
 constexpr int32_t kRefreshCancelledText = 119306;
+// "The data file of the label group ... was not found ..."
+constexpr int32_t kMissingDataFileText = 300326;
 // Error numbers of the closing steps: the reader's failure, the user's
 // Cancel, no memory.
 constexpr int32_t kRefreshReadFailed = 4095;
@@ -449,6 +455,16 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
     QStringList reports;
     if (context == 1 && !CommandLinePrint())
         deferredReports_ = &reports;
+    // A job just opened (or printed from the command line, which opens it
+    // for this print alone) says once which groups print the records it
+    // keeps because their data file is gone.
+    if (context == 0 || context == 1 || (context == 2 && CommandLinePrint())) {
+        const QString missing = MissingDataFilesText(*groups);
+        if (deferredReports_)
+            deferredReports_->append(missing);
+        else if (!missing.isEmpty())
+            Ask(missing, MbIconExclamation);
+    }
     const auto stopDeferring = qScopeGuard([this] { deferredReports_ = nullptr; });
     for (const auto &group : linked) {
         QString errorText;
@@ -488,6 +504,27 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
     case 3: return Ask(message + paragraph + GetText(111115), MbYesNo | MbIconQuestion) != MrNo;
     default: return true;
     }
+}
+
+QString MissingDataFilesText(const LabelGroups &groups)
+{
+    QStringList lines;
+    for (const auto &group : groups) {
+        const auto holder = group ? group->DataHolder() : nullptr;
+        // A group that reads its source again reports its own failure.
+        if (!holder || !holder->HasRecordset() || holder->AutoUpdate())
+            continue;
+        if (!InfoOf(KindOfConnectionType(holder->ConnectionType())).Uses(kFieldFile))
+            continue;
+        const QString file = ExpandInstallDir(holder->File());
+        if (file.isEmpty() || QFileInfo::exists(file))
+            continue;
+        lines << GetText(kMissingDataFileText)
+                     .replace(QStringLiteral("|1"), group->Name())
+                     .replace(QStringLiteral("|2"), QDir::toNativeSeparators(file))
+                     .replace(QStringLiteral("|3"), QString::number(holder->Count()));
+    }
+    return lines.join(QStringLiteral("\n\n"));
 }
 
 void SetRefreshDataSourceSetup(std::function<void(cDataSource &)> setup)

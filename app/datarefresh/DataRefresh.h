@@ -135,6 +135,12 @@ QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString 
 // job has two groups or more, else the text alone.
 QString FirstRefreshFailure(const QString &groupName, int32_t groupCount, const QString &errorText);
 
+// What a job that was just opened says of its groups that keep records
+// from a data file that is gone (not those that read their source again,
+// which report their own failure): each group, its file and that it uses
+// the records stored in the job. Empty when there are none.
+QString MissingDataFilesText(const kvLabelPrinter5::LabelGroups &groups);
+
 // The quantity field of a link: the "FieldName" of the first row of the
 // field list in Extra5 whose "Selected" is True; empty without a list, a
 // selected row or with a list of another shape.

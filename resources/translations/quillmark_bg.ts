@@ -4683,6 +4683,10 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Комплектът документи е непълен. Тези файлове бяха записани, преди печатът да спре:</translation>
     </message>
+    <message id="300326">
+        <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
+        <translation>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</translation>
+    </message>
     <message id="300320">
         <source>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</source>
         <translation>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</translation>

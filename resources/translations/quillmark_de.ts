@@ -4683,6 +4683,10 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Die Dokumente sind unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
     </message>
+    <message id="300326">
+        <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
+        <translation>Die Datendatei der Etikettengruppe &quot;|1&quot; wurde nicht gefunden: |2. Die Gruppe verwendet die |3 im Auftrag gespeicherten Datensätze, bis die Datei wieder da ist.</translation>
+    </message>
     <message id="300320">
         <source>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</source>
         <translation>Die Datensätze der Etikettengruppe &quot;|1&quot; wurden neu eingelesen. Was nicht mehr zu den neuen Datensätzen passt, wurde entfernt:</translation>

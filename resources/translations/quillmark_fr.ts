@@ -4683,6 +4683,10 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>L'ensemble de documents est incomplet. Ces fichiers ont été écrits avant l'arrêt de l'impression :</translation>
     </message>
+    <message id="300326">
+        <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
+        <translation>Le fichier de données du groupe d'étiquettes &quot;|1&quot; est introuvable : |2. Le groupe utilise les |3 enregistrements conservés dans le document jusqu'à ce que le fichier soit de retour.</translation>
+    </message>
     <message id="300320">
         <source>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</source>
         <translation>Les enregistrements du groupe d'étiquettes &quot;|1&quot; ont été relus. Ce qui ne correspond plus aux nouveaux enregistrements a été supprimé :</translation>

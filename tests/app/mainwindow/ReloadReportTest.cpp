@@ -6,6 +6,8 @@
 
 #include "app/datasource/DataSource.h"
 #include "app/mainwindow/MainWindowState.h"
+#include "app/printing/PrintModeJob.h"
+#include "app/shell/Startup.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
 
@@ -115,6 +117,63 @@ TEST_F(ReloadReportTest, ARefreshThatKeepsTheFieldsSaysNothing)
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_TRUE(holder->IsFiltered());
     EXPECT_EQ(holder->Recordset()->RecordCount(), 1);
+}
+
+// A job whose group keeps records from a data file that is gone says so
+// once when it opens, naming the group, the file and that the records kept
+// in the job are used; a print from the command line says it too and still
+// prints them.
+TEST_F(ReloadReportTest, AMissingDataFileIsSaidOnceWhenTheJobOpens)
+{
+    LinkSpec link;
+    link.name = QStringLiteral("Stock");
+    link.file = Path(QStringLiteral("gone.csv"));
+    link.autoUpdate = false;
+    link.storedRecords = 2;
+    const QString job = WriteLinkedJob(QStringLiteral("stock.lpa"), {link});
+    const QString said = GetText(300326)
+                             .replace(QStringLiteral("|1"), QStringLiteral("Stock"))
+                             .replace(QStringLiteral("|2"), QDir::toNativeSeparators(link.file))
+                             .replace(QStringLiteral("|3"), QStringLiteral("2"));
+    struct Road {
+        const char *name;
+        bool commandLine;
+    };
+    for (const Road road : {Road{"opened in the window", false}, Road{"the file given at start", true}}) {
+        SCOPED_TRACE(road.name);
+        messages_->shown.clear();
+        if (!road.commandLine)
+            messages_->Answer(MrOk);
+        auto window = StartedWindow();
+        ASSERT_NE(window->Session().LoadFile(job, road.commandLine, false), 0);
+        if (road.commandLine) {
+            EXPECT_TRUE(messages_->shown.empty());
+            EXPECT_EQ(window->State().DeferredDataErrors, said);
+        } else {
+            ASSERT_EQ(messages_->shown.size(), 1u);
+            EXPECT_EQ(messages_->shown[0].text, said);
+            EXPECT_EQ(messages_->shown[0].style, MbIconExclamation);
+        }
+        // A print later says nothing more: it was said once.
+        messages_->shown.clear();
+        EXPECT_TRUE(window->Refresh().DataUpdateCheck(2));
+        EXPECT_TRUE(messages_->shown.empty());
+        EXPECT_EQ(Names(*window, 1), (QStringList{"stored1", "stored2"}));
+    }
+
+    SCOPED_TRACE("printed from the command line");
+    messages_->shown.clear();
+    messages_->Answer(MrOk);
+    QString err;
+    QTextStream stream(&err);
+    const int status = RunPrintMode(job, stream, [&](PrintModeJob &printJob) {
+        printJob.Control()->PrintSettings()->SetDeviceName(kvLabelPrinter5::PdfPrinterName());
+        printJob.Control()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("printed.pdf")));
+    });
+    EXPECT_EQ(status, 0) << err.toStdString();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, said);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("printed.pdf"))));
 }
 
 } // namespace KV_UNITY_ID
