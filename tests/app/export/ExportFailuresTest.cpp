@@ -1,6 +1,6 @@
-// Every export that cannot write its file says which file and why, whatever
-// the format and whatever was exported: a full disk, a read-only disk, a
-// folder nobody may write in, a folder gone since it was chosen.
+// Every save and export that cannot write its file says which file and why,
+// whatever the format and whatever was written: a full disk, a read-only
+// disk, a folder nobody may write in, a folder gone since it was chosen.
 #include "ExportFixture.h"
 
 #include "app/shell/TextTable.h"
@@ -49,6 +49,12 @@ TEST_F(ExportFailuresTest, EachFailedWriteNamesTheFileAndTheReason)
          [&] { ExportLabels(Host(), group, &progress_, "pdf", 72, dbCode_, dbText_); }},
         {"barcode as PNG", "code.png", "code.png",
          [&] { ExportBarcode(Host(), barcode, &progress_, "png", 72, dbCode_, dbText_); }},
+        // The job's Save As says it in a box.
+        {"the job saved as", "job.lpa", "job.lpa",
+         [&] {
+             messages_->Answer(MrOk);
+             EXPECT_FALSE(window_->Session().FileSave(2));
+         }},
     };
     struct Fault {
         const char *name;
@@ -101,11 +107,14 @@ TEST_F(ExportFailuresTest, EachFailedWriteNamesTheFileAndTheReason)
             }
             Dialogs().AnswerFile({folder + QLatin1Char('/') + QLatin1String(road.file)});
             QString said;
+            messages_->shown.clear();
             try {
                 road.run();
             } catch (const platform::ComError &e) {
                 said = e.Description();
             }
+            if (said.isEmpty() && !messages_->shown.empty())
+                said = messages_->shown.back().text;
             const QString file = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(road.written));
             EXPECT_TRUE(said.contains(file)) << "said: " << said.toStdString();
             EXPECT_TRUE(said.contains(QLatin1String(fault.reason))) << said.toStdString();
