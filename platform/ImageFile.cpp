@@ -1,10 +1,12 @@
 #include "platform/ImageFile.h"
 #include "platform/LazyLibrary.h"
 #include "platform/RegularFile.h"
+#include "platform/WriteFailure.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <gif_lib.h>
 
@@ -129,7 +131,15 @@ bool SaveImageFile(const QImage &image, const QString &path, int format, double 
     if (bytes.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !CommitWhole(file)) {
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        // The program says which file and why.
+        NoteSaveFailure(path, errno, bytes.size());
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!CommitWhole(file)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -5,6 +5,8 @@
 #include "app/datarefresh/LinkPasswords.h"
 #include "app/datasource/ConnectionTypes.h"
 #include "app/datasource/DataSource.h"
+#include "app/datasource/DataSourcePaths.h"
+#include "app/datasource/SourceKinds.h"
 #include "app/datasource/servers/ServerLinks.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -15,6 +17,9 @@
 #include "platform/RecordSet.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
@@ -38,6 +43,8 @@ QString RefreshSentence(const QString &text)
 using namespace kvLabelPrinter5;
 
 constexpr int32_t kRefreshCancelledText = 119306;
+// "The data file of the label group ... was not found ..."
+constexpr int32_t kMissingDataFileText = 300326;
 // Error numbers of the closing steps: the reader's failure, the user's
 // Cancel, no memory.
 constexpr int32_t kRefreshReadFailed = 4095;
@@ -186,6 +193,7 @@ struct DataRefresh::Read {
     bool noRecords = false;
     int32_t errorNumber = 0;
     QString errorText;
+    ReconcileReport reconciled; // what the new records could not keep
 };
 
 DataRefresh::DataRefresh(DataRefreshHooks hooks)
@@ -310,7 +318,17 @@ DataRefresh::Outcome DataRefresh::RefreshGroup(const std::shared_ptr<LabelGroup>
     ReadRecords(group, read);
     if (hooks_.screenUpdate)
         hooks_.screenUpdate(true);
-    return Finish(*holder, silent, read, errorText);
+    const Outcome finished = Finish(*holder, silent, read, errorText);
+    // What the new records dropped of the group's filter, sort and picture
+    // bindings is said also for a refresh the job asked for: a print after
+    // it would use records the user had filtered out.
+    if (finished == Outcome::Refreshed) {
+        if (deferredReports_)
+            deferredReports_->append(ReconcileReportText(read.reconciled, group->Name()));
+        else
+            TellReconcileReport(read.reconciled, group->Name(), hooks_.owner);
+    }
+    return finished;
 }
 
 void DataRefresh::ReadRecords(const std::shared_ptr<LabelGroup> &group, Read &read)
@@ -376,7 +394,7 @@ void DataRefresh::TakeRecords(LabelGroup &group, cDataSource &source,
 {
     if (hooks_.screenUpdate)
         hooks_.screenUpdate(false);
-    source.DisconnectNonExistingFields(group, *records);
+    read.reconciled = source.DisconnectNonExistingFields(group, *records);
     if (records->RecordCount() <= 0) {
         // The stored filter leaves nothing to print.
         read.noRecords = true;
@@ -432,6 +450,22 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
         if (holder && holder->HasRecordset() && holder->AutoUpdate())
             linked.push_back(group);
     }
+    // The command-line file's reports wait for the window, with its
+    // failures.
+    QStringList reports;
+    if (context == 1 && !CommandLinePrint())
+        deferredReports_ = &reports;
+    // A job just opened (or printed from the command line, which opens it
+    // for this print alone) says once which groups print the records it
+    // keeps because their data file is gone.
+    if (context == 0 || context == 1 || (context == 2 && CommandLinePrint())) {
+        const QString missing = MissingDataFilesText(*groups);
+        if (deferredReports_)
+            deferredReports_->append(missing);
+        else if (!missing.isEmpty())
+            Ask(missing, MbIconExclamation);
+    }
+    const auto stopDeferring = qScopeGuard([this] { deferredReports_ = nullptr; });
     for (const auto &group : linked) {
         QString errorText;
         const Outcome outcome = RefreshGroup(group, true, errorText);
@@ -445,8 +479,12 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
                                     : QStringLiteral("the records of the group \"") + group->Name() +
                                           QStringLiteral("\" could not be read again: ") + RefreshOneLine(errorText);
     }
-    if (failures == 0)
+    reports.removeAll(QString());
+    if (failures == 0) {
+        if (!reports.isEmpty() && hooks_.deferMessage)
+            hooks_.deferMessage(reports.join(QStringLiteral("\n\n")));
         return true;
+    }
 
     if (CommandLinePrint()) {
         // Nobody can answer the question: the job is not printed, and the
@@ -460,12 +498,33 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
     case 0: Ask(message, MbIconStop); return true;
     case 1:
         if (hooks_.deferMessage)
-            hooks_.deferMessage(message);
+            hooks_.deferMessage(QStringList(QStringList{message} + reports).join(QStringLiteral("\n\n")));
         return true;
     case 2: return Ask(message + paragraph + GetText(110297), MbYesNo | MbIconQuestion) != MrNo;
     case 3: return Ask(message + paragraph + GetText(111115), MbYesNo | MbIconQuestion) != MrNo;
     default: return true;
     }
+}
+
+QString MissingDataFilesText(const LabelGroups &groups)
+{
+    QStringList lines;
+    for (const auto &group : groups) {
+        const auto holder = group ? group->DataHolder() : nullptr;
+        // A group that reads its source again reports its own failure.
+        if (!holder || !holder->HasRecordset() || holder->AutoUpdate())
+            continue;
+        if (!InfoOf(KindOfConnectionType(holder->ConnectionType())).Uses(kFieldFile))
+            continue;
+        const QString file = ExpandInstallDir(holder->File());
+        if (file.isEmpty() || QFileInfo::exists(file))
+            continue;
+        lines << GetText(kMissingDataFileText)
+                     .replace(QStringLiteral("|1"), group->Name())
+                     .replace(QStringLiteral("|2"), QDir::toNativeSeparators(file))
+                     .replace(QStringLiteral("|3"), QString::number(holder->Count()));
+    }
+    return lines.join(QStringLiteral("\n\n"));
 }
 
 void SetRefreshDataSourceSetup(std::function<void(cDataSource &)> setup)

@@ -9,6 +9,7 @@
 #include "app/datarefresh/RefreshProgress.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<ConnectionTrust> trust_;
     IRefreshProgress *progress_ = nullptr;
     QString printModeDataFailure_;
+    // While a check of the command-line file runs: the reports of what its
+    // reloads dropped, told once the window is up.
+    QStringList *deferredReports_ = nullptr;
 };
 
 // The message of one failed refresh: the failure, the read failure and the
@@ -130,6 +134,12 @@ QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString 
 // The first failure's text as the message keeps it: "[name] text" when the
 // job has two groups or more, else the text alone.
 QString FirstRefreshFailure(const QString &groupName, int32_t groupCount, const QString &errorText);
+
+// What a job that was just opened says of its groups that keep records
+// from a data file that is gone (not those that read their source again,
+// which report their own failure): each group, its file and that it uses
+// the records stored in the job. Empty when there are none.
+QString MissingDataFilesText(const kvLabelPrinter5::LabelGroups &groups);
 
 // The quantity field of a link: the "FieldName" of the first row of the
 // field list in Extra5 whose "Selected" is True; empty without a list, a

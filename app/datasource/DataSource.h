@@ -33,6 +33,8 @@ class LabelGroup;
 
 class QObject;
 
+class QWidget;
+
 namespace Quillmark5 {
 
 // Whether a waiting load keeps a user-input event away from its receiver.
@@ -46,9 +48,23 @@ class IProviderReader;
 // What a reload could not keep of a group's stored settings.
 struct ReconcileReport {
     bool filterDropped = false;
+    // The fields of the dropped filter that the new records lack; empty
+    // when the filter could not be applied for another reason.
+    QStringList filterFieldsGone;
     bool sortDropped = false;
+    QString sortField;          // the dropped sort's field
+    bool sortFieldGone = false; // the new records lack it
     QStringList unboundPictureFields; // data fields of pictures that were unbound
 };
+
+// What a reload dropped of the group groupName, in words for the user: the
+// filter (every record is used again), the sort, the pictures' bindings,
+// each with the fields and why. Empty when nothing was dropped.
+QString ReconcileReportText(const ReconcileReport &report, const QString &groupName);
+// The one road for every reload (the data refresh, the label-group dialog,
+// the data wizard): says what it dropped in one box over owner; nothing when
+// nothing was.
+void TellReconcileReport(const ReconcileReport &report, const QString &groupName, QWidget *owner);
 
 class cDataSource {
 public:

@@ -4,7 +4,9 @@
 #include "app/datasource/DataSource.h"
 
 #include "app/datasource/DataSourceRecords.h"
+#include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
+#include "app/shell/TextTable.h"
 #include "app/shell/RecordFilters.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Graphic.h"
@@ -74,7 +76,64 @@ bool ApplyStoredSort(const QString &stored, platform::RecordSet &rs)
     return true;
 }
 
+// The fields a stored filter names that rs lacks.
+QStringList FilterFieldsGone(const QString &stored, const platform::RecordSet &rs)
+{
+    const QStringList parts = stored.split(u'\t');
+    QStringList gone;
+    for (const int part : {0, 4})
+        if (part < parts.size() && (part == 0 || parts.size() == 7) && !HasFieldNamed(rs, parts[part]) &&
+            !gone.contains(parts[part]))
+            gone << parts[part];
+    return gone;
+}
+
+// "Name", "Street" as a text names fields.
+QString QuotedFields(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted << QLatin1Char('"') + field + QLatin1Char('"');
+    return quoted.join(QStringLiteral(", "));
+}
+
+constexpr int32_t kTextReportLead = 300320;
+constexpr int32_t kTextFilterFieldGone = 300321;
+constexpr int32_t kTextFilterNotApplied = 300322;
+constexpr int32_t kTextSortFieldGone = 300323;
+constexpr int32_t kTextSortNotApplied = 300324;
+constexpr int32_t kTextPicturesUnbound = 300325;
+
 } // namespace
+
+QString ReconcileReportText(const ReconcileReport &report, const QString &groupName)
+{
+    // A picture bound to no field had no binding to lose.
+    QStringList pictureFields;
+    for (const QString &field : report.unboundPictureFields)
+        if (!field.isEmpty() && !pictureFields.contains(field))
+            pictureFields << field;
+    if (!report.filterDropped && !report.sortDropped && pictureFields.isEmpty())
+        return QString();
+    QStringList lines{GetText(kTextReportLead).replace(QStringLiteral("|1"), groupName)};
+    if (report.filterDropped)
+        lines << (report.filterFieldsGone.isEmpty()
+                      ? GetText(kTextFilterNotApplied)
+                      : GetText(kTextFilterFieldGone).replace(QStringLiteral("|1"), QuotedFields(report.filterFieldsGone)));
+    if (report.sortDropped)
+        lines << GetText(report.sortFieldGone ? kTextSortFieldGone : kTextSortNotApplied)
+                     .replace(QStringLiteral("|1"), QuotedFields({report.sortField}));
+    if (!pictureFields.isEmpty())
+        lines << GetText(kTextPicturesUnbound).replace(QStringLiteral("|1"), QuotedFields(pictureFields));
+    return lines.join(QStringLiteral("\n\n"));
+}
+
+void TellReconcileReport(const ReconcileReport &report, const QString &groupName, QWidget *owner)
+{
+    const QString text = ReconcileReportText(report, groupName);
+    if (!text.isEmpty())
+        ShowMessage(text, MbIconExclamation, owner);
+}
 
 ReconcileReport cDataSource::DisconnectNonExistingFields(kvLabelPrinter5::LabelGroup &group, platform::RecordSet &rs)
 {
@@ -108,6 +167,7 @@ ReconcileReport cDataSource::DisconnectNonExistingFields(kvLabelPrinter5::LabelG
 
     if (holder->IsFiltered() && !ApplyStoredFilter(holder->Filter().toString(), rs)) {
         report.filterDropped = true;
+        report.filterFieldsGone = FilterFieldsGone(holder->Filter().toString(), rs);
         holder->SetIsFiltered(false);
         holder->SetFilter(0);
         holder->SetExtra3(0);
@@ -115,6 +175,8 @@ ReconcileReport cDataSource::DisconnectNonExistingFields(kvLabelPrinter5::LabelG
 
     if (holder->IsSorted() && !ApplyStoredSort(holder->Sort(), rs)) {
         report.sortDropped = true;
+        report.sortField = holder->Sort().section(u'\t', 0, 0);
+        report.sortFieldGone = !HasFieldNamed(rs, report.sortField);
         holder->SetIsSorted(false);
         holder->SetSort(QString());
     }

@@ -12,6 +12,7 @@
 #include "app/shell/SettingsStore.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
+#include "app/shell/WriteFailureText.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
@@ -25,6 +26,8 @@
 #include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
 #include "platform/ComError.h"
+#include "platform/RegularFile.h"
+#include "platform/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,19 +112,24 @@ bool MoveExportIntoPlace(const QString &source, const QString &target, bool repl
     }
     if (errno != EXDEV && errno != EPERM && errno != ENOTSUP) {
         why = QString::fromLocal8Bit(std::strerror(errno));
+        platform::NoteSaveFailure(target, errno);
         return false;
     }
     // Another file system: copy next to the target, then rename over it.
     QFile in(source);
     QSaveFile out(target);
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
         why = in.isOpen() ? out.errorString() : in.errorString();
+        if (in.isOpen())
+            platform::NoteSaveFailure(target, errno, in.size());
         return false;
     }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
             why = out.errorString();
+            platform::NoteSaveFailure(target, errno, in.size());
             out.cancelWriting();
             return false;
         }
@@ -131,7 +139,9 @@ bool MoveExportIntoPlace(const QString &source, const QString &target, bool repl
         out.cancelWriting();
         return false;
     }
-    if (!out.commit()) {
+    // A write the file's buffer took in is checked too: a small PDF on a
+    // full disk would otherwise be committed empty.
+    if (!platform::CommitWhole(out)) {
         why = out.errorString();
         return false;
     }
@@ -247,7 +257,16 @@ public:
         if (cancel && cancellable)
             return false;
         if (!IsPdf()) {
-            render(imageName, code_);
+            // An image that cannot be written is named with the reason, as
+            // every failed save is.
+            platform::ClearSaveFailure();
+            try {
+                render(imageName, code_);
+            } catch (const platform::ComError &) {
+                if (platform::LastSaveFailure())
+                    RaiseExportError(kErrExportFileAccess, SaveFailedMessage(imageName));
+                throw;
+            }
             return true;
         }
         const QString pageImage = work_.filePath(QStringLiteral("page.jpg"));
@@ -277,9 +296,15 @@ public:
             // where the name was free.
             if (!(cancelled && exists)) {
                 QString why;
-                if (!MoveExportIntoPlace(work_.filePath(QStringLiteral("export.pdf")), target_, !cancelled, why))
-                    RaiseExportError(kErrExportFileAccess,
-                                     QStringLiteral("The PDF cannot be saved as %1: %2").arg(target_, why));
+                platform::ClearSaveFailure();
+                if (!MoveExportIntoPlace(work_.filePath(QStringLiteral("export.pdf")), target_, !cancelled, why)) {
+                    // The same words as for an image or a job: the file and
+                    // the reason.
+                    if (!platform::LastSaveFailure())
+                        RaiseExportError(kErrExportFileAccess,
+                                         QStringLiteral("The PDF cannot be saved as %1: %2").arg(target_, why));
+                    RaiseExportError(kErrExportFileAccess, SaveFailedMessage(target_));
+                }
             }
         }
         progress_.CleanUp();

@@ -58,6 +58,20 @@ bool ContinueCounters(const ElementCollection &elements)
     return advanced;
 }
 
+// The paper a print takes from the print settings: its code, its width and
+// height as held, its orientation.
+struct PrinterPaper {
+    int32_t size = 0;
+    float width = 0;
+    float height = 0;
+    int32_t orientation = 0;
+    explicit PrinterPaper(const PrintSettings &ps)
+        : size(ps.PaperSize()), width(ps.PaperWidth()), height(ps.PaperHeight()), orientation(ps.PaperOrientation())
+    {
+    }
+    bool operator==(const PrinterPaper &) const = default;
+};
+
 // The busy pointer needs a GUI application; a console run has none.
 bool HasGuiApplication()
 {
@@ -192,6 +206,9 @@ bool JobPrinting::ShowPrintDialog(int32_t dialogType)
             const float oldPaperHeight = c.PaperHeight();
             const int32_t oldOrientation = c.PaperOrientation();
             PrintSettings &ps = *c.PrintSettings();
+            // The dialog opens on the paper the job prints on; only a paper
+            // the user picks there is a new one for the sheet.
+            const PrinterPaper paperBefore(ps);
             // The dialog shows the PDF printer's file of the job that follows.
             pdfJobFile_.Prepare(ps, JobName(), true);
             if (!PrinterDialog || !PrinterDialog(ps, dialogType)) {
@@ -199,7 +216,7 @@ bool JobPrinting::ShowPrintDialog(int32_t dialogType)
                 cancelled = true;
                 return;
             }
-            if (updateLayout)
+            if (updateLayout && !(PrinterPaper(ps) == paperBefore))
                 ApplyPaper(oldOrientation);
             if (ResizeElements)
                 ResizeElements(c.LabelWidth(), c.LabelHeight(), oldLabelWidth, oldLabelHeight, c.PaperWidth(),

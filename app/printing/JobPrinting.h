@@ -99,9 +99,11 @@ public:
     // Prints the whole job without a dialog, the document name as the job's
     // name. On failure, failure says why in one line.
     bool SendToPrinter(QString *failure = nullptr);
-    // The printer dialog of a LabelPrinterPrinterDialog kind. With the
-    // setting "UpdateLayout" on, the sheet takes the chosen paper (rows and
-    // columns, margins and gaps exchanged when the orientation changed).
+    // The printer dialog of a LabelPrinterPrinterDialog kind, opened on the
+    // paper the job prints on. Only a paper the user picks there is new:
+    // with the setting "UpdateLayout" on, the sheet then takes it (rows and
+    // columns, margins and gaps exchanged when the orientation changed); a
+    // dialog confirmed on the paper it showed leaves the sheet as it is.
     // The dialog and what it applied run on the owner's RunOnJob, so a
     // changed job is one undo step, also when applying failed halfway.
     // True when the dialog was confirmed and applied.

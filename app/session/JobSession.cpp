@@ -27,6 +27,7 @@
 #include "engine/print/PrintSettings.h"
 #include "platform/ComError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <array>
@@ -138,6 +139,12 @@ int32_t JobSession::ReplaceJobWithFile(const QString &file, bool saveInRecent)
     return LoadFile(file, false, saveInRecent);
 }
 
+QString DamagedFileMessage(const QString &file)
+{
+    // The file as the user knows it, as a failed save names its file.
+    return GetText(110286) + QStringLiteral("\n\n") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
 int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure)
 {
     if (file.isEmpty() || !FileExists(file))
@@ -175,7 +182,7 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         busy.Release();
         c.SetScreenUpdate(true);
         if (reportFailure)
-            ShowMessage(GetText(110286), MbIconStop, host_.owner);
+            ShowMessage(DamagedFileMessage(file), MbIconStop, host_.owner);
         return 0;
     }
 

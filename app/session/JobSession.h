@@ -39,6 +39,9 @@ struct JobState {
     bool IsDirty = false;
 };
 
+// The refusal of a file that is not a label file or is damaged, naming it.
+QString DamagedFileMessage(const QString &file);
+
 class JobSession {
 public:
     // Which part of the selection a change of the job forgets: after an undo

@@ -71,6 +71,21 @@ struct FontDialogResult {
     platform::OleColor color = 0;
 };
 
+// The job values a print or print-setup dialog starts on, so that a dialog
+// confirmed untouched answers them as they were: the paper (its width and
+// height in mm as the settings hold them, before the orientation turns it;
+// 0: none given, the dialog's own), the orientation, copies, collation,
+// duplex and colour, coded as in PrintDialogResult.
+struct PrintDialogJobValues {
+    float paperWidthMm = 0;
+    float paperHeightMm = 0;
+    int32_t orientation = 1;
+    int32_t copies = 1;
+    bool collate = false;
+    int32_t duplex = 1;
+    int32_t colorMode = 2;
+};
+
 // What the print and print-setup dialogs start from. The page numbers are
 // already corrected (each at least 1, the first at least the minimum, the
 // last at most the maximum).
@@ -88,6 +103,7 @@ struct PrintDialogRequest {
     // The PDF printer's file; set when the PDF printer is the chosen device,
     // so the dialog shows it as its print-to-file entry.
     QString pdfFileName;
+    PrintDialogJobValues job;
 };
 
 // What the user chose in a print or print-setup dialog.
@@ -169,6 +185,8 @@ void ReadFileDialog(const QFileDialog &dialog, const FileDialogRequest &request,
 // entries it offers, and its page options that take the focus into their
 // boxes when chosen.
 void ConfigurePrintDialog(QPrintDialog &dialog, const PrintDialogRequest &request);
+// Puts the job values a print dialog starts on into its printer.
+void StartOnJobValues(QPrinter &printer, const PrintDialogJobValues &job);
 // Reads what a print or print-setup dialog left in its printer.
 void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &request, PrintDialogResult &result);
 

@@ -290,6 +290,7 @@ PrintDialogRequest Helper::BuildPrintDialogRequest(const PrintDialogSettings &se
     request.port = settings.port;
     if (settings.deviceName == PdfPrinterName())
         request.pdfFileName = settings.pdfFileName;
+    request.job = settings.job;
 
     int32_t flags = kPrintDialogBaseFlags;
     if (settings.showHelpButton)

@@ -69,6 +69,7 @@ struct PrintDialogSettings {
     int32_t pageMin = 1;
     int32_t pageMax = 1;
     QString pdfFileName; // the PDF printer's file, shown when it is the device
+    PrintDialogJobValues job; // the paper and job values the dialog opens on
 };
 
 class Helper {

@@ -20,17 +20,53 @@ int16_t Tenths(float mm)
     return static_cast<int16_t>(std::clamp(std::lround(static_cast<double>(mm) * 10.0), 1L, 32767L));
 }
 
-// The job values of a dialog's answer written into a device mode.
-void WriteAnswer(DevModeRecord &dm, const PrintDialogResult &r)
+// The job values the dialog opens on: the settings' own.
+PrintDialogJobValues JobValuesOf(const PrintSettings &ps)
 {
-    if (r.paperWidthMm > 0 && r.paperHeightMm > 0) {
+    PrintDialogJobValues job;
+    job.paperWidthMm = ps.PaperWidth();
+    job.paperHeightMm = ps.PaperHeight();
+    job.orientation = ps.PaperOrientation();
+    job.copies = ps.Copies();
+    job.collate = ps.Collate();
+    job.duplex = ps.Duplex();
+    job.colorMode = ps.ColorMode();
+    return job;
+}
+
+// True when the answer names another paper or orientation than the dialog
+// opened on: the user picked it. The same sheet within half a millimetre
+// (the tolerance of the paper table) is the one the dialog was given.
+bool PaperPicked(const PrintDialogJobValues &start, const PrintDialogResult &r)
+{
+    if (!(r.paperWidthMm > 0 && r.paperHeightMm > 0))
+        return false;
+    if (r.orientation != start.orientation)
+        return true;
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 0.5f; };
+    return !near(std::min(r.paperWidthMm, r.paperHeightMm), std::min(start.paperWidthMm, start.paperHeightMm)) ||
+           !near(std::max(r.paperWidthMm, r.paperHeightMm), std::max(start.paperWidthMm, start.paperHeightMm));
+}
+
+// The job values of a dialog's answer written into a device mode. A paper
+// the user did not pick is the settings' own, exactly as they hold it (its
+// code, a user size's width and height, its orientation), also where the
+// device mode is another printer's.
+void WriteAnswer(DevModeRecord &dm, const PrintDialogResult &r, const PrintSettings &ps, bool paperPicked)
+{
+    if (paperPicked) {
         const float w = std::min(r.paperWidthMm, r.paperHeightMm);
         const float h = std::max(r.paperWidthMm, r.paperHeightMm);
         dm.SetPaperSize(DevModeRecord::PaperCodeOf(QPageSize(QSizeF(w, h), QPageSize::Millimeter)));
         dm.SetPaperWidth(Tenths(w));
         dm.SetPaperLength(Tenths(h));
+        dm.SetOrientation(r.orientation == kvPOLandscape ? kvPOLandscape : kvPOPortrait);
+    } else {
+        dm.SetPaperSize(static_cast<int16_t>(ps.PaperSize()));
+        dm.SetPaperWidth(Tenths(ps.PaperWidth()));
+        dm.SetPaperLength(Tenths(ps.PaperHeight()));
+        dm.SetOrientation(static_cast<int16_t>(ps.PaperOrientation()));
     }
-    dm.SetOrientation(r.orientation == kvPOLandscape ? kvPOLandscape : kvPOPortrait);
     dm.SetCopies(static_cast<int16_t>(std::clamp(r.copies, 1, 32767)));
     dm.SetCollate(r.collate ? 1 : 0);
     dm.SetDuplex(static_cast<int16_t>(r.duplex >= kvPD_Simplex && r.duplex <= kvPD_Vertical ? r.duplex : 1));
@@ -86,6 +122,7 @@ bool Helper::ShowPrinter(PrintSettings &ps, int32_t DialogType)
     d.pageTo = ps.PageTo();
     d.pageMin = ps.PageMin();
     d.pageMax = ps.PageMax();
+    d.job = JobValuesOf(ps);
     // The file the PDF printer would write now, unless one was chosen.
     if (ps.DeviceName() == PdfPrinterName())
         d.pdfFileName = ps.PdfFileName().isEmpty() ? DefaultPdfFileName(ps.DocumentName()) : ps.PdfFileName();
@@ -101,7 +138,7 @@ bool Helper::ShowPrinter(PrintSettings &ps, int32_t DialogType)
         PrintDialogResult r;
         if (!ShowPrintDialog(d, kvPD_PrintSetup, r))
             return false;
-        WriteAnswer(*dm, r);
+        WriteAnswer(*dm, r, ps, PaperPicked(d.job, r));
         ps.ApplyDocumentProperties(SelectionOf(ps, *dm));
         return true;
     }
@@ -125,7 +162,7 @@ bool Helper::ShowPrinter(PrintSettings &ps, int32_t DialogType)
         dm = DevModeRecord::Parse(ps.GetDevModeBytes());
     if (!dm)
         dm = defaults->devMode;
-    WriteAnswer(*dm, r);
+    WriteAnswer(*dm, r, ps, PaperPicked(d.job, r));
     PrinterSelection sel = SelectionOf(ps, *dm);
     sel.deviceName = device;
     sel.port = defaults->port;

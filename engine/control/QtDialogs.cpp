@@ -4,6 +4,10 @@
 #include "engine/print/Printers.h"
 
 #include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QEvent>
@@ -26,6 +30,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 #include <utility>
 
 namespace kvLabelPrinter5 {
@@ -327,6 +332,22 @@ void ReadPrinterChoice(const QPrinter &printer, const PrintDialogRequest &reques
     result.colorMode = printer.colorMode() == QPrinter::GrayScale ? 1 : 2;
 }
 
+void StartOnJobValues(QPrinter &printer, const PrintDialogJobValues &job)
+{
+    // The paper as the job's device mode gives it to a print, so a dialog
+    // confirmed untouched answers the very same paper.
+    if (job.paperWidthMm > 0 && job.paperHeightMm > 0)
+        printer.setPageSize(QPageSize(QSizeF(job.paperWidthMm, job.paperHeightMm), QPageSize::Millimeter, QString(),
+                                      QPageSize::FuzzyMatch));
+    printer.setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(std::max(1, job.copies));
+    printer.setCollateCopies(job.collate);
+    printer.setDuplex(job.duplex == 2   ? QPrinter::DuplexLongSide
+                      : job.duplex == 3 ? QPrinter::DuplexShortSide
+                                        : QPrinter::DuplexNone);
+    printer.setColorMode(job.colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
+
 void ConfigurePrintDialog(QPrintDialog &dialog, const PrintDialogRequest &request)
 {
     dialog.setMinMax(request.pageMin, request.pageMax);
@@ -348,6 +369,68 @@ void ConfigurePrintDialog(QPrintDialog &dialog, const PrintDialogRequest &reques
                              dialog.findChild<QWidget *>(QLatin1String(inputName)));
 }
 
+namespace {
+
+// What the paper widgets of Qt's page set-up show: the size, its width and
+// height, the orientation. The same text when they appear and when the
+// dialog ends means the user picked no paper there.
+QString PaperWidgetsState(const QObject &root)
+{
+    QStringList state;
+    for (const auto *combo : root.findChildren<QComboBox *>(QStringLiteral("pageSizeCombo")))
+        state << combo->currentText();
+    for (const auto *spin : root.findChildren<QDoubleSpinBox *>())
+        if (spin->objectName() == QLatin1String("pageWidth") || spin->objectName() == QLatin1String("pageHeight"))
+            state << QString::number(spin->value());
+    for (const auto *radio : root.findChildren<QRadioButton *>())
+        if (radio->objectName().contains(QLatin1String("portrait"), Qt::CaseInsensitive) ||
+            radio->objectName().contains(QLatin1String("landscape"), Qt::CaseInsensitive))
+            state << radio->objectName() + QLatin1Char('=') + QString::number(radio->isChecked());
+    return state.join(QLatin1Char('|'));
+}
+
+// Notes what the paper widgets of a dialog's page set-up show when they
+// first appear: at once for the page set-up, when its properties window
+// opens for the print dialog. Qt's page set-up shows a size of the user's
+// as a size of its list and hands that back even when nobody touched it, so
+// only a change there is the user's choice of paper.
+class PaperChoiceWatch : public QObject {
+public:
+    explicit PaperChoiceWatch(QDialog &dialog) : dialog_(dialog)
+    {
+        const QString now = PaperWidgetsState(dialog_);
+        if (!now.isEmpty())
+            shown_ = now;
+        qApp->installEventFilter(this);
+    }
+    ~PaperChoiceWatch() override { qApp->removeEventFilter(this); }
+    PaperChoiceWatch(const PaperChoiceWatch &) = delete;
+    PaperChoiceWatch &operator=(const PaperChoiceWatch &) = delete;
+
+    // True when the user may have picked another paper.
+    bool Picked() const { return shown_ && PaperWidgetsState(dialog_) != *shown_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!shown_ && event->type() == QEvent::Show) {
+            auto *window = qobject_cast<QDialog *>(watched);
+            if (window && window != &dialog_ && dialog_.isAncestorOf(window)) {
+                const QString now = PaperWidgetsState(dialog_);
+                if (!now.isEmpty())
+                    shown_ = now;
+            }
+        }
+        return false;
+    }
+
+private:
+    QDialog &dialog_;
+    std::optional<QString> shown_;
+};
+
+} // namespace
+
 bool QtDialogs::PrintDialog(const PrintDialogRequest &request, PrintDialogResult &result)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -360,18 +443,30 @@ bool QtDialogs::PrintDialog(const PrintDialogRequest &request, PrintDialogResult
     } else if (!request.deviceName.isEmpty()) {
         printer.setPrinterName(request.deviceName);
     }
+    StartOnJobValues(printer, request.job);
     bool ok = false;
+    bool paperPicked = false;
     if (request.setup) {
         QPageSetupDialog dialog(&printer, request.owner);
+        const PaperChoiceWatch watch(dialog);
         ok = dialog.exec() == QDialog::Accepted;
+        paperPicked = watch.Picked();
     } else {
         QPrintDialog dialog(&printer, request.owner);
         ConfigurePrintDialog(dialog, request);
+        const PaperChoiceWatch watch(dialog);
         ok = dialog.exec() == QDialog::Accepted;
+        paperPicked = watch.Picked();
     }
     if (!ok)
         return false;
     ReadPrinterChoice(printer, request, result);
+    // A paper nobody picked is the one the dialog was given.
+    if (!paperPicked && request.job.paperWidthMm > 0 && request.job.paperHeightMm > 0) {
+        result.paperWidthMm = request.job.paperWidthMm;
+        result.paperHeightMm = request.job.paperHeightMm;
+        result.orientation = request.job.orientation;
+    }
     return true;
 }
 

@@ -4698,6 +4698,33 @@
     <message id="300464">
         <source>Redo |1</source>
         <translation>Gentag: |1</translation>
+    <message id="300326">
+        <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
+        <translation>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</translation>
+    </message>
+    <message id="300320">
+        <source>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</source>
+        <translation>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</translation>
+    </message>
+    <message id="300321">
+        <source>The record filter: it uses fields the records no longer have (|1). Every record is used again, also those the filter left out.</source>
+        <translation>The record filter: it uses fields the records no longer have (|1). Every record is used again, also those the filter left out.</translation>
+    </message>
+    <message id="300322">
+        <source>The record filter: it cannot be applied to the new records. Every record is used again, also those the filter left out.</source>
+        <translation>The record filter: it cannot be applied to the new records. Every record is used again, also those the filter left out.</translation>
+    </message>
+    <message id="300323">
+        <source>The sort by |1: the records no longer have this field.</source>
+        <translation>The sort by |1: the records no longer have this field.</translation>
+    </message>
+    <message id="300324">
+        <source>The sort by |1: it cannot be applied to the new records.</source>
+        <translation>The sort by |1: it cannot be applied to the new records.</translation>
+    </message>
+    <message id="300325">
+        <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
+        <translation>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -4698,6 +4698,33 @@
     <message id="300464">
         <source>Redo |1</source>
         <translation>Wiederherstellen: |1</translation>
+    <message id="300326">
+        <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
+        <translation>Die Datendatei der Etikettengruppe &quot;|1&quot; wurde nicht gefunden: |2. Die Gruppe verwendet die |3 im Auftrag gespeicherten Datensätze, bis die Datei wieder da ist.</translation>
+    </message>
+    <message id="300320">
+        <source>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</source>
+        <translation>Die Datensätze der Etikettengruppe &quot;|1&quot; wurden neu eingelesen. Was nicht mehr zu den neuen Datensätzen passt, wurde entfernt:</translation>
+    </message>
+    <message id="300321">
+        <source>The record filter: it uses fields the records no longer have (|1). Every record is used again, also those the filter left out.</source>
+        <translation>Der Datensatzfilter: Er verwendet Felder, die die Datensätze nicht mehr haben (|1). Alle Datensätze werden wieder verwendet, auch die, die der Filter ausgeschlossen hatte.</translation>
+    </message>
+    <message id="300322">
+        <source>The record filter: it cannot be applied to the new records. Every record is used again, also those the filter left out.</source>
+        <translation>Der Datensatzfilter: Er lässt sich nicht auf die neuen Datensätze anwenden. Alle Datensätze werden wieder verwendet, auch die, die der Filter ausgeschlossen hatte.</translation>
+    </message>
+    <message id="300323">
+        <source>The sort by |1: the records no longer have this field.</source>
+        <translation>Die Sortierung nach |1: Die Datensätze haben dieses Feld nicht mehr.</translation>
+    </message>
+    <message id="300324">
+        <source>The sort by |1: it cannot be applied to the new records.</source>
+        <translation>Die Sortierung nach |1: Sie lässt sich nicht auf die neuen Datensätze anwenden.</translation>
+    </message>
+    <message id="300325">
+        <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
+        <translation>Das Datenfeld der Bilder, die an |1 gebunden waren: Die Datensätze haben es nicht mehr. Diese Bilder zeigen, dass ihr Bild fehlt, bis sie wieder gebunden werden.</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -4698,6 +4698,33 @@
     <message id="300464">
         <source>Redo |1</source>
         <translation>Rétablir : |1</translation>
+    <message id="300326">
+        <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
+        <translation>Le fichier de données du groupe d'étiquettes &quot;|1&quot; est introuvable : |2. Le groupe utilise les |3 enregistrements conservés dans le document jusqu'à ce que le fichier soit de retour.</translation>
+    </message>
+    <message id="300320">
+        <source>The records of the label group &quot;|1&quot; were read again. What no longer fits the new records was removed:</source>
+        <translation>Les enregistrements du groupe d'étiquettes &quot;|1&quot; ont été relus. Ce qui ne correspond plus aux nouveaux enregistrements a été supprimé :</translation>
+    </message>
+    <message id="300321">
+        <source>The record filter: it uses fields the records no longer have (|1). Every record is used again, also those the filter left out.</source>
+        <translation>Le filtre d'enregistrements : il utilise des champs que les enregistrements n'ont plus (|1). Tous les enregistrements sont de nouveau utilisés, y compris ceux que le filtre excluait.</translation>
+    </message>
+    <message id="300322">
+        <source>The record filter: it cannot be applied to the new records. Every record is used again, also those the filter left out.</source>
+        <translation>Le filtre d'enregistrements : il ne peut pas être appliqué aux nouveaux enregistrements. Tous les enregistrements sont de nouveau utilisés, y compris ceux que le filtre excluait.</translation>
+    </message>
+    <message id="300323">
+        <source>The sort by |1: the records no longer have this field.</source>
+        <translation>Le tri par |1 : les enregistrements n'ont plus ce champ.</translation>
+    </message>
+    <message id="300324">
+        <source>The sort by |1: it cannot be applied to the new records.</source>
+        <translation>Le tri par |1 : il ne peut pas être appliqué aux nouveaux enregistrements.</translation>
+    </message>
+    <message id="300325">
+        <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
+        <translation>Le champ de données des images liées à |1 : les enregistrements ne l'ont plus. Ces images indiquent que leur image manque jusqu'à ce qu'elles soient liées de nouveau.</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

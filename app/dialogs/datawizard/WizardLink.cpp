@@ -304,6 +304,7 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
     const int32_t oldQuantity = group->Quantity();
     const std::vector<PictureBinding> oldPictures = ReadPictureBindings(*group);
     bool written = false;
+    ReconcileReport reconciled;
 
     try {
         // 1. The new link, built whole before anything of the group changes.
@@ -362,7 +363,7 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
         written = true;
         WriteLink(*holder, link);
         group->SetQuantity(count);
-        state.Source().DisconnectNonExistingFields(*group, *data);
+        reconciled = state.Source().DisconnectNonExistingFields(*group, *data);
     } catch (...) {
         error = FailureDescription(std::current_exception(), GetText(kLinkFailedText));
         if (written) {
@@ -386,6 +387,7 @@ int32_t CommitLink(DataWizardWindow &window, QString &error)
     // refresh of the group finds it; the group (and so its file and the
     // undo history) keeps none.
     RememberLinkPassword(*holder, c.Password);
+    TellReconcileReport(reconciled, group->Name(), &window);
     return 1;
 }
 

@@ -1149,6 +1149,7 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
     std::unique_ptr<cDataSource> source;
     std::vector<platform::Connection> handlers;
     LoadPercent shown;
+    ReconcileReport reconciled;
     try {
         source = NewSource();
         handlers.push_back(source->AddRecord.Connect([this, &shown](int32_t rec, int32_t total, bool &cancel) {
@@ -1218,7 +1219,7 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
         } else if (success) {
             if (control)
                 control->SetScreenUpdate(false);
-            source->DisconnectNonExistingFields(*group_, *rs);
+            reconciled = source->DisconnectNonExistingFields(*group_, *rs);
             const int32_t count = rs->RecordCount();
             LabelGroupLink link;
             link.recordset = rs;
@@ -1273,6 +1274,8 @@ bool LabelGroupState::ApplyDataSource(QWidget *owner)
         ShowMessage(GetText(110354) + QStringLiteral("\r\n\r\n") + GetText(110211) + QStringLiteral("\r\n") + failure,
                     MbIconStop, owner);
         result = false;
+    } else if (result) {
+        TellReconcileReport(reconciled, group_->Name(), owner);
     }
     ControlsChanged.Raise();
     return result;

@@ -7,6 +7,7 @@
 #include "app/session/JobFiles.h"
 #include "app/shell/TextTable.h"
 #include "support/FileSizeLimit.h"
+#include "support/LockedFolder.h"
 #include "support/SmallDisk.h"
 #include "app/session/RecentFiles.h"
 #include "app/shell/ModifierKeys.h"
@@ -247,19 +248,8 @@ TEST_F(FailedSaveTest, FolderThatCannotBeWritten)
     // no file in it can be created, renamed or removed, for root too.
     const QString sub = Path(QStringLiteral("locked"));
     const QString file = WriteJob(sub + QStringLiteral("/job.lpa"), 2, kvFT_Layout | kvFT_Labels);
-    const int fd = ::open(QFile::encodeName(sub).constData(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    int flags = 0;
-    const bool locked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
-                        && (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    const std::shared_ptr<void> unlock(nullptr, [&](void *) {
-        int f = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0) {
-            f &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &f);
-        }
-        ::close(fd);
-    });
+    const kvtest::LockedFolder lock(sub);
+    const bool locked = lock.Ok();
     if (!locked)
         GTEST_SKIP() << "this file system cannot make a folder immutable; the disk-full case covers the failed save";
     // The folder really refuses new files.
@@ -599,7 +589,8 @@ TEST_F(JobFilesTest, DamagedFilesChangeNothing)
         messages_->Answer(MrOk);
         EXPECT_EQ(window->Session().LoadFile(file, false, true), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
-        EXPECT_EQ(messages_->shown[0].text, GetText(110286));
+        // The refusal names the file.
+        EXPECT_EQ(messages_->shown[0].text, GetText(110286) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file));
         EXPECT_EQ(messages_->shown[0].style, MbIconStop);
         EXPECT_EQ(GroupCount(*window), 3) << "the old groups stay";
         EXPECT_EQ(window->Session().JobFile(), good);

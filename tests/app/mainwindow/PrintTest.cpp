@@ -12,6 +12,7 @@
 #include "app/printing/PrintModeProgress.h"
 #include "app/shell/Startup.h"
 #include "app/support/ScriptedDialogSeam.h"
+#include "app/support/WhenModal.h"
 #include "engine/control/Helper.h"
 #include "engine/control/PaperSizes.h"
 #include "engine/control/SheetLayout.h"
@@ -29,6 +30,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
@@ -373,6 +376,136 @@ TEST_F(PrintTest, PrintDialogExchangesTheLayoutOnATurnedPaper)
         EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + PdfPrinterName() + QLatin1Char(')'));
         EXPECT_TRUE(messages_->shown.empty());
     }
+}
+
+// Whatever the sheet, a printer dialog confirmed on what it showed changes
+// nothing in the job, and the print comes out on the job's own paper: the
+// dialog opens on it, a roll and a user size included, and only a paper the
+// user picks there counts as new. Qt's own dialogs, confirmed untouched.
+TEST_F(PrintTest, APrinterDialogConfirmedUntouchedKeepsTheJobAndItsPaper)
+{
+    struct Sheet {
+        const char *name;
+        int16_t rows, cols;
+        int32_t paperSize, orientation;
+        float width, height; // the sheet as laid, mm
+        bool continuousForm;
+        int16_t copies;
+    };
+    const Sheet sheets[] = {
+        {"A4 of the catalogue", 8, 3, kvPSA4, kvPOPortrait, 210, 297, false, 1},
+        {"Letter of the catalogue, two copies", 10, 3, kvPSLetter, kvPOPortrait, 215.9f, 279.4f, false, 2},
+        {"a user-defined sheet", 3, 2, kvPSUser, kvPOPortrait, 100, 150, false, 1},
+        {"a roll of 8 x 2.8 cm", 1, 2, kvPSUser, kvPOPortrait, 80, 28, true, 1},
+        {"A4 landscape", 3, 8, kvPSA4, kvPOLandscape, 297, 210, false, 1},
+        {"a user-defined sheet in landscape", 2, 3, kvPSUser, kvPOLandscape, 150, 100, false, 1},
+    };
+    struct Road {
+        const char *name;
+        bool pageSetup; // the page set-up (File menu), else the print dialog
+    };
+    const Road roads[] = {{"print dialog", false}, {"page set-up", true}};
+    AddLabels(4);
+    Write(QStringLiteral("UpdateLayout"), true);
+    for (const Sheet &t : sheets) {
+        for (const Road &road : roads) {
+            SCOPED_TRACE(std::string(t.name) + ", " + road.name);
+            LabelPrinter &c = Control();
+            c.SetScreenUpdate(false);
+            c.SetLayout(t.rows, t.cols, t.width, t.height, t.paperSize, t.orientation, 4, 2, 4, 2, 2, 0,
+                        kvOTRectangle, 0, kvRO_ColThenRow);
+            c.SetLayoutContinousForm(t.continuousForm);
+            c.SetScreenUpdate(true);
+            // The print settings hold the paper in portrait order, as the
+            // layout dialog leaves them.
+            const bool portrait = t.orientation == kvPOPortrait;
+            c.PrintSettings()->SetLayout(t.paperSize, t.orientation, portrait ? t.width : t.height,
+                                         portrait ? t.height : t.width);
+            c.PrintSettings()->SetCopies(t.copies);
+            c.PrintSettings()->WriteDevMode();
+            window_->Session().ResetUndo();
+            window_->Session().SetIsDirty(false);
+            QFile::remove(Pdf());
+            const std::optional<QByteArray> before = c.UndoRedo()->Snapshot(false);
+            ASSERT_TRUE(before);
+            const SheetLayout sheet = c.Sheet();
+            const int32_t pages = c.PageCount();
+
+            // The file the dialog shows is the one the test reads.
+            QString shownFile;
+            QuillmarkTest::WhenModal<QDialog>([&](QDialog *dialog) {
+                if (auto *print = qobject_cast<QPrintDialog *>(dialog))
+                    shownFile = print->printer()->outputFileName();
+                dialog->accept();
+            });
+            if (road.pageSetup) {
+                ASSERT_TRUE(window_->Printing().ShowPrintDialog(kvPD_PrintSetup));
+                window_->Printing().PrintJob(false);
+            } else {
+                window_->Printing().PrintJob(true);
+            }
+            const QString pdf = shownFile.isEmpty() ? Pdf() : shownFile;
+
+            const std::optional<QByteArray> after = c.UndoRedo()->Snapshot(false);
+            ASSERT_TRUE(after);
+            EXPECT_TRUE(*after == *before) << "the job changed";
+            EXPECT_TRUE(c.Sheet() == sheet);
+            EXPECT_EQ(c.UndoRedo()->UndoCount(), 0);
+            EXPECT_FALSE(window_->Session().IsDirty());
+            EXPECT_EQ(c.PrintSettings()->Copies(), t.copies);
+
+            // Each page is the sheet as laid, in points.
+            const printtest::PdfInfo info = printtest::ReadPdfInfo(pdf);
+            EXPECT_EQ(info.pages, pages * t.copies) << pdf.toStdString();
+            EXPECT_NEAR(info.widthPt, t.width * 72 / 25.4, 1.0);
+            EXPECT_NEAR(info.heightPt, t.height * 72 / 25.4, 1.0);
+            EXPECT_TRUE(messages_->shown.empty()) << messages_->shown.front().text.toStdString();
+            messages_->shown.clear();
+            if (!shownFile.isEmpty())
+                QFile::remove(shownFile);
+        }
+    }
+}
+
+// A paper the user picks in the dialog, with the layout set to follow it,
+// is a change of the job like any window's: marked changed, one undo step
+// that gives the old bytes back; the print then comes out on it.
+TEST_F(PrintTest, APaperPickedInTheDialogIsOneStepOfTheJob)
+{
+    AddLabels(4);
+    Write(QStringLiteral("UpdateLayout"), true);
+    LabelPrinter &c = Control();
+    c.SetScreenUpdate(false);
+    c.SetLayout(1, 2, 80, 28, kvPSUser, kvPOPortrait, 4, 2, 4, 2, 2, 0, kvOTRectangle, 0, kvRO_ColThenRow);
+    c.SetScreenUpdate(true);
+    c.PrintSettings()->SetLayout(kvPSUser, kvPOPortrait, 80, 28);
+    window_->Session().ResetUndo();
+    window_->Session().SetIsDirty(false);
+    const std::optional<QByteArray> before = c.UndoRedo()->Snapshot(false);
+    ASSERT_TRUE(before);
+
+    DialogSeamScope dialogs;
+    PrintDialogResult answer;
+    answer.deviceName = PdfPrinterName();
+    answer.paperWidthMm = 100;
+    answer.paperHeightMm = 50;
+    dialogs.seam->AnswerPrint(answer);
+    window_->Printing().PrintJob(true);
+    ASSERT_EQ(dialogs.seam->printRequests.size(), 1u);
+    // The dialog was shown the roll.
+    EXPECT_FLOAT_EQ(dialogs.seam->printRequests[0].job.paperWidthMm, 80);
+    EXPECT_FLOAT_EQ(dialogs.seam->printRequests[0].job.paperHeightMm, 28);
+    EXPECT_EQ(dialogs.seam->printRequests[0].job.orientation, kvPOPortrait);
+
+    EXPECT_NEAR(c.PaperWidth(), 50, 0.1);
+    EXPECT_NEAR(c.PaperHeight(), 100, 0.1);
+    EXPECT_TRUE(window_->Session().IsDirty());
+    EXPECT_EQ(c.UndoRedo()->UndoCount(), 1);
+    const printtest::PdfInfo info = printtest::ReadPdfInfo(Pdf());
+    EXPECT_NEAR(info.widthPt, 50 * 72 / 25.4, 1.0);
+    EXPECT_NEAR(info.heightPt, 100 * 72 / 25.4, 1.0);
+    c.UndoRedo()->Undo();
+    EXPECT_TRUE(c.UndoRedo()->Snapshot(false) == before);
 }
 
 TEST_F(PrintTest, CancelledDialogPrintsNothingAndKeepsTheToolTip)

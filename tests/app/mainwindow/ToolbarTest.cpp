@@ -11,6 +11,7 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 
+#include <QToolBar>
 #include <QStyle>
 
 namespace KV_UNITY_ID {

@@ -129,6 +129,53 @@ TEST(ShowPrinter, PaperOfTheTableAndPrintSetup)
     EXPECT_FLOAT_EQ(f.settings.PaperWidth(), 215.9f);
 }
 
+// The dialogs open on the settings' paper and job values; an answer with
+// the paper they were given (within half a millimetre, as a dialog hands it
+// back) or with none keeps the settings' own paper exactly, a user size
+// included; another paper or orientation is the user's choice.
+TEST(ShowPrinter, OnlyAPickedPaperReplacesTheSettingsPaper)
+{
+    struct Case {
+        const char *name;
+        float width, height;
+        int32_t orientation;
+        bool picked;
+    };
+    const Case cases[] = {
+        {"the roll as given", 80, 28, kvPOPortrait, false},
+        {"the roll within half a millimetre", 80.3f, 27.8f, kvPOPortrait, false},
+        {"no paper in the answer", 0, 0, kvPOPortrait, false},
+        {"the roll turned", 80, 28, kvPOLandscape, true},
+        {"another paper", 210, 297, kvPOPortrait, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int32_t type : {kvPD_Standard, kvPD_PrintSetup, kvPD_Document}) {
+            Fixture f;
+            f.settings.SetLayout(kvPSUser, kvPOPortrait, 80, 28);
+            f.settings.SetCopies(2);
+            f.settings.WriteDevMode();
+            f.seam->answer.paperWidthMm = c.width;
+            f.seam->answer.paperHeightMm = c.height;
+            f.seam->answer.orientation = c.orientation;
+            ASSERT_TRUE(f.helper.ShowPrinter(f.settings, type)) << type;
+            EXPECT_FLOAT_EQ(f.seam->request.job.paperWidthMm, 80);
+            EXPECT_FLOAT_EQ(f.seam->request.job.paperHeightMm, 28);
+            EXPECT_EQ(f.seam->request.job.orientation, kvPOPortrait);
+            EXPECT_EQ(f.seam->request.job.copies, 2);
+            if (c.picked) {
+                EXPECT_EQ(f.settings.PaperOrientation(), c.orientation);
+                EXPECT_FLOAT_EQ(f.settings.PaperHeight(), std::max(c.width, c.height));
+            } else {
+                EXPECT_EQ(f.settings.PaperSize(), kvPSUser);
+                EXPECT_FLOAT_EQ(f.settings.PaperWidth(), 80);
+                EXPECT_FLOAT_EQ(f.settings.PaperHeight(), 28);
+                EXPECT_EQ(f.settings.PaperOrientation(), kvPOPortrait);
+            }
+        }
+    }
+}
+
 TEST(ShowPrinter, CancelOtherTypesAndErrorsChangeNothing)
 {
     Fixture f;

@@ -166,9 +166,13 @@ protected:
         Choices().SortDescending = descending;
     }
 
-    int32_t Commit(int32_t answer = MrYes)
+    // reports: the boxes after the commit that say what the new records
+    // dropped of the group, each answered OK.
+    int32_t Commit(int32_t answer = MrYes, int reports = 0)
     {
         messages.seam->Answer(answer);
+        for (int i = 0; i < reports; ++i)
+            messages.seam->Answer(MrOk);
         error.clear();
         return CommitLink(*window, error);
     }
@@ -487,7 +491,7 @@ TEST_F(WizardLinkTest, AFailedCommitKeepsThePreviousLinkWhole)
         // Once the engine pages again the same choices commit, and the
         // picture of the vanished field is unbound.
         failing.Disconnect();
-        EXPECT_EQ(Commit(), 1) << error.toStdString();
+        EXPECT_EQ(Commit(MrYes, 1), 1) << error.toStdString();
         EXPECT_EQ(group->Quantity(), 60);
         EXPECT_EQ(holder->Server(), QStringLiteral("db.example"));
         EXPECT_TRUE(photo->DataField().isEmpty());
@@ -510,10 +514,18 @@ TEST_F(WizardLinkTest, TheQuantityIsWrittenBeforeTheFieldsAreReconciled)
     QStringList seen;
     platform::Connection pages = control->PageCountChange.Connect(
         [&](int32_t, int32_t) { seen << photo->DataField(); });
-    ASSERT_EQ(Commit(), 1) << error.toStdString();
+    messages.seam->shown.clear();
+    ASSERT_EQ(Commit(MrYes, 1), 1) << error.toStdString();
     EXPECT_EQ(group->Quantity(), 3);
     EXPECT_EQ(seen, QStringList{QStringLiteral("Photo")});
     EXPECT_TRUE(photo->DataField().isEmpty());
+    // The wizard says so over its window, naming the group and the field.
+    ASSERT_EQ(messages.seam->shown.size(), 2u);
+    const QString report = messages.seam->shown[1].text;
+    EXPECT_TRUE(report.startsWith(GetText(300320).replace(QStringLiteral("|1"), group->Name()))) << report.toStdString();
+    EXPECT_TRUE(report.contains(GetText(300325).replace(QStringLiteral("|1"), QStringLiteral("\"Photo\""))))
+        << report.toStdString();
+    EXPECT_EQ(messages.seam->shown[1].owner, window.get());
 }
 
 // The password typed in the wizard goes into the run's password store, and

@@ -281,6 +281,35 @@ TEST_F(LabelGroupStateTest, ASourceWithoutRecordsOrAFailingLoaderLeavesTheBindin
     }
 }
 
+// Loading another source that lacks the field the group's filter and sort
+// use drops them, and the dialog says so over itself, naming the group and
+// the field: the group would otherwise print records the user filtered out.
+TEST_F(LabelGroupStateTest, ASourceWithoutTheFilteredFieldSaysWhatItDropped)
+{
+    BindPeople();
+    const auto holder = group->DataHolder();
+    holder->SetFilter(QStringLiteral("Qty\t0\t2"));
+    holder->SetIsFiltered(true);
+    holder->SetSort(QStringLiteral("Qty\t1"));
+    holder->SetIsSorted(true);
+    LabelGroupState &s = Open();
+    s.SetDataFile(WriteFile(QStringLiteral("names.csv"), "Name\nAnna\nBernd\nChloe\nDora\n"));
+    messages.seam->answers.clear();
+    messages.seam->shown.clear();
+    messages.seam->Answer(MrOk);
+    ASSERT_TRUE(s.Press(2));
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    const QString said = messages.seam->shown[0].text;
+    EXPECT_TRUE(said.startsWith(GetText(300320).replace(QStringLiteral("|1"), group->Name()))) << said.toStdString();
+    EXPECT_TRUE(said.contains(GetText(300321).replace(QStringLiteral("|1"), QStringLiteral("\"Qty\""))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(GetText(300323).replace(QStringLiteral("|1"), QStringLiteral("\"Qty\""))))
+        << said.toStdString();
+    EXPECT_EQ(messages.seam->shown[0].style, MbIconExclamation);
+    EXPECT_FALSE(holder->IsFiltered());
+    EXPECT_EQ(holder->Count(), 4);
+}
+
 TEST_F(LabelGroupStateTest, TheClipboardKindNeverStoresAutoUpdate)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("Name\tCity\nAnna\tBern\nBernd\tBasel\n"));

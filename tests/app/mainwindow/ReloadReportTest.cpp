@@ -1,0 +1,179 @@
+// A refresh whose new records lack fields the group's filter, sort and
+// pictures use says what it dropped, whichever road read the records again:
+// the refresh command, the check before a print, the check of the file
+// given on the command line (told once the window is up).
+#include "DataRefreshFixture.h"
+
+#include "app/datasource/DataSource.h"
+#include "app/mainwindow/MainWindowState.h"
+#include "app/printing/PrintModeJob.h"
+#include "app/shell/Startup.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
+
+namespace KV_UNITY_ID {
+
+using namespace Quillmark5;
+using QuillmarkTest::DataRefreshTest;
+using QuillmarkTest::LinkSpec;
+
+namespace {
+
+class ReloadReportTest : public DataRefreshTest {
+protected:
+    // The group of shelf.csv filtered on Qty, sorted by it and with a
+    // picture bound to it; the file then loses its Qty column.
+    std::unique_ptr<MainWindow> JobThatLosesAField()
+    {
+        auto window = OpenTextJob(QStringLiteral("shelf"), 3, [](LinkSpec &link) { link.autoUpdate = true; });
+        const auto group = Group(*window, 1);
+        const auto holder = group->DataHolder();
+        holder->SetFilter(QStringLiteral("Qty\t0\t2"));
+        holder->SetIsFiltered(true);
+        holder->SetSort(QStringLiteral("Qty\t1"));
+        holder->SetIsSorted(true);
+        const auto photo = group->Graphics()->Add();
+        photo->SetDataMode(2);
+        photo->SetDataField(QStringLiteral("Qty"));
+        QuillmarkTest::SettingsSandbox::WriteBytes(Path(QStringLiteral("shelf.csv")), "Name\nRowA\nRowB\nRowC\n");
+        return window;
+    }
+};
+
+} // namespace
+
+TEST_F(ReloadReportTest, EveryRefreshSaysWhatTheNewRecordsDropped)
+{
+    struct Road {
+        const char *name;
+        // Reads the records again; returns what the window keeps to say
+        // once it is up (empty: nothing kept).
+        std::function<QString(MainWindow &)> refresh;
+        bool deferred;
+    };
+    const Road roads[] = {
+        {"refresh command",
+         [](MainWindow &w) {
+             QString error;
+             EXPECT_TRUE(w.Refresh().UpdateDataSource(Group(w, 1), false, error)) << error.toStdString();
+             return QString();
+         },
+         false},
+        {"before a print",
+         [](MainWindow &w) {
+             EXPECT_TRUE(w.Refresh().DataUpdateCheck(2));
+             return QString();
+         },
+         false},
+        {"the command-line file",
+         [](MainWindow &w) {
+             EXPECT_TRUE(w.Refresh().DataUpdateCheck(1));
+             return w.State().DeferredDataErrors;
+         },
+         true},
+    };
+    const auto fieldLine = [](int32_t id) { return GetText(id).replace(QStringLiteral("|1"), QStringLiteral("\"Qty\"")); };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        auto window = JobThatLosesAField();
+        messages_->shown.clear();
+        if (!road.deferred)
+            messages_->Answer(MrOk);
+        const QString kept = road.refresh(*window);
+
+        QString said;
+        if (road.deferred) {
+            EXPECT_TRUE(messages_->shown.empty());
+            said = kept;
+        } else {
+            ASSERT_EQ(messages_->shown.size(), 1u);
+            EXPECT_EQ(messages_->shown[0].style, MbIconExclamation);
+            said = messages_->shown[0].text;
+        }
+        // The group, and each dropped setting with its field and what it
+        // means for the records.
+        EXPECT_TRUE(said.startsWith(GetText(300320).replace(QStringLiteral("|1"), QStringLiteral("shelf"))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(fieldLine(300321))) << said.toStdString();
+        EXPECT_TRUE(said.contains(fieldLine(300323))) << said.toStdString();
+        EXPECT_TRUE(said.contains(fieldLine(300325))) << said.toStdString();
+
+        const auto holder = Group(*window, 1)->DataHolder();
+        EXPECT_FALSE(holder->IsFiltered());
+        EXPECT_FALSE(holder->IsSorted());
+        EXPECT_EQ(holder->Count(), 3);
+    }
+}
+
+// A refresh that keeps every field the group uses says nothing.
+TEST_F(ReloadReportTest, ARefreshThatKeepsTheFieldsSaysNothing)
+{
+    auto window = OpenTextJob(QStringLiteral("shelf"), 3);
+    const auto holder = Group(*window, 1)->DataHolder();
+    holder->SetFilter(QStringLiteral("Qty\t0\t2"));
+    holder->SetIsFiltered(true);
+    QString error;
+    EXPECT_TRUE(window->Refresh().UpdateDataSource(Group(*window, 1), false, error)) << error.toStdString();
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_TRUE(holder->IsFiltered());
+    EXPECT_EQ(holder->Recordset()->RecordCount(), 1);
+}
+
+// A job whose group keeps records from a data file that is gone says so
+// once when it opens, naming the group, the file and that the records kept
+// in the job are used; a print from the command line says it too and still
+// prints them.
+TEST_F(ReloadReportTest, AMissingDataFileIsSaidOnceWhenTheJobOpens)
+{
+    LinkSpec link;
+    link.name = QStringLiteral("Stock");
+    link.file = Path(QStringLiteral("gone.csv"));
+    link.autoUpdate = false;
+    link.storedRecords = 2;
+    const QString job = WriteLinkedJob(QStringLiteral("stock.lpa"), {link});
+    const QString said = GetText(300326)
+                             .replace(QStringLiteral("|1"), QStringLiteral("Stock"))
+                             .replace(QStringLiteral("|2"), QDir::toNativeSeparators(link.file))
+                             .replace(QStringLiteral("|3"), QStringLiteral("2"));
+    struct Road {
+        const char *name;
+        bool commandLine;
+    };
+    for (const Road road : {Road{"opened in the window", false}, Road{"the file given at start", true}}) {
+        SCOPED_TRACE(road.name);
+        messages_->shown.clear();
+        if (!road.commandLine)
+            messages_->Answer(MrOk);
+        auto window = StartedWindow();
+        ASSERT_NE(window->Session().LoadFile(job, road.commandLine, false), 0);
+        if (road.commandLine) {
+            EXPECT_TRUE(messages_->shown.empty());
+            EXPECT_EQ(window->State().DeferredDataErrors, said);
+        } else {
+            ASSERT_EQ(messages_->shown.size(), 1u);
+            EXPECT_EQ(messages_->shown[0].text, said);
+            EXPECT_EQ(messages_->shown[0].style, MbIconExclamation);
+        }
+        // A print later says nothing more: it was said once.
+        messages_->shown.clear();
+        EXPECT_TRUE(window->Refresh().DataUpdateCheck(2));
+        EXPECT_TRUE(messages_->shown.empty());
+        EXPECT_EQ(Names(*window, 1), (QStringList{"stored1", "stored2"}));
+    }
+
+    SCOPED_TRACE("printed from the command line");
+    messages_->shown.clear();
+    messages_->Answer(MrOk);
+    QString err;
+    QTextStream stream(&err);
+    const int status = RunPrintMode(job, stream, [&](PrintModeJob &printJob) {
+        printJob.Control()->PrintSettings()->SetDeviceName(kvLabelPrinter5::PdfPrinterName());
+        printJob.Control()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("printed.pdf")));
+    });
+    EXPECT_EQ(status, 0) << err.toStdString();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, said);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("printed.pdf"))));
+}
+
+} // namespace KV_UNITY_ID
