@@ -226,7 +226,7 @@ TEST_P(SettingsKill, LockOfAKilledWriterDoesNotHoldTheNextWrite)
                 file.setFileTime(QDateTime::currentDateTime().addMSecs(-c.ageMs), QFileDevice::FileModificationTime));
         } else {
             // A child takes the lock and dies holding it.
-            const pid_t child = testsupport::ForkBoundedChild(600);
+            const pid_t child = testsupport::ForkCopyForKillTest(600);
             if (child == 0) {
                 QLockFile held(lock);
                 _exit(held.tryLock(0) ? 0 : 1);
