@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace {
 
 // What a started child is told: "<test>\t<call>\t<parent pid>\t<seconds>\t<report descriptor>".
 constexpr char kChildVariable[] = "KV_BOUNDED_CHILD";
+// The values the parent hands over (SameInChild): name \x1f value \x1e ...
+constexpr char kSharedVariable[] = "KV_BOUNDED_CHILD_SHARED";
 // Where the child finds its end of the report pipe.
 constexpr int kChildReportFd = 10;
 // What the child may take to start and run its test again up to its call,
@@ -69,9 +72,34 @@ ChildRole &Role()
 // the test's start, in the parent as in the child that runs it again.
 class CallCounter : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo &) override { calls = 0; }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        calls = 0;
+        shared.clear();
+    }
     int calls = 0;
+    // What this test hands its children (SameInChild), encoded.
+    std::string shared;
 };
+
+// The values the parent handed over, in a child.
+const std::map<std::string, std::string> &SharedByParent()
+{
+    static const std::map<std::string, std::string> values = [] {
+        std::map<std::string, std::string> m;
+        const char *text = std::getenv(kSharedVariable);
+        for (std::string rest = text ? text : ""; !rest.empty();) {
+            const std::string::size_type end = rest.find('\x1e');
+            const std::string entry = rest.substr(0, end);
+            const std::string::size_type split = entry.find('\x1f');
+            if (split != std::string::npos)
+                m[entry.substr(0, split)] = entry.substr(split + 1);
+            rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
+        }
+        return m;
+    }();
+    return values;
+}
 
 CallCounter &Counter()
 {
@@ -118,10 +146,14 @@ pid_t StartChild(unsigned seconds, const std::string &test, int call, int *repor
     const std::string variable = std::string(kChildVariable) + '=' + role;
     std::vector<char *> envp;
     const size_t nameLength = std::strlen(kChildVariable);
+    const size_t sharedLength = std::strlen(kSharedVariable);
     for (char **e = environ; *e; ++e)
-        if (std::strncmp(*e, kChildVariable, nameLength) != 0 || (*e)[nameLength] != '=')
+        if ((std::strncmp(*e, kChildVariable, nameLength) != 0 || (*e)[nameLength] != '=')
+            && (std::strncmp(*e, kSharedVariable, sharedLength) != 0 || (*e)[sharedLength] != '='))
             envp.push_back(*e);
     envp.push_back(const_cast<char *>(variable.c_str()));
+    const std::string shared = std::string(kSharedVariable) + '=' + Counter().shared;
+    envp.push_back(const_cast<char *>(shared.c_str()));
     envp.push_back(nullptr);
     // Its standard output is the null device: the test's report of its
     // second run would only repeat the parent's.
@@ -159,6 +191,17 @@ pid_t ForkBoundedChild(unsigned seconds, int *report)
         return 0;
     }
     return StartChild(seconds, std::string(test->test_suite_name()) + '.' + test->name(), call, report);
+}
+
+std::string SameInChild(const std::string &name, const std::string &value)
+{
+    if (Role().isChild) {
+        const auto &values = SharedByParent();
+        const auto it = values.find(name);
+        return it == values.end() ? value : it->second;
+    }
+    Counter().shared += name + '\x1f' + value + '\x1e';
+    return value;
 }
 
 void EnterBoundedChild()

@@ -22,6 +22,7 @@
 // and fails with the test's own words.
 #pragma once
 
+#include <string>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -35,6 +36,12 @@ namespace testsupport {
 // child.
 pid_t ForkBoundedChild(unsigned seconds, int *report = nullptr);
 inline constexpr pid_t kEarlierCallInChild = -2;
+
+// A value the test made at run time that its child must take as it is
+// rather than make again (a path in the parent's temporary folder, say): in
+// the parent `value`, handed to the children it starts after this call in
+// the same test; in a child the parent's value under `name`.
+std::string SameInChild(const std::string &name, const std::string &value);
 
 // For the shared test main: in a child that ForkBoundedChild started, ties
 // its life to the parent's before the test runs again; after the tests have
