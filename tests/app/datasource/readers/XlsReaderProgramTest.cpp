@@ -113,4 +113,28 @@ TEST(XlsReaderProgram, TwoHundredLoadsHoldWhileOtherThreadsAllocateAndConvertTex
                 static_cast<long long>(clock.elapsed()), static_cast<long long>(slowestMs), rounds.load());
 }
 
+// The reading program opens FreeXL itself: one it cannot load is named in
+// the load's description, as the other readers name theirs.
+TEST(XlsReaderProgram, AFreeXlItCannotLoadIsNamed)
+{
+    QTemporaryDir dir;
+    // Found first by the loader, and no library at all.
+    WriteTempFile(dir, QStringLiteral(KV_SONAME_FREEXL), QByteArray("not a shared library"));
+    const QByteArray saved = qgetenv("LD_LIBRARY_PATH");
+    const bool wasSet = qEnvironmentVariableIsSet("LD_LIBRARY_PATH");
+    qputenv("LD_LIBRARY_PATH", QFile::encodeName(dir.path()));
+    XlsWorkbook book;
+    QString description;
+    const bool opened = book.OpenFile(FixturePath(QStringLiteral("people.xls")), description);
+    if (wasSet)
+        qputenv("LD_LIBRARY_PATH", saved);
+    else
+        qunsetenv("LD_LIBRARY_PATH");
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("The library " KV_SONAME_FREEXL " cannot be loaded (")))
+        << description.toStdString();
+    // And the next load, with the library back, reads.
+    EXPECT_TRUE(book.OpenFile(FixturePath(QStringLiteral("people.xls")), description)) << description.toStdString();
+}
+
 } // namespace KV_UNITY_ID
