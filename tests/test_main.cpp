@@ -7,6 +7,8 @@
 // never share a settings file, a log, a lock or a channel socket, and no
 // test sees what another left in the user's folders. A test program that a
 // test starts as its child keeps the folders its parent gave it.
+#include "support/BoundedChild.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,7 @@ int main(int argc, char **argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     const std::unique_ptr<QTemporaryDir> userFolders = GiveOwnUserFolders();
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::EnterBoundedChild();
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::LeaveBoundedChild(RUN_ALL_TESTS());
 }

@@ -158,7 +158,7 @@ TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
 
     // How long a saving child lives when it is not killed (fork to exit).
     auto saveInChild = [&]() -> pid_t {
-        const pid_t child = testsupport::ForkBoundedChild(600);
+        const pid_t child = testsupport::ForkCopyForKillTest(600);
         if (child == 0) {
             QVariant t(path);
             const int32_t saved = SaveLabelFile(newJob, t, kSaveType);

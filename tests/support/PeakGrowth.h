@@ -1,7 +1,7 @@
 // How far a piece of work raises the peak resident size, measured in a
 // child process so that what the test process already holds does not hide
-// it. The work runs in the forked child; its result says whether it gave
-// what it should.
+// it. The work runs in the child (the test program started again, see
+// BoundedChild.h); its result says whether it gave what it should.
 #pragma once
 
 #include "support/BoundedChild.h"
@@ -24,27 +24,22 @@ inline long PeakKb()
 // did not report (or ran past `seconds`).
 inline long PeakGrowthInChildKb(const std::function<bool()> &work, unsigned seconds = 900)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
+    int report = -1;
+    const pid_t pid = ForkBoundedChild(seconds, &report);
+    if (pid == kEarlierCallInChild)
+        return 0;
+    if (pid < 0)
         return -2;
-    const pid_t pid = ForkBoundedChild(seconds);
-    if (pid < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return -2;
-    }
     if (pid == 0) {
-        ::close(fds[0]);
         const long before = PeakKb();
         const long grown = work() ? PeakKb() - before : -1;
-        const ssize_t written = ::write(fds[1], &grown, sizeof grown);
+        const ssize_t written = ::write(report, &grown, sizeof grown);
         ::_exit(written == sizeof grown ? 0 : 1);
     }
-    ::close(fds[1]);
     long grownKb = -2;
-    if (::read(fds[0], &grownKb, sizeof grownKb) != ssize_t(sizeof grownKb))
+    if (::read(report, &grownKb, sizeof grownKb) != ssize_t(sizeof grownKb))
         grownKb = -2;
-    ::close(fds[0]);
+    ::close(report);
     int status = 0;
     ::waitpid(pid, &status, 0);
     return grownKb;

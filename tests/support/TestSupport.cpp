@@ -53,7 +53,7 @@ ToolResult RunForked(const QString &program, const QStringList &args, int timeou
     }
     // At least the time given, in whole seconds; none for a run without a
     // limit.
-    const pid_t pid = ForkBoundedChild(timeoutMs < 0 ? 0u : static_cast<unsigned>(timeoutMs / 1000) + 1u);
+    const pid_t pid = ForkForExec(timeoutMs < 0 ? 0u : static_cast<unsigned>(timeoutMs / 1000) + 1u);
     if (pid == 0) {
         const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         ::dup2(null, 0);

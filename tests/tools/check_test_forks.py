@@ -1,11 +1,20 @@
 #!/usr/bin/python3
-"""Every child a test forks goes through testsupport::ForkBoundedChild
-(tests/support/BoundedChild.h), which ties the child's life to the test's:
-a child that outlives a test ended at its time limit holds the test
-runner's output open, and the runner then waits for it without end and
-without naming the test. Lists the other forks and fails if there are any.
+"""No code forks a copy of a threaded program to run work in it.
 
-    check_test_forks.py TESTS_FOLDER
+The test programs and the programs themselves have threads: in a forked
+copy of such a process only exec may run (a lock another thread held at the
+fork is never released in the copy, which then hangs). So
+
+- the programs' own code (app/, updater/, platform/, engine/) forks nothing:
+  it starts a program of its own (posix_spawn, QProcess);
+- a test starts its child through testsupport::ForkBoundedChild, which
+  starts the test program again, or forks only to exec
+  (testsupport::ForkForExec); both tie the child's life to the test's
+  (tests/support/BoundedChild.h). The only fork is in BoundedChild.cpp.
+
+Lists the other forks and fails if there are any.
+
+    check_test_forks.py TESTS_FOLDER [PROGRAM_FOLDER...]
 """
 import pathlib
 import re
@@ -14,25 +23,28 @@ import sys
 FORK = re.compile(r"(?<![A-Za-z0-9_])(?:::)?v?fork\s*\(\s*\)")
 
 
-def stray_forks(root):
+def stray_forks(root, allowed=()):
     found = []
     for path in sorted(root.rglob("*")):
-        if path.suffix not in (".cpp", ".h") or path.name == "BoundedChild.h":
+        if path.suffix not in (".cpp", ".h", ".c") or path.name in allowed:
             continue
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             code = line.split("//", 1)[0]
             if FORK.search(code):
-                found.append(f"{path.relative_to(root)}:{number}: {line.strip()}")
+                found.append(f"{path}:{number}: {line.strip()}")
     return found
 
 
 def main():
-    root = pathlib.Path(sys.argv[1])
-    found = stray_forks(root)
+    tests = pathlib.Path(sys.argv[1])
+    found = stray_forks(tests, allowed=("BoundedChild.cpp",))
+    for folder in sys.argv[2:]:
+        found += stray_forks(pathlib.Path(folder))
     for entry in found:
         print(entry)
     if found:
-        print("fork through testsupport::ForkBoundedChild (tests/support/BoundedChild.h) instead")
+        print("in tests, start a child through testsupport::ForkBoundedChild or ForkForExec "
+              "(tests/support/BoundedChild.h); in the programs, start a program with posix_spawn or QProcess")
         return 1
     return 0
 

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <functional>
 
 namespace KV_UNITY_ID {
@@ -44,6 +45,32 @@ QString StoppedSwapListing(const InstallSandbox &box, int others)
 
 constexpr int64_t kMiB = int64_t(1) << 20;
 
+// Temporary folders (the sandbox's) in memory where the system offers it:
+// a rollback flushes the install folder to disk after each of its 100,001
+// entries, which on a busy disk takes minutes and proves nothing more than
+// the same rollback in memory.
+class TemporaryFoldersInMemory {
+public:
+    TemporaryFoldersInMemory() : saved_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            qputenv("TMPDIR", "/dev/shm");
+    }
+    ~TemporaryFoldersInMemory()
+    {
+        if (had_)
+            qputenv("TMPDIR", saved_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporaryFoldersInMemory(const TemporaryFoldersInMemory &) = delete;
+    TemporaryFoldersInMemory &operator=(const TemporaryFoldersInMemory &) = delete;
+
+private:
+    QByteArray saved_;
+    bool had_;
+};
+
 } // namespace
 
 TEST(UpdaterBounds, ReadsFollowTheMemoryBudget)
@@ -63,6 +90,7 @@ TEST(UpdaterBounds, ReadsFollowTheMemoryBudget)
     const std::vector<Case> cases = {
         {"journal of 100,001 files, 5 MB", 0,
          [] {
+             const TemporaryFoldersInMemory memory;
              InstallSandbox box;
              StoppedSwapListing(box, 100000);
              const bool done = FinishInterruptedInstalls(box.Install());
@@ -73,6 +101,7 @@ TEST(UpdaterBounds, ReadsFollowTheMemoryBudget)
         // while they are read, and the program stays as it is.
         {"journal of more files than the budget holds", 0,
          [] {
+             const TemporaryFoldersInMemory memory;
              InstallSandbox box;
              const QString staging = StoppedSwapListing(box, 100000);
              const BudgetGuard justTheFile(QFileInfo(staging + "/journal").size() + kMiB);
@@ -84,6 +113,7 @@ TEST(UpdaterBounds, ReadsFollowTheMemoryBudget)
          false},
         {"journal larger than the budget", 1 * kMiB,
          [] {
+             const TemporaryFoldersInMemory memory;
              InstallSandbox box;
              StoppedSwapListing(box, 20000);
              const bool done = FinishInterruptedInstalls(box.Install());
@@ -110,8 +140,10 @@ TEST(UpdaterBounds, ReadsFollowTheMemoryBudget)
         timer.start();
         EXPECT_EQ(c.read(), c.accepted);
         // Only a hang passes this: the longest case (a rollback of 100,001
-        // files) takes about ten seconds.
+        // files) takes under a second with its sandbox in memory, seven on
+        // an idle disk.
         EXPECT_LT(timer.elapsed(), 120000);
+        std::printf("%s: %lld ms\n", c.what, static_cast<long long>(timer.elapsed()));
     }
 }
 

@@ -5,9 +5,11 @@
 #include "platform/DateSerial.h"
 #include "platform/LazyLibrary.h"
 #include "platform/MemoryBudget.h"
+#include "platform/SpawnProgram.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <freexl.h>
@@ -16,24 +18,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_XLS_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_XLS_SANITIZED 1
-#endif
-#ifdef KV_XLS_SANITIZED
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace Quillmark5::readers {
 
@@ -47,12 +36,9 @@ int64_t XlsMaxTransferBytes()
     return platform::MemoryBudget();
 }
 
-namespace {
-// FreeXL opened the file but found no sheet in it (a workbook always has
-// one): it drops them all when a text in the string table runs over more
-// than two of its records (or misreads that text and the ones after it).
-constexpr int32_t kXlsNoSheets = -1001;
+static_assert(kXlsMaxSheetRows == kSheetMaxRows);
 
+namespace {
 // What FreeXL reads of a long text, and what to do about a longer one.
 QString LongTextLimit()
 {
@@ -120,156 +106,7 @@ QString FreeXlErrorText(int code)
 
 namespace {
 
-// The records the reading child writes to the pipe (native byte order):
-//   'E' int32        FreeXL failed to open the file
-//   'P'              the workbook is protected by a password
-//   'M' u32          the date system: 1904, else 1900
-//   'N' u32 bytes    a sheet name (UTF-8)
-//   'S' u32          the cells of sheet n follow
-//   'F' int32        FreeXL failed on the current sheet (kXlsSheetTooLarge:
-//                    its range is beyond the limits)
-//   'C' u32 row, u16 column, u8 FreeXL type, then int32, double, or u32
-//                    length and the bytes of a text
-//   'X'              the end
-constexpr int32_t kXlsSheetTooLarge = -1000;
-// The most cells a sheet of the binary format has room for (65,536 rows of
-// 256 columns): a sheet that claims more is refused unread.
-constexpr int64_t kXlsMaxSheetCells = int64_t(65536) * 256;
-
-#define KV_FREEXL_FUNCTIONS(F)                                                                                         \
-    F(freexl_open)                                                                                                     \
-    F(freexl_get_info) F(freexl_get_worksheet_name) F(freexl_select_active_worksheet) F(freexl_worksheet_dimensions)   \
-        F(freexl_get_cell_value) F(freexl_close)
-
-struct FreeXlFunctions {
-    KV_FREEXL_FUNCTIONS(KV_LAZY_FUNCTION)
-    KV_LAZY_BINDER(FreeXlFunctions, KV_FREEXL_FUNCTIONS)
-};
-
-class XlsPipeWriter {
-public:
-    explicit XlsPipeWriter(int fd) : fd_(fd) {}
-    template <typename T> void Put(const T &value) { Bytes(&value, sizeof value); }
-    void Bytes(const void *p, size_t n)
-    {
-        buffer_.append(static_cast<const char *>(p), n);
-        if (buffer_.size() >= 1 << 16)
-            Flush();
-    }
-    void Text(const char *text)
-    {
-        const uint32_t n = text ? static_cast<uint32_t>(std::strlen(text)) : 0;
-        Put(n);
-        Bytes(text ? text : "", n);
-    }
-    void Flush()
-    {
-        size_t done = 0;
-        while (done < buffer_.size()) {
-            const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                _exit(3);
-            done += static_cast<size_t>(n);
-        }
-        buffer_.clear();
-    }
-
-private:
-    int fd_;
-    std::string buffer_;
-};
-
-// The child: FreeXL on the file, every sheet's cells to the pipe. Uses no Qt.
-[[noreturn]] void XlsChildMain(const FreeXlFunctions &x, const char *path, int fd)
-{
-#ifdef KV_XLS_SANITIZED
-    // A fault in FreeXL ends this child only (no crash report of the parent's).
-    __sanitizer_set_death_callback(nullptr);
-#endif
-    for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
-        std::signal(sig, SIG_DFL);
-    struct rlimit cpu = {kXlsReadTimeoutMs / 1000, kXlsReadTimeoutMs / 1000};
-    setrlimit(RLIMIT_CPU, &cpu);
-    XlsPipeWriter w(fd);
-    const void *handle = nullptr;
-    const int rc = x.freexl_open(path, &handle);
-    if (rc != FREEXL_OK) {
-        w.Put('E');
-        w.Put(int32_t(rc));
-        w.Flush();
-        _exit(0);
-    }
-    unsigned int value = 0;
-    if (x.freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED) {
-        w.Put('P');
-        w.Flush();
-        _exit(0);
-    }
-    unsigned int dateMode = 0;
-    if (x.freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode) == FREEXL_OK) {
-        w.Put('M');
-        w.Put(uint32_t(dateMode));
-    }
-    unsigned int count = 0;
-    if (x.freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
-        w.Put('E');
-        w.Put(kXlsNoSheets);
-        w.Flush();
-        _exit(0);
-    }
-    count = std::min(count, 4096u);
-    for (unsigned int i = 0; i < count; ++i) {
-        const char *name = nullptr;
-        w.Put('N');
-        w.Text(x.freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK ? name
-                                                                                                       : nullptr);
-    }
-    for (unsigned int i = 0; i < count; ++i) {
-        w.Put('S');
-        w.Put(uint32_t(i));
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        int sheetRc = x.freexl_select_active_worksheet(handle, static_cast<unsigned short>(i));
-        if (sheetRc == FREEXL_OK)
-            sheetRc = x.freexl_worksheet_dimensions(handle, &rows, &columns);
-        // A sheet that claims more than the format has room for is refused
-        // before any cell is sent; what the cells take is bounded as they
-        // are handed over, and the records by the load's memory budget.
-        if (sheetRc == FREEXL_OK
-            && (rows > static_cast<unsigned>(kSheetMaxRows) || int64_t(rows) * columns > kXlsMaxSheetCells))
-            sheetRc = kXlsSheetTooLarge;
-        for (unsigned int r = 0; sheetRc == FREEXL_OK && r < rows; ++r) {
-            for (unsigned short c = 0; sheetRc == FREEXL_OK && c < columns; ++c) {
-                FreeXL_CellValue v;
-                sheetRc = x.freexl_get_cell_value(handle, r, c, &v);
-                if (sheetRc != FREEXL_OK || v.type == FREEXL_CELL_NULL)
-                    continue;
-                w.Put('C');
-                w.Put(uint32_t(r));
-                w.Put(uint16_t(c));
-                w.Put(uint8_t(v.type));
-                if (v.type == FREEXL_CELL_INT)
-                    w.Put(int32_t(v.value.int_value));
-                else if (v.type == FREEXL_CELL_DOUBLE)
-                    w.Put(v.value.double_value);
-                else
-                    w.Text(v.value.text_value);
-            }
-        }
-        if (sheetRc != FREEXL_OK) {
-            w.Put('F');
-            w.Put(int32_t(sheetRc));
-        }
-    }
-    w.Put('X');
-    w.Flush();
-    x.freexl_close(handle);
-    _exit(0);
-}
-
-// Reads the child's records; false when they are malformed.
+// Reads the reading program's records; false when they are malformed.
 class XlsPipeReader {
 public:
     explicit XlsPipeReader(const QByteArray &data) : data_(data) {}
@@ -360,31 +197,48 @@ bool XlsDateCell(uint8_t type, const QByteArray &raw, bool date1904, SheetCell &
     return true;
 }
 
-// Runs the child on the file; its records, or false with a description.
-bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
+QString ReaderNotStartedText(const QString &why)
 {
-    // FreeXL is loaded here, before the fork: the child only calls it.
-    const FreeXlFunctions *freexl = platform::LoadFunctions<FreeXlFunctions>(KV_SONAME_FREEXL, &description);
-    if (!freexl)
-        return false;
+    return QStringLiteral("The workbook reader could not be started (%1).").arg(why);
+}
+
+// Starts the reading program on the file with its standard output on
+// `output`: its process id, or -1 with a description. Nothing but the
+// program's own start runs in the new process (a fork of this threaded
+// program could hang on a lock another thread held at the fork).
+pid_t StartXlsReader(const QString &path, int output, QString &description)
+{
+    const QString program = XlsReaderProgramPath();
+    const QByteArray program8 = QFile::encodeName(program);
     const QByteArray path8 = QFile::encodeName(path);
+    char *argv[] = {const_cast<char *>(program8.constData()), const_cast<char *>(path8.constData()), nullptr};
+    platform::SpawnDescriptors descriptors;
+    descriptors.output = output;
+    const pid_t pid = platform::SpawnProgram(argv, nullptr, descriptors);
+    if (pid < 0)
+        description = ReaderNotStartedText(program + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    return pid;
+}
+
+// Runs the reading program on the file; its records, or false with a
+// description.
+bool RunXlsReader(const QString &path, QByteArray &records, QString &description)
+{
+    if (platform::LazyLibrary::IsUnavailable(KV_SONAME_FREEXL)) {
+        description = platform::LazyLibrary::UnavailableText(KV_SONAME_FREEXL);
+        return false;
+    }
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
-        description = QStringLiteral("The workbook reader could not be started (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        description = ReaderNotStartedText(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    const pid_t pid = ::fork();
+    const pid_t pid = StartXlsReader(path, fds[1], description);
+    ::close(fds[1]);
     if (pid < 0) {
         ::close(fds[0]);
-        ::close(fds[1]);
-        description = QStringLiteral("The workbook reader could not be started (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    if (pid == 0) {
-        ::close(fds[0]);
-        XlsChildMain(*freexl, path8.constData(), fds[1]);
-    }
-    ::close(fds[1]);
     QDeadlineTimer deadline(kXlsReadTimeoutMs);
     bool overrun = false;
     bool tooLarge = false;
@@ -433,6 +287,15 @@ bool RunXlsChild(const QString &path, QByteArray &records, QString &description)
 
 } // namespace
 
+QString XlsReaderProgramPath()
+{
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void *>(&XlsReaderProgramPath), &self) || !self.dli_fname)
+        return QString::fromLatin1(kXlsReaderProgram);
+    const QDir libraries = QFileInfo(QFile::decodeName(self.dli_fname)).absoluteDir();
+    return QDir::cleanPath(libraries.absoluteFilePath(QStringLiteral("../bin/") + QLatin1StringView(kXlsReaderProgram)));
+}
+
 bool XlsWorkbook::OpenFile(const QString &path, QString &description)
 {
     sheets_.clear();
@@ -448,7 +311,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
         return false;
     }
     QByteArray records;
-    if (!RunXlsChild(path, records, description))
+    if (!RunXlsReader(path, records, description))
         return false;
     XlsPipeReader in(records);
     const QString damaged = QStringLiteral("The workbook is damaged: its reader stopped on it.");
@@ -459,6 +322,13 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
         char tag = 0;
         in.Get(tag);
         switch (tag) {
+        case 'L': {
+            QByteArray why;
+            in.Text(why);
+            description = QStringLiteral("The library %1 cannot be loaded (%2).")
+                              .arg(QString::fromLatin1(KV_SONAME_FREEXL), QString::fromLocal8Bit(why));
+            return false;
+        }
         case 'E': {
             int32_t rc = 0;
             in.Get(rc);

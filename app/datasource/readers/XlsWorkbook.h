@@ -1,11 +1,13 @@
 // Workbooks of the binary format (.xls, BIFF5 to BIFF8 in an OLE2 compound
 // file) through FreeXL. FreeXL is not safe on damaged files (fuzzing found
-// reads beyond its buffers while it opens them), so it runs in a child
-// process that hands the cells back through a pipe: a crash, a hang or an
-// excess there is a damaged workbook here, within a time and size limit.
+// reads beyond its buffers while it opens them), so it runs in a program of
+// its own (xlsreader/) that hands the cells back through a pipe: a crash, a
+// hang or an excess there is a damaged workbook here, within a time and size
+// limit.
 #pragma once
 
 #include "app/datasource/readers/SheetGrid.h"
+#include "app/datasource/readers/XlsRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,10 @@ private:
 // are the memory budget (platform::MemoryBudget).
 int64_t XlsMaxFileBytes();
 int64_t XlsMaxTransferBytes();
-inline constexpr int kXlsReadTimeoutMs = 60000;
+
+// The reading program: in the bin folder beside the lib folder that holds
+// the readers' library, in an install as in the build folder.
+QString XlsReaderProgramPath();
 
 // The longest text FreeXL reads in a cell, when it is the first of the
 // workbook's string table (two of its records): of one-byte characters

@@ -9,6 +9,8 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include "support/HangBound.h"
+
 #include <QStatusBar>
 #include <QTest>
 #include <QTextStream>
@@ -73,7 +75,7 @@ TEST_F(MainWindowTest, TerminationSignalsCloseTheWindowAsTheCloseBoxDoes)
             EXPECT_TRUE(window.isVisible()) << c.name;
             window.setEnabled(true);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible() || !messages_->shown.empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible() || !messages_->shown.empty(), testsupport::kHangMs);
         QTest::qWait(50);
         EXPECT_EQ(!window.isVisible(), c.closed) << c.name;
         ASSERT_EQ(messages_->shown.size(), c.answer ? 1u : 0u) << c.name;

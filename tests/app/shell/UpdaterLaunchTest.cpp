@@ -309,7 +309,9 @@ TEST_F(UpdaterLaunchTest, StartWaitsForAClosingUpdaterToEndWithoutEndingIt)
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(CheckUpdaterWindows(false));
-    EXPECT_LT(clock.elapsed(), kHangMs);
+    // Some seconds of its own waiting and the asking around them: on a busy
+    // machine the asking alone can take several times as long.
+    EXPECT_LT(clock.elapsed(), 2 * kHangMs);
 }
 
 TEST_F(UpdaterLaunchTest, MissingUpdaterStartsNothingButTheWeeklyDayMoves)

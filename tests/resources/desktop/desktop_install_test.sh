@@ -4,7 +4,8 @@
 # desktop-file-validate, the mime database built from the installed package
 # gives each label-file extension its type (xdg-mime, with XDG_DATA_DIRS on
 # the prefix), the icons are in place, and the print entry's Exec line, run
-# on a sample .lpa file, prints it to the PDF printer with exit status 0.
+# on a sample .lpa file, prints it to the PDF printer with exit status 0;
+# the .xls reading program is installed beside the main program.
 #
 # Usage: desktop_install_test.sh <build folder>
 set -euo pipefail
@@ -61,6 +62,16 @@ for entry_types in "Quillmark5.desktop:lpe lpa lpl" "Quillmark5-print.desktop:lp
   [ "$line" = "$want" ] || fail "$entry MimeType=$line"
 done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/quillmark5.svg" ] || fail "no program icon"
+
+# The .xls reading program sits beside the main program (the readers look
+# for it there) and reads a workbook: its records end with the end mark.
+reader="$prefix/bin/QuillmarkXlsReader"
+workbook="$(dirname "$0")/../../app/datasource/readers/fixtures/people.xls"
+if [ ! -x "$reader" ]; then
+  fail "no reading program $reader"
+elif [ "$("$reader" "$workbook" | tail -c 1)" != X ]; then
+  fail "the installed reading program did not read $workbook"
+fi
 
 # The print entry as a file manager runs it: Exec with %f replaced by the
 # quoted file, in a home of its own, without printer queues (the built-in

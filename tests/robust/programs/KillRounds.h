@@ -140,7 +140,7 @@ private:
     pid_t Fork()
     {
         std::fflush(nullptr);
-        const pid_t child = testsupport::ForkBoundedChild(600);
+        const pid_t child = testsupport::ForkCopyForKillTest(600);
         if (child == 0) {
             bool saved = false;
             try {

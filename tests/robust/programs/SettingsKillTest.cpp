@@ -226,10 +226,11 @@ TEST_P(SettingsKill, LockOfAKilledWriterDoesNotHoldTheNextWrite)
                 file.setFileTime(QDateTime::currentDateTime().addMSecs(-c.ageMs), QFileDevice::FileModificationTime));
         } else {
             // A child takes the lock and dies holding it.
+            const QString held = QString::fromStdString(testsupport::SameInChild("lock", lock.toStdString()));
             const pid_t child = testsupport::ForkBoundedChild(600);
             if (child == 0) {
-                QLockFile held(lock);
-                _exit(held.tryLock(0) ? 0 : 1);
+                QLockFile file(held);
+                _exit(file.tryLock(0) ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);

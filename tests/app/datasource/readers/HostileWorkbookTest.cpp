@@ -75,15 +75,14 @@ constexpr long long kProcessorTimeScale = kMemoryIsMeasured ? 1 : 30;
 ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral("Sheet1$"))
 {
     ChildLoad out;
-    int fds[2];
-    if (::pipe(fds) != 0)
+    int report = -1;
+    const pid_t pid = testsupport::ForkBoundedChild(900, &report);
+    if (pid < 0)
         return out;
-    const pid_t pid = testsupport::ForkBoundedChild(900);
     if (pid == 0) {
-        ::close(fds[0]);
         const long before = PeakKb();
         const qint64 cpuBefore = CpuMs();
-        QByteArray report;
+        QByteArray text;
         {
             cDataSource source;
             bool success = false;
@@ -93,7 +92,7 @@ ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral
             const auto rs = source.RsFile(file, table, false, 1, true, QString(), success,
                                           QString(), QString(), QString(), QString(), false, false, QString(), false,
                                           errMsg);
-            report = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
+            text = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
                          .arg(rs ? 1 : 0)
                          .arg(rs ? rs->RecordCount() : 0)
                          .arg(rs ? rs->Fields().Count() : 0)
@@ -102,10 +101,10 @@ ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral
                          .arg(errorText.isEmpty() ? errMsg : errorText)
                          .toUtf8();
         }
-        const char *p = report.constData();
-        qsizetype left = report.size();
+        const char *p = text.constData();
+        qsizetype left = text.size();
         while (left > 0) {
-            const ssize_t n = ::write(fds[1], p, size_t(left));
+            const ssize_t n = ::write(report, p, size_t(left));
             if (n <= 0)
                 break;
             p += n;
@@ -113,22 +112,21 @@ ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral
         }
         _exit(0);
     }
-    ::close(fds[1]);
-    QByteArray report;
+    QByteArray reported;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(report, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        report.append(buffer, n);
+        reported.append(buffer, n);
     }
-    ::close(fds[0]);
+    ::close(report);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const QStringList lines = QString::fromUtf8(report).split(u'\n');
+    const QStringList lines = QString::fromUtf8(reported).split(u'\n');
     if (lines.size() < 6)
         return out;
     out.finished = true;
@@ -182,7 +180,9 @@ TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
     };
     for (const auto &c : cases) {
         const ChildLoad load = LoadInChild(SeedPath(c.file));
-        ASSERT_TRUE(load.finished) << c.file << ": the load did not report back";
+        EXPECT_TRUE(load.finished) << c.file << ": the load did not report back";
+        if (!load.finished)
+            continue;
         EXPECT_EQ(load.loaded, c.expected == nullptr) << c.file << ": " << load.text.toStdString();
         if (c.expected)
             EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.file << ": " << load.text.toStdString();
@@ -349,7 +349,9 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         budget.Set(c.budget);
         const QString path = WriteTempFile(dir, QStringLiteral("counted.xlsx"), Workbook(c.cells, c.strings));
         const ChildLoad load = LoadInChild(path);
-        ASSERT_TRUE(load.finished) << c.what << ": the load did not report back";
+        EXPECT_TRUE(load.finished) << c.what << ": the load did not report back";
+        if (!load.finished)
+            continue;
         EXPECT_EQ(load.loaded, c.expected == nullptr) << c.what << ": " << load.text.toStdString();
         if (c.expected) {
             EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.what << ": " << load.text.toStdString();
@@ -411,7 +413,9 @@ TEST(HostileWorkbook, ManySheetsOrCellFormatsLoadInBoundedTime)
     for (const auto &c : cases) {
         const QString path = WriteTempFile(dir, QStringLiteral("formats.xlsx"), workbook(c.sheets, c.styles));
         const ChildLoad load = LoadInChild(path, QStringLiteral("S0$"));
-        ASSERT_TRUE(load.finished) << c.what << ": the load did not report back";
+        EXPECT_TRUE(load.finished) << c.what << ": the load did not report back";
+        if (!load.finished)
+            continue;
         EXPECT_TRUE(load.loaded) << c.what << ": " << load.text.toStdString();
         EXPECT_EQ(load.records, 1) << c.what;
         EXPECT_LT(load.milliseconds, 10000 * kProcessorTimeScale) << c.what;

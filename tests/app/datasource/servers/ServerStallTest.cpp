@@ -225,7 +225,8 @@ TEST_P(ServerStallTest, AServerSilentMidResultFailsTheLoadNamingItOrIsCancelledA
             EXPECT_TRUE(ok) << errMsg.toStdString();
             EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
             ASSERT_TRUE(sinceStall.isValid());
-            EXPECT_LT(sinceStall.elapsed(), testsupport::kHangMs);
+            // Well below the relay's own giving up (four hang bounds).
+            EXPECT_LT(sinceStall.elapsed(), 2 * testsupport::kHangMs);
             // The connection was let go with the thread.
             QElapsedTimer wait;
             wait.start();

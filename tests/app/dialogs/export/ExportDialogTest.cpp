@@ -17,6 +17,8 @@
 #include "engine/model/Geometrics.h"
 #include "engine/model/ImagePlus.h"
 
+#include "support/HangBound.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -266,7 +268,7 @@ TEST_F(ExportDialogTest, EachCaptionsAccessKeyReachesItsControl)
             dialog_->EscButton()->setFocus();
             QTest::keyClick(dialog_.get(), key.toLatin1() ? key.toLatin1() : 0, Qt::AltModifier);
             // A button's access key clicks it a moment later, as it shows pressed.
-            EXPECT_TRUE(QTest::qWaitFor(c.reached, 5000)) << caption.toStdString();
+            EXPECT_TRUE(QTest::qWaitFor(c.reached, testsupport::kHangMs)) << caption.toStdString();
         }
         dialog_->hide();
     }
