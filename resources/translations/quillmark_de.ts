@@ -4698,6 +4698,7 @@
     <message id="300464">
         <source>Redo |1</source>
         <translation>Wiederherstellen: |1</translation>
+    </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
         <translation>Die Datendatei der Etikettengruppe &quot;|1&quot; wurde nicht gefunden: |2. Die Gruppe verwendet die |3 im Auftrag gespeicherten Datensätze, bis die Datei wieder da ist.</translation>

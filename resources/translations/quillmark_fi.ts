@@ -4698,6 +4698,7 @@
     <message id="300464">
         <source>Redo |1</source>
         <translation>Tee uudelleen: |1</translation>
+    </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
         <translation>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</translation>
