@@ -154,6 +154,7 @@ struct Case {
     std::function<void(const QString &path)> make;
     std::function<QString(const QString &path)> work;
     Expect expect;
+    int64_t most = kBudget; // the growth of the peak allowed
 };
 
 // Makes every case's file in a child of its own (drawing large pictures
@@ -181,7 +182,7 @@ void RunCases(const std::vector<Case> &cases)
         const testsupport::ChildOutcome out = testsupport::RunUnderBudgetInChild(kBudget, [&] { return c.work(path); });
         ASSERT_TRUE(out.finished) << "the child did not report back";
         std::printf("%s: peak grew by %ld MB: %s\n", c.what, out.growthKb / 1024, qPrintable(out.text.left(300)));
-        EXPECT_TRUE(!kMemoryIsMeasured || out.growthKb * 1024 <= kBudget)
+        EXPECT_TRUE(!kMemoryIsMeasured || out.growthKb * 1024 <= c.most)
             << out.growthKb / 1024 << " MB, " << out.text.toStdString();
         const bool done = out.text == u"printed" || out.text.startsWith(u"loaded");
         if (c.expect == Expect::Done)
@@ -261,13 +262,20 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
     for (int i = 0; i < 200000; ++i)
         addresses += "Anna Berg " + QByteArray::number(i) + ";Hauptstrasse 12;Berlin;10115\r\n";
     const std::vector<Case> cases = {
-        // Its check passes, and the blanks are not held.
-        {"a sheet part of 120 MB of blanks around no cell", "blanks.xlsx",
+        // Its check passes, and the blanks are not held: the peak grows by
+        // far less than the part's size.
+        {"a sheet part of 80 MB of blanks around no cell", "blanks.xlsx",
+         [](const QString &path) {
+             WriteFile(path, WorkbookOfSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" +
+                                             QByteArray(80 * kMiB, ' ') + "</sheetData></worksheet>"));
+         },
+         Workbook, Expect::Either, 32 * kMiB},
+        {"a sheet part of 120 MB of blanks around no cell", "more-blanks.xlsx",
          [](const QString &path) {
              WriteFile(path, WorkbookOfSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" +
                                              QByteArray(120 * kMiB, ' ') + "</sheetData></worksheet>"));
          },
-         Workbook, Expect::Either},
+         Workbook, Expect::RefusedForMemory},
         {"a sheet of 20,000 rows of 8 texts", "rows.xlsx", workbook(SheetOfTexts(20000, 8, "Anna Berg")), Workbook,
          Expect::Done},
         {"a sheet of 2,000,000 one-letter cells", "cells.xlsx", workbook(SheetOfTexts(4000, 500, "x")), Workbook,
