@@ -1,6 +1,7 @@
 #include "platform/MemoryBudget.h"
 
 #include <QFile>
+#include <QLocale>
 #include <atomic>
 #include <unistd.h>
 
@@ -85,6 +86,16 @@ void SetMemoryBudget(int64_t bytes)
 int64_t MemoryBudgetPixels()
 {
     return MemoryBudget() / 4;
+}
+
+int64_t MemoryBudgetPicturePixels()
+{
+    return MemoryBudget() / kPictureBytesPerPixel;
+}
+
+QString MemoryFigureText(int64_t bytes)
+{
+    return QLocale::c().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
 }
 
 } // namespace platform

@@ -28,4 +28,19 @@ void SetMemoryBudget(int64_t bytes);
 // The pixels at four bytes each that fit the budget.
 int64_t MemoryBudgetPixels();
 
+// What a decoded picture holds for each of its pixels at its peak: the
+// image as its reader gives it and its copy in 32 bits while it is decoded,
+// and, while it is drawn, the image kept, a second decode of its bytes and
+// that decode's premultiplied copy: four images of four bytes.
+constexpr int64_t kPictureBytesPerPixel = 16;
+
+// The pixels of decoded pictures that fit the budget at
+// kPictureBytesPerPixel: what one picture, or all the pictures of one
+// label file together, may have.
+int64_t MemoryBudgetPicturePixels();
+
+// A figure of memory for a message: "1.5 GB", "256 MB" (C locale, two
+// decimals at most).
+QString MemoryFigureText(int64_t bytes);
+
 } // namespace platform

@@ -184,7 +184,7 @@ PictureDecodeLimits DecodeLimits()
 {
     PictureDecodeLimits limits = g_limits;
     if (limits.maxPixels <= 0)
-        limits.maxPixels = std::min<int64_t>(MemoryBudgetPixels(), std::numeric_limits<int32_t>::max());
+        limits.maxPixels = std::min<int64_t>(MemoryBudgetPicturePixels(), std::numeric_limits<int32_t>::max());
     return limits;
 }
 
@@ -217,7 +217,7 @@ void PictureDecodeBudget::Take(int64_t width, int64_t height)
 {
     const int64_t pixels = std::max<int64_t>(width, 0) * std::max<int64_t>(height, 0);
     if (pixels > left_)
-        throw PictureBudgetExceeded();
+        throw PictureBudgetExceeded(pixels);
     left_ -= pixels;
 }
 
@@ -293,6 +293,13 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
         return s.width() > limits.maxSide || s.height() > limits.maxSide ||
                int64_t(s.width()) * s.height() > limits.maxPixels;
     };
+    // Inside a budget, a picture refused for its pixels alone is a refusal
+    // the load reports with its figure, not a picture quietly left out.
+    const auto refuseForPixels = [&limits, budget](QSize s) {
+        const int64_t pixels = int64_t(s.width()) * s.height();
+        if (budget && s.width() <= limits.maxSide && s.height() <= limits.maxSide && pixels > limits.maxPixels)
+            throw PictureBudgetExceeded(pixels);
+    };
     // A PNG with a side longer than Qt's reader lets libpng take goes
     // through libpng directly; the limits hold for it all the same.
     const QSize pngSize = fmt == "png" ? PngHeaderSize(bytes) : QSize();
@@ -303,6 +310,7 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     const QSize announced = beyondReader ? pngSize : reader.size();
     const bool counted = announced.isValid() && !announced.isEmpty();
     if (counted) {
+        refuseForPixels(announced);
         if (tooLarge(announced))
             return {};
         if (budget)

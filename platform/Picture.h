@@ -27,8 +27,9 @@ constexpr int32_t kMaxPictureSide = (std::numeric_limits<int32_t>::max() - 31) /
 
 // The largest picture that is decoded; larger ones are refused before any
 // pixel memory is taken. The pixels follow the program's memory budget at
-// four bytes a pixel (never more than an int counts); a side may be as long
-// as a line of pixels can be.
+// what a picture holds for each pixel while it is decoded and drawn
+// (MemoryBudgetPicturePixels; never more than an int counts); a side may be
+// as long as a line of pixels can be.
 struct PictureDecodeLimits {
     int32_t maxSide = kMaxPictureSide; // pixels, each of width and height
     int64_t maxPixels = 0;             // width x height; 0: what the memory budget holds
@@ -45,7 +46,8 @@ void SetDecodeLimits(const PictureDecodeLimits &limits);
 // format name ("bmp", "gif", "jpeg", "png", "tiff", "ico", "cur"), empty on
 // failure. The result is Format_ARGB32 when the image has an alpha channel,
 // otherwise Format_RGB32. Inside a PictureDecodeBudget an image that would
-// pass the budget throws PictureBudgetExceeded before it is decoded.
+// pass the budget, or has more pixels than the limits allow, throws
+// PictureBudgetExceeded before it is decoded.
 QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format = nullptr);
 
 // The format name of image-file bytes from their first bytes (as for
@@ -56,10 +58,19 @@ QByteArray DetectImageFormat(const QByteArray &bytes);
 // JPEG, GIF, icons and cursors); the others come only in the stream form.
 bool IsPictureLoaderFormat(const QByteArray &format);
 
-// Thrown by a decode inside a PictureDecodeBudget that would pass it.
+// Thrown by a decode inside a PictureDecodeBudget that would pass it, or
+// of a picture with more pixels than the decode limits allow; Pixels() are
+// those of the picture refused.
 class PictureBudgetExceeded : public std::runtime_error {
 public:
-    PictureBudgetExceeded() : std::runtime_error("picture decode budget exceeded") {}
+    explicit PictureBudgetExceeded(int64_t pixels = 0)
+        : std::runtime_error("picture decode budget exceeded"), pixels_(pixels)
+    {
+    }
+    int64_t Pixels() const { return pixels_; }
+
+private:
+    int64_t pixels_;
 };
 
 // Bounds the pixels that all decodes on this thread take together while it

@@ -267,6 +267,12 @@ QByteArray ConvertToUtf8(QByteArrayView bytes, SourceEncoding encoding)
         encoding == SourceEncoding::Cp1252 ? Utf8LengthOfCp1252(bytes) : 0);
 }
 
+// What one field holds while the record set is made, beside its name's
+// characters: its part of the first line, its name in the list and in the
+// set of names taken, its definition and its column in the record set.
+// A line of 1,500,000 empty parts measured about 700 bytes a field.
+constexpr int64_t kHeldPerField = 1024;
+
 // The names of the fields: the header's, else F1, F2, ...; a name already
 // given gets underscores until it is new. The names and the fields they make
 // are counted against the load budget as they are made: a header of many
@@ -299,7 +305,7 @@ QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool u
             } while (taken.contains(longer));
             name = std::move(longer);
         }
-        held += int64_t(sizeof(platform::Field)) + 2 * (int64_t(name.size()) + 16);
+        held += kHeldPerField + 2 * int64_t(name.size());
         CheckLoadMemory(what, held);
         taken.insert(name);
         names.append(std::move(name));
@@ -695,12 +701,11 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     // As many fields as the first line has and the budget holds beside the
     // text; a line with more is refused before their names are made.
     const QString what = source.isEmpty() ? QStringLiteral("The text") : source;
-    constexpr int64_t kBytesPerField = int64_t(sizeof(platform::Field) + sizeof(QByteArrayView)) + 32;
-    const int64_t room = std::max<int64_t>(LoadMemoryBudget() - utf8.size(), 0) / kBytesPerField;
+    const int64_t room = std::max<int64_t>(LoadMemoryBudget() - utf8.size(), 0) / kHeldPerField;
     const qsizetype kept = qsizetype(std::min<int64_t>(room, std::numeric_limits<qsizetype>::max() - 1)) + 1;
     const qsizetype firstCount = parser.Next(parts, kept);
     if (firstCount > kept)
-        CheckLoadMemory(what, utf8.size() + int64_t(firstCount) * kBytesPerField);
+        CheckLoadMemory(what, utf8.size() + int64_t(firstCount) * kHeldPerField);
     const QStringList names = DelimitedFieldNames(parts, options.useHeader, what, utf8.size());
     const qsizetype fieldCount = names.size();
 

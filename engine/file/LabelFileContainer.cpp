@@ -13,6 +13,7 @@
 #include "platform/WriteFailure.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <algorithm>
@@ -177,11 +178,20 @@ QString StoredFileVersion(PropertyBag &bag)
 
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion)
 {
+    // Both reads of the load (staging and commit) share the decoded
+    // pictures and one pixel budget: what the memory budget holds of
+    // pictures decoded and drawn beside the file's bytes, which are held
+    // three times over (the image read, the entries of the bag, the
+    // pictures' bytes the job keeps).
+    constexpr int64_t kHeldPerFileByte = 3;
+    const int64_t fileBytes = source.metaType().id() == QMetaType::QString ? QFileInfo(source.toString()).size()
+                              : source.metaType().id() == QMetaType::QByteArray ? source.toByteArray().size()
+                                                                                : 0;
+    const int64_t held = kHeldPerFileByte * std::max<int64_t>(fileBytes, 0);
+    const int64_t pixelBudget =
+        std::max<int64_t>(platform::MemoryBudget() - held, 0) / platform::kPictureBytesPerPixel;
+    PictureBytes::DecodeSession pictures(pixelBudget);
     try {
-        // Both reads of the load (staging and commit) share the decoded
-        // pictures and one pixel budget: what the machine's memory budget
-        // holds at four bytes a pixel.
-        PictureBytes::DecodeSession pictures(platform::MemoryBudgetPixels());
         PropertyBag bag;
         const int type = source.metaType().id();
         if (type == QMetaType::QByteArray) {
@@ -229,9 +239,20 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
         if (e.Number() == platform::kErrInvalidFileFormat)
             throw;
         return 0;
-    } catch (const platform::PictureBudgetExceeded &) {
-        RaiseLibraryError(platform::kErrInvalidFileFormat);
-        return 0;
+    } catch (const platform::PictureBudgetExceeded &e) {
+        // The pictures decoded so far and the one refused, at what each
+        // pixel holds while it is decoded and drawn.
+        const int64_t taken = pixelBudget - pictures.PixelsLeft();
+        const QString what = source.metaType().id() == QMetaType::QString
+                                 ? QStringLiteral("The file \"%1\"").arg(source.toString())
+                                 : QStringLiteral("The label file image");
+        throw platform::ComError(
+            platform::kErrInvalidFileFormat, LibraryTitle(),
+            QStringLiteral("%1 needs at least %2 of memory for its pictures to be decoded and drawn; at most %3 of "
+                           "the memory this program may use can be used for them.")
+                .arg(what,
+                     platform::MemoryFigureText(held + (taken + e.Pixels()) * platform::kPictureBytesPerPixel),
+                     platform::MemoryFigureText(platform::MemoryBudget())));
     } catch (const std::exception &) {
         return 0;
     }

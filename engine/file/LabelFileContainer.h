@@ -86,7 +86,9 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType);
 // when nothing could be loaded. Raises 321 when the image holds another
 // identity or is damaged (a length, count or value that fails its check),
 // or when its pictures would decode more pixels than the memory budget
-// holds at four bytes a pixel (platform::MemoryBudgetPixels); then the job is left as it was. A path is read only when it names a
+// holds of pictures (platform::MemoryBudgetPicturePixels; the error's
+// description names the file and the memory they need); then the job is
+// left as it was. A path is read only when it names a
 // regular file. A loaded image's "FileVersion" ("Beta" when absent) goes to
 // `fileVersion` when given.
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion = nullptr);

@@ -53,7 +53,7 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
         xlsx_ = std::make_unique<XlsxWorkbook>();
         xlsx_->SetMemoryCheck(SheetLoadMemoryCheck());
         xlsx_->SetStop(&aborted_);
-        return xlsx_->Open(*bytes, description);
+        return xlsx_->Open(*bytes, description, path);
     }
     case SpreadsheetFormat::Xls: {
         xls_ = std::make_unique<XlsWorkbook>();

@@ -255,13 +255,20 @@ struct XlsxRelationship {
     QString target;
 };
 
+// What a refusal names: a part or table, and the file when there is one.
+QString OfFile(const QString &what, const QString &file)
+{
+    return file.isEmpty() ? what : QStringLiteral("%1 of the file \"%2\"").arg(what, file);
+}
+
 // Checks what a part would hold, `perByte` bytes for each byte it declares
 // it inflates to, before anything of it is inflated.
-void CheckPart(const ZipArchive &zip, const SheetMemoryCheck &check, const QString &part, double perByte)
+void CheckPart(const ZipArchive &zip, const SheetMemoryCheck &check, const QString &part, double perByte,
+               const QString &file)
 {
     const int64_t size = zip.DeclaredSize(part);
     if (size > 0)
-        check(QStringLiteral("The part %1").arg(part), int64_t(std::min(double(size) * perByte, 9e18)));
+        check(OfFile(QStringLiteral("The part %1").arg(part), file), int64_t(std::min(double(size) * perByte, 9e18)));
 }
 
 // The parts beside the sheets and the shared strings hold names and
@@ -269,23 +276,24 @@ void CheckPart(const ZipArchive &zip, const SheetMemoryCheck &check, const QStri
 constexpr double kHeldPerPartByte = 4;
 // A sheet's cells as the reader holds them: a cell with a value takes at
 // least 15 bytes of XML ("<c><v>1</v></c>") and sizeof(SheetCell) in the
-// grid; a text character one byte of XML and two of UTF-16.
-constexpr double kHeldPerSheetByte = double(sizeof(SheetCell)) / 15 + 0.5;
+// grid; a text character one byte of XML, one of the text read and two of
+// UTF-16.
+constexpr double kHeldPerSheetByte = std::max(double(sizeof(SheetCell)) / 15 + 0.5, 3.0);
 // A sheet streamed into the records holds no grid: a value takes at most
-// two bytes for each byte of its XML (a text character is one byte of XML
-// and at most two of storage; a number or date a dozen bytes of storage for
-// at least fifteen of XML). The exact need is checked again from the first
-// pass's counts before any record is built.
-constexpr double kHeldPerStreamedSheetByte = 2;
+// three bytes for each byte of its XML (a text character is one byte of XML,
+// one of the text read and at most two of storage; a number or date a dozen
+// bytes of storage for at least fifteen of XML). The exact need is checked
+// again from the first pass's counts before any record is built.
+constexpr double kHeldPerStreamedSheetByte = 3;
 
 std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const SheetMemoryCheck &check,
-                                                const QString &sourcePart)
+                                                const QString &sourcePart, const QString &file)
 {
     std::vector<XlsxRelationship> rels;
     const QString relsPart = RelationshipsOf(sourcePart);
     if (!zip.Has(relsPart))
         return rels;
-    CheckPart(zip, check, relsPart, kHeldPerPartByte);
+    CheckPart(zip, check, relsPart, kHeldPerPartByte, file);
     XlsxXml xml(zip, relsPart);
     while (xml.Next()) {
         if (xml.IsStart(u"Relationship") && xml.Attr(QLatin1StringView("TargetMode")) != u"External")
@@ -357,17 +365,18 @@ bool XlsxWorkbook::OpenFile(const QString &path, QString &description)
         description = FileCannotBeOpenedText(path);
         return false;
     }
-    return Open(*bytes, description);
+    return Open(*bytes, description, path);
 }
 
-bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
+bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description, const QString &file)
 {
+    file_ = file;
     sheets_.clear();
     if (!zip_.OpenBytes(bytes, description))
         return false;
     try {
         QString workbookPart;
-        for (const auto &rel : ReadRelationships(zip_, check_, QString()))
+        for (const auto &rel : ReadRelationships(zip_, check_, QString(), file_))
             if (rel.type.endsWith(QLatin1StringView("/officeDocument")))
                 workbookPart = rel.target;
         if (workbookPart.isEmpty())
@@ -376,7 +385,7 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
             description = QStringLiteral("The file holds no workbook.");
             return false;
         }
-        const auto rels = ReadRelationships(zip_, check_, workbookPart);
+        const auto rels = ReadRelationships(zip_, check_, workbookPart, file_);
         QHash<QString, const XlsxRelationship *> relsById; // the last of an id counts
         for (const auto &rel : rels) {
             if (rel.type.endsWith(QLatin1StringView("/styles")))
@@ -385,7 +394,7 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description)
                 sharedStringsPart_ = rel.target;
             relsById.insert(rel.id, &rel);
         }
-        CheckPart(zip_, check_, workbookPart, kHeldPerPartByte);
+        CheckPart(zip_, check_, workbookPart, kHeldPerPartByte, file_);
         XlsxXml xml(zip_, workbookPart);
         int position = 0;
         while (xml.Next()) {
@@ -432,7 +441,7 @@ void XlsxWorkbook::LoadStyles()
         stylesLoaded_ = true;
         return;
     }
-    CheckPart(zip_, check_, stylesPart_, kHeldPerPartByte);
+    CheckPart(zip_, check_, stylesPart_, kHeldPerPartByte, file_);
     XlsxXml xml(zip_, stylesPart_);
     // Whether each custom format shows a date, looked up by its id (a later
     // definition of an id replaces an earlier one).
@@ -486,7 +495,7 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
         QString text = XlsxUnescape(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
         held += kHeldPerString + 2 * text.size();
         if (held > checkedAt) {
-            check_(QStringLiteral("The table of shared strings"), held);
+            check_(OfFile(QStringLiteral("The table of shared strings"), file_), held);
             checkedAt = held * 2;
         }
         sharedStrings_.push_back(std::move(text));
@@ -756,7 +765,7 @@ QString XlsxWorkbook::SheetPart(int index, double perByte)
         RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
     LoadStyles();
     const QString part = sheets_[index].part;
-    CheckPart(zip_, check_, part, perByte);
+    CheckPart(zip_, check_, part, perByte, file_);
     return part;
 }
 
@@ -871,7 +880,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     // What the records hold, and the copy a load makes of them, beside what
     // the first pass keeps.
     const int64_t kept = int64_t(sharedTexts.size() * sizeof(sharedTexts[0]) + header.size() * sizeof(SheetCell));
-    check_(QStringLiteral("The sheet %1").arg(name), kept + 2 * SheetRecordBytes(kinds, characters, records));
+    check_(OfFile(QStringLiteral("The sheet %1").arg(name), file_), kept + 2 * SheetRecordBytes(kinds, characters, records));
     sharedTexts = {};
 
     std::vector<QString> names(static_cast<size_t>(width));

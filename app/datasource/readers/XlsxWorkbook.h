@@ -34,8 +34,9 @@ public:
     void SetStop(const std::atomic<bool> *stop) { stop_ = stop; }
 
     // Opens the workbook in bytes: the container, the workbook part and its
-    // relationships. False with a description when it is no workbook.
-    bool Open(const QByteArray &bytes, QString &description);
+    // relationships. False with a description when it is no workbook. The
+    // file the bytes were read from, when given, is named by refusals.
+    bool Open(const QByteArray &bytes, QString &description, const QString &file = QString());
     // The same for a file.
     bool OpenFile(const QString &path, QString &description);
 
@@ -66,6 +67,7 @@ private:
         QString part;
     };
     ZipArchive zip_;
+    QString file_; // the file opened, named by refusals; empty for bytes
     const std::atomic<bool> *stop_ = nullptr;
     std::vector<SheetEntry> sheets_;
     QString stylesPart_;

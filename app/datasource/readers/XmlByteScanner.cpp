@@ -207,11 +207,14 @@ XmlByteScanner::Token XmlByteScanner::Next()
         const char *p = buf_.data() + pos_;
         if (*p != '<') {
             const auto *lt = static_cast<const char *>(std::memchr(p, '<', end_ - pos_));
-            if (!lt && !eof_) {
+            // A long text comes in pieces, so that what is held is a piece
+            // of it, not the whole (a part of nothing but blanks, say).
+            const size_t piece = lt || eof_ || end_ - pos_ < kFirstBuffer / 2 ? 0 : TextPieceEnd();
+            if (!lt && !eof_ && piece == 0) {
                 Fill();
                 continue;
             }
-            const size_t stop = lt ? size_t(lt - buf_.data()) : end_;
+            const size_t stop = lt ? size_t(lt - buf_.data()) : piece ? piece : end_;
             text_ = QByteArrayView(p, qsizetype(stop - pos_));
             if (depth_ == 0) {
                 for (const char c : text_)
@@ -237,6 +240,35 @@ XmlByteScanner::Token XmlByteScanner::Next()
         if (token_ != Token::EndOfDocument)
             return token_;
     }
+}
+
+// Where a piece of the text from pos_ to end_ may end: before an entity
+// reference, a UTF-8 sequence or a CR LF pair that the bytes read may cut;
+// 0 when there is no such place.
+size_t XmlByteScanner::TextPieceEnd() const
+{
+    const char *b = buf_.data();
+    size_t cut = end_;
+    // An entity reference is at most a dozen bytes long.
+    for (size_t i = cut; i > pos_ && cut - i < 16; --i)
+        if (b[i - 1] == '&') {
+            if (!std::memchr(b + i, ';', cut - i))
+                cut = i - 1;
+            break;
+        }
+    if (cut > pos_ && (uint8_t(b[cut - 1]) & 0x80)) {
+        // Back to the first byte of the last sequence unless it is whole.
+        size_t lead = cut - 1;
+        while (lead > pos_ && (uint8_t(b[lead]) & 0xC0) == 0x80 && cut - lead < 4)
+            --lead;
+        const int n = Utf8Sequence(reinterpret_cast<const unsigned char *>(b + lead),
+                                   reinterpret_cast<const unsigned char *>(b + cut));
+        if (n <= 0 || lead + size_t(n) != cut)
+            cut = lead;
+    }
+    if (cut > pos_ && b[cut - 1] == '\r')
+        --cut;
+    return cut > pos_ ? cut : 0;
 }
 
 // Markup at pos_ ('<'): sets token_ and moves past it; a comment or

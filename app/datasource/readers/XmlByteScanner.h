@@ -8,8 +8,9 @@
 // declaration, an entity that is not one of the five predefined ones, tags
 // that do not match, a malformed tag or attribute, bytes that are no UTF-8,
 // control characters, content outside the root element, a part cut off,
-// elements nested more than 256 deep. It holds at most the longest token
-// of the part, and reads every byte once (the checksum is checked at the
+// elements nested more than 256 deep. It holds at most the longest tag,
+// comment or CDATA section of the part (a long text comes as several text
+// tokens), and reads every byte once (the checksum is checked at the
 // part's end). A part in UTF-16 or in another encoding its declaration
 // names is turned into UTF-8 first.
 #pragma once
@@ -75,6 +76,7 @@ private:
     enum class Parse { Done, More };
 
     bool Fill();
+    size_t TextPieceEnd() const;
     void Start();
     void ConvertRest(const QByteArray &encoding);
     Parse Markup();

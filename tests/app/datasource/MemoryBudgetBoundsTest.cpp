@@ -95,10 +95,11 @@ TEST(MemoryBudgetBounds, EveryBoundFollowsTheMemoryBudget)
     const std::vector<Case> cases = {
         {"picture file", [] { return kvLabelPrinter5::ImagePlus::MaxPictureFileBytes(); },
          [](int64_t b) { return b; }, 512 * kMiB},
+        // A picture holds four images of four bytes a pixel at its peak.
         {"pixels of a picture decoded", [] { return platform::DecodeLimits().maxPixels; },
-         [kIntMax](int64_t b) { return std::min(b / 4, kIntMax); }, int64_t(20000) * 20000},
-        {"pixels of a label file's pictures", [] { return platform::MemoryBudgetPixels(); },
-         [](int64_t b) { return b / 4; }, int64_t(256) * 1000 * 1000},
+         [kIntMax](int64_t b) { return std::min(b / 16, kIntMax); }, int64_t(20000) * 20000},
+        {"pixels of a label file's pictures", [] { return platform::MemoryBudgetPicturePixels(); },
+         [](int64_t b) { return b / 16; }, int64_t(256) * 1000 * 1000},
         {"pixels of a scan", [] { return Quillmark5::ScanLimits{}.maxPixels; }, [](int64_t b) { return b / 10; },
          int64_t(8192) * 8192},
         {"dBase table or memo file", [] { return Quillmark5::readers::DbaseMaxFileBytes(); },

@@ -12,7 +12,8 @@
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "app/datasource/readers/ZipArchive.h"
-#include "support/BoundedChild.h"
+#include "platform/MemoryBudget.h"
+#include "support/PeakInChild.h"
 #include "support/Sanitizers.h"
 
 #include <QTemporaryDir>
@@ -55,13 +56,6 @@ qint64 CpuMs()
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
-long PeakKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Under a sanitizer the growth of the peak says nothing about the reader:
 // the bounds on memory hold in the plain build.
 constexpr bool kMemoryIsMeasured = !testsupport::kUnderSanitizer;
@@ -71,71 +65,37 @@ constexpr bool kMemoryIsMeasured = !testsupport::kUnderSanitizer;
 constexpr long long kProcessorTimeScale = kMemoryIsMeasured ? 1 : 30;
 
 // Loads a sheet of the workbook through the data source in a child process
-// (a load gone wrong cannot take the test's memory with it).
+// (a load gone wrong cannot take the test's memory with it), under the
+// budget in force here.
 ChildLoad LoadInChild(const QString &file, const QString &table = QStringLiteral("Sheet1$"))
 {
     ChildLoad out;
-    int report = -1;
-    const pid_t pid = testsupport::ForkBoundedChild(900, &report);
-    if (pid < 0)
-        return out;
-    if (pid == 0) {
-        const long before = PeakKb();
+    const testsupport::ChildOutcome child = testsupport::RunUnderBudgetInChild(platform::MemoryBudget(), [&] {
         const qint64 cpuBefore = CpuMs();
-        QByteArray text;
-        {
-            cDataSource source;
-            bool success = false;
-            QString errMsg;
-            QString errorText;
-            auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
-            const auto rs = source.RsFile(file, table, false, 1, true, QString(), success,
-                                          QString(), QString(), QString(), QString(), false, false, QString(), false,
-                                          errMsg);
-            text = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
-                         .arg(rs ? 1 : 0)
-                         .arg(rs ? rs->RecordCount() : 0)
-                         .arg(rs ? rs->Fields().Count() : 0)
-                         .arg(PeakKb() - before)
-                         .arg(CpuMs() - cpuBefore)
-                         .arg(errorText.isEmpty() ? errMsg : errorText)
-                         .toUtf8();
-        }
-        const char *p = text.constData();
-        qsizetype left = text.size();
-        while (left > 0) {
-            const ssize_t n = ::write(report, p, size_t(left));
-            if (n <= 0)
-                break;
-            p += n;
-            left -= n;
-        }
-        _exit(0);
-    }
-    QByteArray reported;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(report, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        reported.append(buffer, n);
-    }
-    ::close(report);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    const QStringList lines = QString::fromUtf8(reported).split(u'\n');
-    if (lines.size() < 6)
+        cDataSource source;
+        bool success = false;
+        QString errMsg;
+        QString errorText;
+        auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
+        const auto rs = source.RsFile(file, table, false, 1, true, QString(), success, QString(), QString(), QString(),
+                                      QString(), false, false, QString(), false, errMsg);
+        return QStringLiteral("%1\n%2\n%3\n%4\n%5")
+            .arg(rs ? 1 : 0)
+            .arg(rs ? rs->RecordCount() : 0)
+            .arg(rs ? rs->Fields().Count() : 0)
+            .arg(CpuMs() - cpuBefore)
+            .arg(errorText.isEmpty() ? errMsg : errorText);
+    });
+    const QStringList lines = child.text.split(u'\n');
+    if (!child.finished || lines.size() < 5)
         return out;
     out.finished = true;
     out.loaded = lines[0] == u"1";
     out.records = lines[1].toLongLong();
     out.fields = lines[2].toLongLong();
-    out.growthKb = lines[3].toLong();
-    out.milliseconds = lines[4].toLongLong();
-    out.text = lines.mid(5).join(u'\n');
+    out.growthKb = child.growthKb;
+    out.milliseconds = lines[3].toLongLong();
+    out.text = lines.mid(4).join(u'\n');
     return out;
 }
 
@@ -176,7 +136,7 @@ TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
         {"many-shared-strings.xlsx", nullptr},
         // 16,384 columns x 1,000 rows (246 MB of XML): its cells would take
         // more than the budget, which is said before any is inflated
-        {"wide-sheet.xlsx", "The part xl/worksheets/sheet1.xml needs about"},
+        {"wide-sheet.xlsx", "The part xl/worksheets/sheet1.xml of the file"},
     };
     for (const auto &c : cases) {
         const ChildLoad load = LoadInChild(SeedPath(c.file));
@@ -321,17 +281,17 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         qint64 records;
     };
     const Case cases[] = {
-        // Streamed into the records, a sheet holds at most two bytes for
-        // each of its XML: 3.4 MB here, for records that take under 1 MB.
+        // Streamed into the records, a sheet holds at most three bytes for
+        // each of its XML: 5.8 MB here, for records that take under 1 MB.
         {"a sheet part whose cells would not fit", firstCell + numberRows, "<si><t>N</t></si>", 3 * MB,
-         "The part xl/worksheets/sheet1.xml needs about", 0},
+         "The part xl/worksheets/sheet1.xml of the file", 0},
         {"a sheet part whose records fit, though a grid of its cells would not", firstCell + numberRows,
-         "<si><t>N</t></si>", 4 * MB, nullptr, 10000},
+         "<si><t>N</t></si>", 13 * MB / 2, nullptr, 10000},
         {"the same within the budget", firstCell + numberRows, "<si><t>N</t></si>", 64 * MB, nullptr, 10000},
         {"one value in A1 and one in XFD1048576", R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)",
-         QByteArray(), 0, "The sheet Sheet1 needs about", 0},
+         QByteArray(), 0, "The sheet Sheet1 of the file", 0},
         {"the last of 200,000 shared strings shown", firstCell + R"(<row r="2"><c r="A2" t="s"><v>199999</v></c></row>)",
-         oneLetters, 4 * MB, "The table of shared strings needs about", 0},
+         oneLetters, 4 * MB, "The table of shared strings of the file", 0},
         {"the same with a larger budget", firstCell + R"(<row r="2"><c r="A2" t="s"><v>199999</v></c></row>)",
          oneLetters, 64 * MB, nullptr, 1},
         {"only the first of them shown", firstCell + R"(<row r="2"><c r="A2" t="s"><v>0</v></c></row>)", oneLetters,
@@ -339,7 +299,7 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         // Cells that all show one shared text of 1 MiB characters: each
         // record holds a copy of its own, and a load copies them again.
         {"one long shared text in 300 cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 300),
-         longText, 512 * MB, "The sheet Sheet1 needs about", 0},
+         longText, 512 * MB, "The sheet Sheet1 of the file", 0},
         {"one long shared text in 64 cells", R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + Repeated(longTextRow, 64),
          longText, 512 * MB, nullptr, 64},
     };

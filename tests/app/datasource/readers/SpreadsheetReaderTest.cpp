@@ -303,7 +303,7 @@ TEST(XlsxReader, RefusesDamagedOrHostileParts)
          false, "shared string -1"},
         {"one value in A1 and one in XFD1048576", "book/sheets/data.xml",
          head + R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>2</v></c></row>)" + tail, false,
-         "The sheet Data needs about"},
+         "The sheet Data of the file"},
         {"sheet part missing", "book/sheets/data.xml", QByteArray(), false, "missing"},
         {"sheet cut off", "book/sheets/data.xml", head + R"(<row r="1"><c r="A1"><v>1)", false, "damaged"},
         {"elements nested without end in a text", "book/sheets/data.xml",

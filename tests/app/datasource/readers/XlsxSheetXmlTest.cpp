@@ -232,6 +232,22 @@ TEST(XlsxSheetXml, APartLargerThanTheScannersBufferReadsWhole)
     EXPECT_EQ(records[15000], QString::fromUtf8("'a&b\xE2\x82\xAC" "15000'|15000|'") + QString(700000, u'L') + u'\'');
 }
 
+// A text longer than the scanner's buffer comes in pieces; a piece never
+// ends inside an entity, a character reference, a UTF-8 sequence or a CR LF
+// pair, whatever the offsets at which the part inflates.
+TEST(XlsxSheetXml, ALongTextReadInPiecesKeepsEveryCharacterWhole)
+{
+    const QByteArray unit = "a&amp;\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\r\nb&#x41;";
+    const QString expected = QString::fromUtf8("a&\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\nbA").repeated(40000);
+    const QByteArray rows = "<row r=\"1\">" + Inline("A1", unit.repeated(40000)) + "</row>";
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "through the grid");
+        const QString got = ReadSheetXml(Doc(rows), false, streamed);
+        ASSERT_EQ(got.split(u'/').size(), 2) << got.left(200).toStdString();
+        EXPECT_TRUE(got.split(u'/')[1] == u'\'' + expected + u'\'') << got.left(200).toStdString();
+    }
+}
+
 // A workbook whose styles are damaged is refused at every read of its
 // sheet, not only at the first (the second went on without the formats
 // the damage cut off, reading dates as numbers).

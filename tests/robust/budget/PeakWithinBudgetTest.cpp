@@ -1,0 +1,327 @@
+// Every piece of work that follows the memory budget holds no more than the
+// budget at its peak, for real input and for hostile input: pictures in a
+// label file loaded and printed, workbooks, delimited text and record sets,
+// each loaded in a child process under a small budget. What is refused is
+// refused with a message that names the file and the memory figures.
+#include "app/datasource/DataSource.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
+#include "engine/model/ImagePlus.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/PageBoxes.h"
+#include "engine/print/PrintSettings.h"
+#include "engine/print/Printers.h"
+#include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
+#include "platform/RecordSet.h"
+
+#include "app/datasource/readers/ReaderTestSupport.h"
+#include "app/support/EnglishTexts.h"
+#include "support/PeakInChild.h"
+#include "support/Sanitizers.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace KV_UNITY_ID {
+
+using namespace kvLabelPrinter5;
+
+namespace {
+
+// The budget the tests stand for a small machine with.
+constexpr int64_t kBudget = int64_t(256) << 20;
+constexpr int64_t kMiB = int64_t(1) << 20;
+// Under a sanitizer the peak says nothing about the work.
+constexpr bool kMemoryIsMeasured = !testsupport::kUnderSanitizer;
+
+// What a case must come to.
+enum class Expect { Done, RefusedForMemory, Either };
+
+// A PNG of one colour: a few kilobytes, or as large as its pixels when
+// stored without compression.
+QByteArray Png(int width, int height, bool alpha, bool stored = false)
+{
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? qRgba(200, 30, 30, 128) : qRgb(200, 30, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (stored)
+        writer.setCompression(9); // zlib's level 0 for Qt's PNG writer
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// A label file of page boxes of 40 x 40 mm, each with one picture.
+void LabelFileWithPictures(const QString &path, const std::vector<QByteArray> &pngs)
+{
+    auto control = LabelPrinter::Create();
+    control->LabelGroups()->Add(1);
+    for (const QByteArray &png : pngs) {
+        const auto box = control->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF,
+                                                   0, 0, 0, kvOTRectangle, nullptr, kvPA_Stretch,
+                                                   QStringLiteral("Arial"), 8, false, 10, 10, 40, 40);
+        EXPECT_TRUE(box->ImagePlus()->LoadFromBytes(png));
+    }
+    QVariant target(path);
+    EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
+// Loads a label file and prints it to a PDF file: "printed", or the load's
+// or the print's error text.
+QString LoadAndPrint(const QString &path, const QString &pdf)
+{
+    auto control = LabelPrinter::Create();
+    try {
+        if (control->Load(QVariant(path)) == 0)
+            return QStringLiteral("not loaded");
+        control->PrintSettings()->SetDeviceName(PdfPrinterName());
+        control->PrintSettings()->SetPdfFileName(pdf);
+        return control->PrintLabels() ? QStringLiteral("printed") : QStringLiteral("not printed");
+    } catch (const platform::ComError &e) {
+        return e.Description();
+    }
+}
+
+// Loads a data file through the data source: "loaded", or the load's error
+// text.
+QString LoadData(const QString &path, bool workbook)
+{
+    Quillmark5::cDataSource source;
+    bool success = false;
+    QString errMsg;
+    QString errorText;
+    auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
+    const auto rs = workbook ? source.RsFile(path, QStringLiteral("Sheet1$"), false, 1, true, QString(), success,
+                                             QString(), QString(), QString(), QString(), false, false, QString(),
+                                             false, errMsg)
+                             : source.RsText(path, true, QStringLiteral(";"), success, false, QString(), false, errMsg);
+    if (rs)
+        return QStringLiteral("loaded %1 records").arg(rs->RecordCount());
+    return errorText.isEmpty() ? errMsg : errorText;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+}
+
+// A workbook of one sheet whose part is the XML given.
+QByteArray WorkbookOfSheet(const QByteArray &sheetXml)
+{
+    const readertest::ZipParts parts = {
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {QStringLiteral("xl/workbook.xml"),
+         "<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Sheet1\" sheetId=\"1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
+    };
+    return readertest::WriteZip(parts);
+}
+
+// Rows of inline texts: `rows` rows of `cols` cells of `text`.
+QByteArray SheetOfTexts(int rows, int cols, const QByteArray &text)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><worksheet><sheetData>";
+    xml.reserve(qsizetype(rows) * cols * (text.size() + 40));
+    for (int r = 0; r < rows; ++r) {
+        xml += "<row>";
+        for (int c = 0; c < cols; ++c)
+            xml += "<c t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+        xml += "</row>";
+    }
+    return xml + "</sheetData></worksheet>";
+}
+
+// A file a case reads, made before the case runs; and what the case does
+// with it in the child (its text tells the outcome).
+struct Case {
+    const char *what;
+    const char *file;
+    std::function<void(const QString &path)> make;
+    std::function<QString(const QString &path)> work;
+    Expect expect;
+    int64_t most = kBudget; // the growth of the peak allowed
+};
+
+// Makes every case's file in a child of its own (drawing large pictures
+// starts the painter's threads, which a child forked after them would wait
+// for in vain, and what makes the files is not held by the test process),
+// then runs each case in a child under the budget: its peak stays within
+// it; what loads loads, and what is refused for its memory names the file
+// and the budget.
+void RunCases(const std::vector<Case> &cases)
+{
+    QuillmarkTest::UseEnglishTexts();
+    // The cases' files are made once, by the test process's first child, in
+    // the folder the test made; the children that run the cases read them
+    // there.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(QString::fromStdString(testsupport::SameInChild("cases", dir.path().toStdString())));
+    const auto pathOf = [&folder](const Case &c) { return folder.filePath(QString::fromLatin1(c.file)); };
+    const testsupport::ChildOutcome made = testsupport::RunUnderBudgetInChild(0, [&] {
+        for (const Case &c : cases)
+            c.make(pathOf(c));
+        return QStringLiteral("made");
+    });
+    if (!made.earlier)
+        ASSERT_EQ(made.text, QStringLiteral("made"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = pathOf(c);
+        ASSERT_TRUE(QFile::exists(path));
+        const testsupport::ChildOutcome out = testsupport::RunUnderBudgetInChild(kBudget, [&] { return c.work(path); });
+        if (out.earlier)
+            continue;
+        ASSERT_TRUE(out.finished) << "the child did not report back";
+        std::printf("%s: peak grew by %ld MB: %s\n", c.what, out.growthKb / 1024, qPrintable(out.text.left(300)));
+        EXPECT_TRUE(!kMemoryIsMeasured || out.growthKb * 1024 <= c.most)
+            << out.growthKb / 1024 << " MB, " << out.text.toStdString();
+        const bool done = out.text == u"printed" || out.text.startsWith(u"loaded");
+        if (c.expect == Expect::Done)
+            EXPECT_TRUE(done) << out.text.toStdString();
+        if (c.expect == Expect::RefusedForMemory) {
+            EXPECT_TRUE(out.text.contains(path)) << out.text.toStdString();
+            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(kBudget))))
+                << out.text.toStdString();
+        }
+    }
+}
+
+// Pictures: sides just within and just beyond the pixels the budget holds.
+const int64_t kPictureBudgetPixels = kBudget / platform::kPictureBytesPerPixel;
+const int kWithin = int(std::sqrt(double(kPictureBudgetPixels))) - 16;
+const int kBeyond = int(std::sqrt(double(kPictureBudgetPixels))) + 16;
+
+QString Printed(const QString &path)
+{
+    return LoadAndPrint(path, path + QStringLiteral(".pdf"));
+}
+
+QString Workbook(const QString &path)
+{
+    return LoadData(path, true);
+}
+
+QString Text(const QString &path)
+{
+    return LoadData(path, false);
+}
+
+} // namespace
+
+// Label files with pictures, loaded and printed to a PDF file.
+TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
+{
+    const auto pictures = [](std::vector<QByteArray> pngs) {
+        return [pngs](const QString &path) { LabelFileWithPictures(path, pngs); };
+    };
+    // Four pictures, each a third of what the budget holds.
+    const int third = int(std::sqrt(double(kPictureBudgetPixels) / 3));
+    const std::vector<Case> cases = {
+        {"a picture just within the budget", "opaque.lbl", pictures({Png(kWithin, kWithin, false)}), Printed,
+         Expect::Done},
+        {"a translucent picture just within the budget", "translucent.lbl", pictures({Png(kWithin, kWithin, true)}),
+         Printed, Expect::Done},
+        {"two photographs of 3 megapixels", "photos.lbl",
+         pictures({Png(2000, 1500, false), Png(1500, 2000, true)}), Printed, Expect::Done},
+        // Bytes as large as the pixels leave less room for decoding.
+        {"a picture stored without compression", "stored.lbl",
+         [](const QString &path) {
+             const QByteArray large = Png(kWithin, kWithin, false, true);
+             EXPECT_GT(large.size(), int64_t(kWithin) * kWithin * 3);
+             LabelFileWithPictures(path, {large});
+         },
+         Printed, Expect::RefusedForMemory},
+        {"a picture just beyond the budget", "large.lbl", pictures({Png(kBeyond, kBeyond, false)}), Printed,
+         Expect::RefusedForMemory},
+        {"four pictures beyond the budget together", "four.lbl",
+         pictures({Png(third, third, false), Png(third, third + 1, false), Png(third, third + 2, false),
+                   Png(third, third + 3, false)}),
+         Printed, Expect::RefusedForMemory},
+    };
+    RunCases(cases);
+}
+
+// Workbooks, delimited texts and saved records, loaded through the data
+// source.
+TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
+{
+    const auto workbook = [](QByteArray sheetXml) {
+        return [sheetXml](const QString &path) { WriteFile(path, WorkbookOfSheet(sheetXml)); };
+    };
+    const auto text = [](QByteArray bytes) { return [bytes](const QString &path) { WriteFile(path, bytes); }; };
+    QByteArray addresses = "Name;Street;Town;Code\r\n";
+    for (int i = 0; i < 200000; ++i)
+        addresses += "Anna Berg " + QByteArray::number(i) + ";Hauptstrasse 12;Berlin;10115\r\n";
+    const std::vector<Case> cases = {
+        // Its check passes, and the blanks are not held: the peak grows by
+        // far less than the part's size.
+        {"a sheet part of 80 MB of blanks around no cell", "blanks.xlsx",
+         [](const QString &path) {
+             WriteFile(path, WorkbookOfSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" +
+                                             QByteArray(80 * kMiB, ' ') + "</sheetData></worksheet>"));
+         },
+         Workbook, Expect::Either, 32 * kMiB},
+        {"a sheet part of 120 MB of blanks around no cell", "more-blanks.xlsx",
+         [](const QString &path) {
+             WriteFile(path, WorkbookOfSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" +
+                                             QByteArray(120 * kMiB, ' ') + "</sheetData></worksheet>"));
+         },
+         Workbook, Expect::RefusedForMemory},
+        {"a sheet of 20,000 rows of 8 texts", "rows.xlsx", workbook(SheetOfTexts(20000, 8, "Anna Berg")), Workbook,
+         Expect::Done},
+        {"a sheet of 2,000,000 one-letter cells", "cells.xlsx", workbook(SheetOfTexts(4000, 500, "x")), Workbook,
+         Expect::Done},
+        {"a sheet of one 100 MB cell", "long-cell.xlsx",
+         [](const QString &path) { WriteFile(path, WorkbookOfSheet(SheetOfTexts(1, 1, QByteArray(100 * kMiB, 'a')))); },
+         Workbook, Expect::RefusedForMemory},
+        {"a line of 3,000,000 fields", "wide.csv", text(QByteArray(3000000, ';') + "\r\n"), Text,
+         Expect::RefusedForMemory},
+        {"a line of 1,500,000 fields", "less-wide.csv", text(QByteArray(1500000, ';') + "\r\n"), Text,
+         Expect::RefusedForMemory},
+        {"300,000 lines of 20 empty fields", "empty-fields.csv", text((QByteArray(19, ';') + "\r\n").repeated(300000)),
+         Text, Expect::Done},
+        {"200,000 addresses", "addresses.csv", text(addresses), Text, Expect::Done},
+        // As a job stores its records.
+        {"200,000 addresses as saved records", "addresses.rs",
+         [addresses](const QString &path) {
+             Quillmark5::cDataSource source;
+             bool success = false;
+             QString why;
+             WriteFile(path + QStringLiteral(".csv"), addresses);
+             const auto rs = source.RsText(path + QStringLiteral(".csv"), true, QStringLiteral(";"), success, true,
+                                           QString(), false, why);
+             ASSERT_TRUE(rs) << why.toStdString();
+             WriteFile(path, rs->SaveToBytes());
+         },
+         [](const QString &path) {
+             const auto rs = platform::RecordSet::Create();
+             try {
+                 rs->Open(path);
+             } catch (const platform::ComError &e) {
+                 return e.Description();
+             }
+             return QStringLiteral("loaded %1 records").arg(rs->RecordCount());
+         },
+         Expect::Done},
+    };
+    RunCases(cases);
+}
+
+} // namespace KV_UNITY_ID
