@@ -168,10 +168,11 @@ void OptionsDialog::ShowModeless(QWidget *owner, std::function<void()> cleanUp)
         settings_ = std::make_unique<OptionSettings>(*host_->Control(), host_, font());
         settings_->BuildSettings();
     }
-    // The remembered tab wins over the page asked for, so that the tab and
-    // the page shown agree.
+    // The dialog opens on the page of the last OK, Apply or Cancel (the
+    // first page when there was none): a page left by the close box is not
+    // remembered.
     const DialogPlacement &placement = Placement();
-    const int32_t page = placement.Saved ? placement.LastTab : page_;
+    const int32_t page = placement.Saved ? placement.LastTab : 0;
     ShowPage(page >= 0 && page < kOptionsPageCount ? page : 0);
     SetApplyEnabled(false);
     setWindowModality(Qt::WindowModal);

@@ -69,6 +69,47 @@ TEST_F(OptionsTest, TheDialogIsWindowModalAndRemembersItsPage)
     EXPECT_EQ(dialog_->OptionsPage(), 3);
 }
 
+// The close box remembers no page: the next opening shows the page of the
+// last OK, Apply or Cancel, or the first page when none was pressed.
+TEST_F(OptionsTest, AfterTheCloseBoxTheDialogOpensOnThePageOfTheLastButton)
+{
+    struct Case {
+        const char *name;
+        int pressedOn; // -1: no button pressed before the close box
+        int button;
+        int expected;
+    } cases[] = {
+        {"no button", -1, 0, 0},
+        {"OK", 3, 0, 3},
+        {"Apply", 2, 1, 2},
+        {"Cancel", 4, 2, 4},
+    };
+    for (const Case &c : cases) {
+        Quillmark5::OptionsDialog::Placement() = Quillmark5::DialogPlacement();
+        window_.reset();
+        Open(1);
+        if (c.pressedOn >= 0) {
+            dialog_->Tabs()->setCurrentIndex(c.pressedOn);
+            // Apply takes a change to be pressed.
+            if (c.button == 1)
+                Row<QCheckBox>("MouseTracking")->click();
+            Press(c.button);
+            if (c.button != 1)
+                Open();
+        }
+        dialog_->Tabs()->setCurrentIndex(5);
+        dialog_->close();
+        dialog_ = nullptr;
+        QCoreApplication::processEvents();
+        Open();
+        EXPECT_EQ(dialog_->OptionsPage(), c.expected) << c.name;
+        EXPECT_EQ(dialog_->Tabs()->currentIndex(), c.expected) << c.name;
+        dialog_->close();
+        dialog_ = nullptr;
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(OptionsTest, AColourAppliedThenCancelledIsBackInTheView)
 {
     LoadWindow();
