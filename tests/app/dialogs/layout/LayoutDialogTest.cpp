@@ -10,6 +10,7 @@
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/support/UrlOpenerScope.h"
+#include "engine/control/SharedProcedures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/ImagePlus.h"
 
@@ -378,6 +379,34 @@ TEST_F(LayoutDialogTest, ListsHoldTheirTextsAndValuesInOrder)
         EXPECT_EQ(align->itemText(i), GetText(110920 + i)) << i;
         EXPECT_EQ(align->itemData(i).toInt(), alignments[i]) << i;
     }
+}
+
+// Each print order's picture shows the order its text names and the sheet
+// fills in: the stroke from the first of four labels runs to the label the
+// engine fills second, across the gap between them, and not to the other
+// neighbour.
+TEST_F(LayoutDialogTest, EachPrintOrderPictureRunsTheWayTheSheetFills)
+{
+    auto *combo = Find<QComboBox>("imcRendering");
+    ASSERT_NE(combo, nullptr);
+    // The gaps of the picture's 2 x 2 labels next to the first one.
+    const QPoint toTheRight(12, 7);
+    const QPoint below(7, 12);
+    const auto stroke = [](const QImage &image, QPoint p) {
+        const QColor c = image.pixelColor(p);
+        return c.alpha() > 128 && c.blue() > c.red() + 60;
+    };
+    for (const int32_t order : {int32_t(kvRO_ColThenRow), int32_t(kvRO_RowThenCol)}) {
+        SCOPED_TRACE(combo->itemText(order - 1).toStdString());
+        const QImage image = combo->itemIcon(order - 1).pixmap(QSize(24, 24), 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(24, 24));
+        const bool secondToTheRight = PositionNumber(order, 2, 2, 1, 2) == 2;
+        EXPECT_EQ(stroke(image, toTheRight), secondToTheRight);
+        EXPECT_EQ(stroke(image, below), !secondToTheRight);
+    }
+    // And the texts say the same: row by row fills to the right first.
+    EXPECT_EQ(combo->itemText(kvRO_ColThenRow - 1), GetText(110911));
+    EXPECT_EQ(PositionNumber(kvRO_ColThenRow, 2, 2, 1, 2), 2);
 }
 
 // The limits the page and identity boxes and the sliders keep, and the
