@@ -38,6 +38,14 @@ QMargins FrameMarginsOf(const QWidget *window)
     return handle && window->isVisible() ? handle->frameMargins() : QMargins();
 }
 
+// The frame of a shown window as the window system has it now (a widget's
+// own record of its frame may lag behind).
+QRect ShownFrame(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameGeometry() : window->frameGeometry();
+}
+
 // Follows one window: remembers its frame while it is shown and framed
 // (after hiding, a window no longer knows its frame), and puts a frame
 // asked for before the window manager framed the window where it was
@@ -111,7 +119,7 @@ private:
             return;
         margins_ = margins;
         LastMargins() = margins;
-        lastFrame_ = window_->frameGeometry();
+        lastFrame_ = ShownFrame(window_);
         seen_ = true;
     }
 
@@ -138,7 +146,7 @@ private:
             }
             return;
         }
-        const QRect frame = window_->frameGeometry();
+        const QRect frame = ShownFrame(window_);
         if (frame != settling_) {
             settling_ = frame;
             stable_ = 0;
@@ -161,7 +169,7 @@ private:
         if (window_->isMaximized() || window_->isFullScreen() || window_->isMinimized())
             return true;
         const QMargins margins = FrameMarginsOf(window_);
-        const QRect frame = window_->frameGeometry();
+        const QRect frame = ShownFrame(window_);
         const QRect target =
             FitFrame(QRect(wanted_.topLeft(), resize_ ? wanted_.size() : frame.size()), ScreenAreas(), resize_);
         if (frame == target || corrections_ >= kCorrections)
@@ -209,7 +217,7 @@ QRect WindowFrame(const QWidget *window)
     if (window->isMaximized() || window->isFullScreen() || window->isMinimized())
         return window->normalGeometry().marginsAdded(BestMargins(window));
     if (window->isVisible())
-        return window->frameGeometry();
+        return ShownFrame(window);
     // Hidden, a window no longer knows its frame: the last one seen.
     if (const FrameTracker *tracker = FrameTracker::Find(window); tracker && tracker->HasFrame())
         return tracker->LastFrame();
