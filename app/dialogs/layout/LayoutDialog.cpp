@@ -167,6 +167,8 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     FrameOptions frame;
     frame.okIsDefault = false;
     SetUpFrame(top, frame);
+    // A fixed frame: as large as its pages need, and no larger.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { SelectTabPane(); });
     ConnectPageTab();

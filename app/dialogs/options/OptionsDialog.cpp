@@ -120,6 +120,8 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     cmdDo_[0]->setDefault(true);
     cmdDo_[1]->setEnabled(false);
     outer->addLayout(buttons);
+    // A fixed frame, that grows with a page whose texts need more room.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(tbsMain_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!building_ && index >= 0 && index != page_)

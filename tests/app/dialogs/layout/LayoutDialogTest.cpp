@@ -440,6 +440,24 @@ TEST_F(LayoutDialogTest, BoxLengthsSliderRangesAndTheCaptionsUnit)
     EXPECT_EQ(inches.windowTitle(), GetText(110118) + " - " + GetText(110309) + ": " + GetText(110311));
 }
 
+// The dialog's frame is fixed: on every tab, a resize leaves it as it is.
+TEST_F(LayoutDialogTest, TheFrameCannotBeResized)
+{
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    auto *tabs = Find<QTabWidget>("tbsMain");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const QSize size = dialog_->size();
+        EXPECT_EQ(dialog_->minimumSize(), size) << tab;
+        EXPECT_EQ(dialog_->maximumSize(), size) << tab;
+        dialog_->resize(size + QSize(120, 80));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog_->size(), size) << tab;
+    }
+}
+
 // The help icon and F1 alone open the dialog's topic; F1 with Shift, Ctrl
 // or Alt opens nothing.
 TEST_F(LayoutDialogTest, HelpTopicFromTheIconAndFromF1Alone)

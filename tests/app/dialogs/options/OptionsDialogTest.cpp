@@ -110,6 +110,22 @@ TEST_F(OptionsTest, AfterTheCloseBoxTheDialogOpensOnThePageOfTheLastButton)
     }
 }
 
+// The dialog's frame is fixed on every page: a resize leaves it as it is.
+TEST_F(OptionsTest, TheFrameCannotBeResized)
+{
+    Open(0);
+    for (int page = 0; page < dialog_->Tabs()->count(); ++page) {
+        dialog_->Tabs()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QSize size = dialog_->size();
+        EXPECT_EQ(dialog_->minimumSize(), size) << page;
+        EXPECT_EQ(dialog_->maximumSize(), size) << page;
+        dialog_->resize(size + QSize(120, 80));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog_->size(), size) << page;
+    }
+}
+
 TEST_F(OptionsTest, AColourAppliedThenCancelledIsBackInTheView)
 {
     LoadWindow();
