@@ -9,6 +9,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
+#include "app/support/FixedFrame.h"
 #include "app/support/UrlOpenerScope.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/file/UndoHistory.h"
@@ -445,17 +446,7 @@ TEST_F(LayoutDialogTest, TheFrameCannotBeResized)
 {
     dialog_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
-    auto *tabs = Find<QTabWidget>("tbsMain");
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
-        const QSize size = dialog_->size();
-        EXPECT_EQ(dialog_->minimumSize(), size) << tab;
-        EXPECT_EQ(dialog_->maximumSize(), size) << tab;
-        dialog_->resize(size + QSize(120, 80));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialog_->size(), size) << tab;
-    }
+    ExpectFixedFrameOnEveryPage(*dialog_, *Find<QTabWidget>("tbsMain"));
 }
 
 // The help icon and F1 alone open the dialog's topic; F1 with Shift, Ctrl

@@ -12,6 +12,7 @@
 #include "app/mainwindow/StatusPanel.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
+#include "app/support/FixedFrame.h"
 #include "app/support/UrlOpenerScope.h"
 #include "platform/ComError.h"
 
@@ -114,16 +115,7 @@ TEST_F(OptionsTest, AfterTheCloseBoxTheDialogOpensOnThePageOfTheLastButton)
 TEST_F(OptionsTest, TheFrameCannotBeResized)
 {
     Open(0);
-    for (int page = 0; page < dialog_->Tabs()->count(); ++page) {
-        dialog_->Tabs()->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        const QSize size = dialog_->size();
-        EXPECT_EQ(dialog_->minimumSize(), size) << page;
-        EXPECT_EQ(dialog_->maximumSize(), size) << page;
-        dialog_->resize(size + QSize(120, 80));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialog_->size(), size) << page;
-    }
+    ExpectFixedFrameOnEveryPage(*dialog_, *dialog_->Tabs());
 }
 
 TEST_F(OptionsTest, AColourAppliedThenCancelledIsBackInTheView)
