@@ -616,6 +616,35 @@ TEST_F(LayoutDialogTest, AnEarlierEditOfTheSheetStillAsksForTheLabelSizeAtOk)
     }
 }
 
+// The catalogue's access key, from every other tab, puts the focus in the
+// search box while searching (in the folder tree's mode it is not there).
+TEST_F(LayoutDialogTest, TheCataloguesAccessKeyFocusesTheSearchBox)
+{
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    auto *tabs = Find<QTabWidget>("tbsMain");
+    const QString key = tabs->tabText(0);
+    ASSERT_TRUE(key.startsWith(QLatin1Char('&'))) << key.toStdString();
+    QLineEdit *search = Box("txtText");
+    // From every tab; on the catalogue itself from the Search button, as
+    // after a search.
+    for (int from = 0; from < tabs->count(); ++from) {
+        SCOPED_TRACE(from);
+        tabs->setCurrentIndex(from);
+        if (from == 0)
+            Find<QPushButton>("cmdSearch")->setFocus(Qt::TabFocusReason);
+        else
+            tabs->currentWidget()->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        ASSERT_NE(QApplication::focusWidget(), search);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), search)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+}
+
 // Tab reaches the picture buttons of the screen-image tab, and passes the
 // preview by: it answers the mouse only, and the focus would rest where
 // nothing shows it.
