@@ -75,6 +75,8 @@ public:
     {
         wanted_ = frame;
         resize_ = resize;
+        asked_ = QRect();
+        size_ = window_->size();
         pending_ = true;
         corrections_ = 0;
         if (window_->isVisible())
@@ -168,6 +170,10 @@ private:
     {
         if (window_->isMaximized() || window_->isFullScreen() || window_->isMinimized())
             return true;
+        // Resized since by the program or the user: their size and place
+        // stand (the window manager moves a window, it does not resize it).
+        if (window_->size() != size_)
+            return true;
         const QMargins margins = FrameMarginsOf(window_);
         const QRect frame = ShownFrame(window_);
         const QRect target =
@@ -180,6 +186,7 @@ private:
         ++corrections_;
         asked_ = target.translated(-off);
         window_->setGeometry(asked_.marginsRemoved(margins));
+        size_ = window_->size();
         return false;
     }
 
@@ -193,6 +200,7 @@ private:
     bool seen_ = false;
     QRect wanted_;
     QRect asked_;
+    QSize size_;
     bool resize_ = false;
     bool pending_ = false;
     int corrections_ = 0;
