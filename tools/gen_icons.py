@@ -556,12 +556,13 @@ def font_mark(letters, color):
 
 
 def render_order(col_first):
-    # Four labels; the arrow runs through them in printing order.
+    # Four labels; the arrow runs through them in printing order. col_first:
+    # the column advances first, so the labels fill row by row.
     body = ""
     for r in range(2):
         for c in range(2):
             body += rect(1.5 + c * 11, 1.5 + r * 11, 10, 10, LYELLOW, GREY, 1, 1.5)
-    if col_first:
+    if not col_first:
         body += path("M7 6.5v11", "none", BLUE, 2.2) + path("M7 17.5L17.5 6.5", "none", BLUE, 1, ) + path("M17.5 6.5v9.5", "none", BLUE, 2.2)
         body += fpath("M17.5 21l-3-4.5h6z", BLUE)
     else:

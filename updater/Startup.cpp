@@ -87,8 +87,14 @@ StartupResult OpenRestorePointFile(const QString &path)
     if (!file.isFile())
         return EndStartupWithLog(QStringLiteral("Invalid command line"), kExitCommandLine);
     auto instance = std::make_unique<UpdaterInstance>();
-    if (!instance->Acquire())
-        return EndWithoutInstance(*instance, false, true);
+    if (!instance->Acquire()) {
+        // The user opened the file: a copy at work is told (its update
+        // window brought to the front), never passed over in silence.
+        const bool anotherCopy = instance->Problem().isEmpty();
+        if (anotherCopy)
+            AskRunningUpdater(Channel::kRequestRaiseUpdate);
+        return EndWithoutInstance(*instance, anotherCopy, true);
+    }
     FinishInterruptedInstalls(SharedState().InstallFolder);
     const RestorePointOpener &opener = InstalledRestorePointOpener();
     if (!opener)

@@ -9,6 +9,7 @@
 #include "app/shell/SettingsNotices.h"
 
 #include "app/shell/FilesAndPaths.h"
+#include "app/shell/FramePlacement.h"
 #include "app/shell/Measures.h"
 #include "app/shell/Monitors.h"
 #include "app/shell/PictureFile.h"
@@ -38,18 +39,6 @@ QString ExistingFolder(const QString &name)
     return FolderExists(folder) ? folder : QString();
 }
 
-std::vector<QRect> AvailableAreas()
-{
-    std::vector<QRect> areas;
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (primary)
-        areas.push_back(primary->availableGeometry());
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen != primary)
-            areas.push_back(screen->availableGeometry());
-    return areas;
-}
-
 } // namespace
 
 void MainWindow::RestorePrinter()
@@ -67,12 +56,15 @@ void MainWindow::RestorePrinter()
 void MainWindow::RestorePlacement()
 {
     const int32_t stored = ReadSetting(QStringLiteral("WindowState"), kWindowMaximized).toInt();
+    // The frame comes back where it was, or where the window was designed,
+    // inside the screen it opens on (a screen that is gone or smaller now
+    // would leave it out of sight).
+    QRect frame = WindowFrame(this);
     if (stored == kWindowNormal) {
-        if (const auto rect = ParseWindowCoordinates(ReadText(QStringLiteral("WindowCoordinates")))) {
-            move(rect->topLeft());
-            resize(rect->size());
-        }
+        if (const auto rect = ParseWindowCoordinates(ReadText(QStringLiteral("WindowCoordinates"))))
+            frame = *rect;
     }
+    PlaceFrame(this, frame, true);
     const Monitors monitors;
     const QString name = ReadText(QStringLiteral("Monitor"));
     if (monitors.DisplayMonitorCount() >= 2 && !name.isEmpty()) {
@@ -84,14 +76,6 @@ void MainWindow::RestorePlacement()
                 break;
             }
         }
-    }
-    // A place stored on a screen that is gone would leave the window out of
-    // sight.
-    const QRect frame(pos(), size());
-    const QRect onScreen = BringOntoScreen(frame, AvailableAreas());
-    if (onScreen != frame) {
-        move(onScreen.topLeft());
-        resize(onScreen.size());
     }
     if (stored == kWindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -187,7 +171,7 @@ void MainWindow::UnloadWindow()
             const bool maximized = states & (Qt::WindowMaximized | Qt::WindowFullScreen);
             StoreSetting(QStringLiteral("WindowState"), maximized ? kWindowMaximized : kWindowNormal);
             if (!maximized)
-                StoreSetting(QStringLiteral("WindowCoordinates"), FormatWindowCoordinates(QRect(pos(), size())));
+                StoreSetting(QStringLiteral("WindowCoordinates"), FormatWindowCoordinates(WindowFrame(this)));
         }
         const RememberedFolders &folders = Folders();
         StoreSetting(QStringLiteral("glb_sDirPicture"), PictureFolder());

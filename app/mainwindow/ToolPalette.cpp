@@ -6,7 +6,7 @@
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/ProgramResources.h"
-#include "app/shell/ScreenAreas.h"
+#include "app/shell/FramePlacement.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/LabelCountBox.h"
@@ -165,15 +165,14 @@ void ToolPalette::RestorePlacement()
     if (!okLeft || !okTop)
         return;
     const QPoint wanted(int(left / kTwipsPerPixel), int(top / kTwipsPerPixel));
-    // A palette left on a screen that is no longer there comes back.
-    const QRect frame(wanted, size().expandedTo(QSize(1, 1)));
-    const std::vector<QRect> areas = ScreenAreas();
-    move(areas.empty() ? wanted : KeepOnScreen(frame, areas));
+    // Its frame where it was, inside the screen it opens on (a palette left
+    // on a screen that is no longer there comes back).
+    PlaceFrame(this, QRect(wanted, WindowFrame(this).size()), false);
 }
 
 void ToolPalette::StorePlacement()
 {
-    const QRect frame = frameGeometry();
+    const QRect frame = WindowFrame(this);
     WriteSetting(QStringLiteral("ToolBoxCoor"), QStringLiteral("%1|%2|%3|%4")
                                                     .arg(frame.left() * kTwipsPerPixel)
                                                     .arg(frame.top() * kTwipsPerPixel)

@@ -35,16 +35,4 @@ QString FormatWindowCoordinates(const QRect &rect)
     return QStringLiteral("%1|%2|%3|%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
 }
 
-QRect BringOntoScreen(const QRect &frame, const std::vector<QRect> &areas)
-{
-    if (areas.empty())
-        return frame;
-    for (const QRect &area : areas)
-        if (area.intersects(frame))
-            return frame;
-    const QRect &area = areas.front();
-    QRect moved(area.topLeft(), frame.size().boundedTo(area.size()));
-    return moved;
-}
-
 } // namespace Quillmark5

@@ -1,13 +1,12 @@
 // The stored form of the main window's placement: "WindowState" (0 normal,
-// 2 maximized) and "WindowCoordinates" (left|top|width|height in logical
-// pixels).
+// 2 maximized) and "WindowCoordinates" (left|top|width|height of the
+// window's frame, title bar and borders included, in logical pixels).
 #pragma once
 
 #include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace Quillmark5 {
 
@@ -19,10 +18,5 @@ constexpr int32_t kWindowMaximized = 2;
 // numbers; anything else gives nothing (the window is not moved).
 std::optional<QRect> ParseWindowCoordinates(const QString &text);
 QString FormatWindowCoordinates(const QRect &rect);
-
-// A frame that lies off every one of the screen areas, moved (keeping its
-// size where it fits) into the first area; a frame that meets one of them
-// is returned as it is.
-QRect BringOntoScreen(const QRect &frame, const std::vector<QRect> &areas);
 
 } // namespace Quillmark5

@@ -85,9 +85,10 @@ bool JobSession::LoadDefaults(int32_t flags, bool ctrlSkipsTemplate)
         if (!ctrlSkipsTemplate || !QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
             const QString lpa = FindTemplate(QStringLiteral("Default.lpa"));
             if (!lpa.isEmpty()) {
-                // A template that cannot be read is passed over quietly: the
-                // layout template or the default group take its place.
-                loaded = OpenJobFile(lpa, false, false, false);
+                // A template that cannot be read is told as any job file
+                // that cannot be opened; the layout template or the default
+                // group take its place.
+                loaded = LoadFile(lpa, false, false);
                 loadedTemplate = loaded != 0;
             }
         }

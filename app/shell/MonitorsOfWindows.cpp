@@ -2,13 +2,15 @@
 // no widgets).
 #include "app/shell/Monitors.h"
 
+#include "app/shell/FramePlacement.h"
+
 #include <QWidget>
 
 namespace Quillmark5 {
 
 std::shared_ptr<Monitor> Monitors::MonitorForWindow(const QWidget *window) const
 {
-    return window ? MonitorForArea(window->frameGeometry()) : nullptr;
+    return window ? MonitorForArea(WindowFrame(window)) : nullptr;
 }
 
 void MoveFormToMonitor(const Monitor *target, const Monitor *current, QWidget *form)
@@ -17,7 +19,7 @@ void MoveFormToMonitor(const Monitor *target, const Monitor *current, QWidget *f
         return;
     if (target->Name() == current->Name())
         return;
-    form->move(target->Left(), target->Top());
+    PlaceFrame(form, QRect(QPoint(target->Left(), target->Top()), WindowFrame(form).size()), false);
 }
 
 } // namespace Quillmark5

@@ -1,4 +1,5 @@
-// The screens' available areas, and keeping a window's frame inside them.
+// The screens' available areas, and fitting a window's frame into the
+// screen it opens on (the arithmetic of FramePlacement.h).
 #pragma once
 
 #include <QPoint>
@@ -7,10 +8,16 @@
 
 namespace Quillmark5 {
 
-// The top-left corner that keeps a frame on screen: unchanged when the
-// frame meets one of the areas, else the frame moved into the nearest one.
-QPoint KeepOnScreen(const QRect &frame, const std::vector<QRect> &areas);
-// The available areas of the screens.
+// The available areas of the screens, the primary screen's first.
 std::vector<QRect> ScreenAreas();
+
+// The area a frame opens on: the one that holds its centre, else the one it
+// overlaps most, else the one nearest its centre. Empty without areas.
+QRect AreaOfFrame(const QRect &frame, const std::vector<QRect> &areas);
+// The frame moved into the area it opens on; with shrink, first cut to the
+// area's size. A frame larger than its area that may not shrink keeps its
+// top-left corner, and with it the title bar, in the area. Without areas
+// the frame stays as it is.
+QRect FitFrame(const QRect &frame, const std::vector<QRect> &areas, bool shrink);
 
 } // namespace Quillmark5

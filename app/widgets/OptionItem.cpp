@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Quillmark5 {
 
@@ -290,8 +292,37 @@ bool OptionItem::PictureGreyed() const
     return !enabled_ || (drawUncheckedAsDisable_ && !Checked());
 }
 
+// The arrow keys choose among the items of the container, as among option
+// buttons: the previous or next one that can be chosen, round the ends.
+bool OptionItem::ChooseByArrow(int key)
+{
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    if (!forward && key != Qt::Key_Up && key != Qt::Key_Left)
+        return false;
+    QWidget *container = parentWidget();
+    if (!container)
+        return false;
+    std::vector<OptionItem *> items;
+    for (QObject *child : container->children())
+        if (auto *item = dynamic_cast<OptionItem *>(child); item && item->isVisibleTo(container) && item->Enabled())
+            items.push_back(item);
+    const auto at = std::find(items.begin(), items.end(), this);
+    if (items.size() < 2 || at == items.end())
+        return false;
+    const size_t here = size_t(at - items.begin());
+    OptionItem *next = items[(here + (forward ? 1 : items.size() - 1)) % items.size()];
+    next->option_->setFocus(Qt::TabFocusReason);
+    next->SetChecked(true);
+    return true;
+}
+
 bool OptionItem::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == option_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && ChooseByArrow(key->key()))
+            return true;
+    }
     // The option button has no caption of its own to frame: the item shows
     // its focus around title and text.
     if (watched == option_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))

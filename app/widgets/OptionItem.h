@@ -85,6 +85,7 @@ private:
     void UpdateArrow();
     void SlideStep();
     void UncheckSiblings();
+    bool ChooseByArrow(int key);
 
     QLabel *arrow_;
     QRadioButton *option_;

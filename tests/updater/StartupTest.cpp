@@ -394,6 +394,40 @@ TEST(UpdaterStartup, SecondCopyRaisesTheOpenWindowOfTheFirst)
     }
 }
 
+// A restore point the user opens while another copy works is told, and an
+// open update window comes to the front; the file is not opened.
+TEST(UpdaterStartup, RestorePointWhileAnotherCopyWorksIsTold)
+{
+    struct Case {
+        const char *state;
+        bool raised;
+    } cases[] = {{Channel::kStateUpdate, true}, {Channel::kStateIdle, false}};
+    for (const Case &c : cases) {
+        UpdaterSandbox sandbox;
+        const QString file = sandbox.Path("Before update 1.kvr");
+        QFile(file).open(QIODevice::WriteOnly);
+        InstanceHelperProcess first(sandbox, c.state);
+        ASSERT_TRUE(first.Started()) << c.state;
+        auto messages = ScriptedUpdaterMessages::Install();
+        StartupRun run(sandbox);
+        bool opened = false;
+        SetRestorePointOpener([&](const QString &, UpdaterInstance &) { return opened = true; });
+        const StartupResult result = run.Run(QStringLiteral("\"") + file + QStringLiteral("\""));
+        EXPECT_FALSE(result.proceed) << c.state;
+        EXPECT_FALSE(opened) << c.state;
+        EXPECT_EQ(result.exitCode, kExitRunning) << c.state;
+        EXPECT_EQ(messages->prompts,
+                  QStringList{QStringLiteral("OrvoUpdate is already running.\nWait for the operation to finish.")})
+            << c.state;
+        if (c.raised)
+            EXPECT_TRUE(first.WaitForLine("raised")) << c.state;
+        else
+            EXPECT_FALSE(first.Output().contains("raised")) << c.state;
+        EXPECT_TRUE(sandbox.LogText().contains(QStringLiteral("OrvoUpdate: Previous instance running\nOrvoUpdate: Session End")))
+            << c.state;
+    }
+}
+
 TEST(UpdaterStartup, LockOfAKilledCopyDoesNotBlock)
 {
     UpdaterSandbox sandbox;

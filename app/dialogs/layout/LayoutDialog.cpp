@@ -167,8 +167,20 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     FrameOptions frame;
     frame.okIsDefault = false;
     SetUpFrame(top, frame);
+    // A fixed frame: as large as its pages need, and no larger.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { SelectTabPane(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        SelectTabPane();
+        // The catalogue turned to (its access key, a click) is there to
+        // search: the focus goes to the search box, not to whatever control
+        // follows the page left in the focus chain.
+        if (tab == 0 && isActiveWindow())
+            catalogue_->FocusSearchBox();
+    });
+    // Its access key on the catalogue already shown, the Search button
+    // pressed a moment ago: back to the search box as well.
+    tabs_->tabBar()->installEventFilter(this);
     ConnectPageTab();
     ConnectScreenImageTab();
     ConnectPreview();
@@ -839,6 +851,14 @@ void LayoutDialog::OrientationChosen()
 
 bool LayoutDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == tabs_->tabBar() && event->type() == QEvent::Shortcut)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (tabs_->currentIndex() == 0)
+                    catalogue_->FocusSearchBox();
+            },
+            Qt::QueuedConnection);
     if (event->type() == QEvent::FocusOut)
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->parentWidget() != identity_)
             BoxLeft(box);

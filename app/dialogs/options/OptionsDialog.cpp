@@ -120,6 +120,8 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     cmdDo_[0]->setDefault(true);
     cmdDo_[1]->setEnabled(false);
     outer->addLayout(buttons);
+    // A fixed frame, that grows with a page whose texts need more room.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(tbsMain_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!building_ && index >= 0 && index != page_)
@@ -168,10 +170,11 @@ void OptionsDialog::ShowModeless(QWidget *owner, std::function<void()> cleanUp)
         settings_ = std::make_unique<OptionSettings>(*host_->Control(), host_, font());
         settings_->BuildSettings();
     }
-    // The remembered tab wins over the page asked for, so that the tab and
-    // the page shown agree.
+    // The dialog opens on the page of the last OK, Apply or Cancel (the
+    // first page when there was none): a page left by the close box is not
+    // remembered.
     const DialogPlacement &placement = Placement();
-    const int32_t page = placement.Saved ? placement.LastTab : page_;
+    const int32_t page = placement.Saved ? placement.LastTab : 0;
     ShowPage(page >= 0 && page < kOptionsPageCount ? page : 0);
     SetApplyEnabled(false);
     setWindowModality(Qt::WindowModal);

@@ -3,6 +3,7 @@
 #include "app/support/ChildOnScreens.h"
 
 #include "app/mainwindow/WindowPlacement.h"
+#include "app/shell/ScreenAreas.h"
 #include "app/shell/PictureFile.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
@@ -53,18 +54,6 @@ TEST(WindowPlacement, StoredCoordinates)
     }
 }
 
-TEST(WindowPlacement, FrameOffEveryScreenIsBroughtBack)
-{
-    const std::vector<QRect> screens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
-    // On a screen, or partly: unchanged.
-    EXPECT_EQ(BringOntoScreen(QRect(100, 100, 800, 600), screens), QRect(100, 100, 800, 600));
-    EXPECT_EQ(BringOntoScreen(QRect(3000, 900, 800, 600), screens), QRect(3000, 900, 800, 600));
-    // Where a third screen was: onto the first, size kept.
-    EXPECT_EQ(BringOntoScreen(QRect(3300, 100, 800, 600), screens), QRect(0, 0, 800, 600));
-    // Larger than the screen it lands on: cut to it.
-    EXPECT_EQ(BringOntoScreen(QRect(-5000, -5000, 2500, 1200), screens), QRect(0, 0, 1920, 1040));
-}
-
 TEST_F(MainWindowTest, MaximizedExitKeepsTheCoordinates)
 {
     Write(QStringLiteral("WindowCoordinates"), QStringLiteral("10|20|700|500"));
@@ -77,6 +66,19 @@ TEST_F(MainWindowTest, MaximizedExitKeepsTheCoordinates)
     EXPECT_EQ(Read(QStringLiteral("WindowCoordinates")).toString(), QStringLiteral("10|20|700|500"));
 }
 
+std::string Shown(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The window shown, once its frame is where it was put.
+bool FrameSettlesAt(QWidget &window, const QRect &frame)
+{
+    window.show();
+    return QTest::qWaitFor([&] { return window.frameGeometry() == frame; }, 5000);
+}
+
+// The frame (title bar and borders included) is stored and comes back.
 TEST_F(MainWindowTest, NormalWindowRoundTrip)
 {
     Write(QStringLiteral("WindowState"), kWindowNormal);
@@ -84,12 +86,12 @@ TEST_F(MainWindowTest, NormalWindowRoundTrip)
     {
         MainWindow window;
         window.LoadWindow();
-        window.show();
+        EXPECT_TRUE(FrameSettlesAt(window, QRect(40, 50, 640, 480))) << Shown(window.frameGeometry());
         EXPECT_FALSE(window.isMaximized());
-        EXPECT_EQ(window.pos(), QPoint(40, 50));
-        EXPECT_EQ(window.size(), QSize(640, 480));
         window.move(60, 70);
-        window.resize(700, 520);
+        window.resize(700 - (window.frameGeometry().width() - window.width()),
+                      520 - (window.frameGeometry().height() - window.height()));
+        ASSERT_EQ(window.frameGeometry(), QRect(60, 70, 700, 520));
         window.close();
     }
     EXPECT_EQ(Read(QStringLiteral("WindowState")).toInt(), kWindowNormal);
@@ -103,16 +105,27 @@ TEST_F(MainWindowTest, MalformedOrLostCoordinatesAtStart)
         Write(QStringLiteral("WindowState"), kWindowNormal);
         Write(QStringLiteral("WindowCoordinates"), QString::fromUtf8(stored));
         MainWindow window;
-        const QRect designed(window.pos(), window.size());
+        // As designed, inside the screen.
+        const QRect designed = FitFrame(QRect(window.pos(), window.size()), {screen}, true);
         window.LoadWindow();
-        EXPECT_EQ(QRect(window.pos(), window.size()), designed) << stored;
+        EXPECT_TRUE(FrameSettlesAt(window, designed)) << stored << " " << Shown(window.frameGeometry());
     }
-    // A place on a screen that is gone: the window comes back into sight.
-    Write(QStringLiteral("WindowCoordinates"), QStringLiteral("9000|9000|640|480"));
-    MainWindow window;
-    window.LoadWindow();
-    EXPECT_TRUE(screen.intersects(QRect(window.pos(), window.size())));
-    EXPECT_EQ(window.size(), QSize(640, 480));
+    // A place on a screen that is gone, or on a larger screen than this
+    // one: the whole window comes back into sight, its title bar first.
+    const struct {
+        const char *stored;
+        QRect frame;
+    } cases[] = {
+        {"9000|9000|640|480", QRect(screen.right() + 1 - 640, screen.bottom() + 1 - 480, 640, 480)},
+        {"-40|-30|640|480", QRect(screen.topLeft(), QSize(640, 480))},
+        {"100|50|1280|1850", QRect(screen.left(), screen.top(), std::min(1280, screen.width()), screen.height())},
+    };
+    for (const auto &c : cases) {
+        Write(QStringLiteral("WindowCoordinates"), QString::fromUtf8(c.stored));
+        MainWindow window;
+        window.LoadWindow();
+        EXPECT_TRUE(FrameSettlesAt(window, c.frame)) << c.stored << " " << Shown(window.frameGeometry());
+    }
 }
 
 TEST_F(MainWindowTest, MinimizedExitWritesNoPlacement)

@@ -122,7 +122,12 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     QuillmarkTest::SettingsSandbox::WriteBytes(UserTemplate(QStringLiteral("Default.lpa")), "not a label file");
     WriteJob(UserTemplate(QStringLiteral("Default.lpl")), 0, kvFT_Layout, 2);
     MainWindow window;
+    messages_->Answer(MrOk);
     window.LoadWindow();
+    // The user learns that the template could not be read.
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, GetText(110286));
+    EXPECT_EQ(messages_->shown[0].style & 0xF0, MbIconStop);
     // No template job: one new group of the job's own, with its sample
     // text and barcode.
     ASSERT_EQ(GroupCount(window), 1);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -54,6 +55,40 @@ TEST_F(DialogPlacementTest, RememberedPlaceOffEveryScreenComesBackOntoTheNearest
     PlaceForm(&dialog, placement);
     EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << ","
                                                          << dialog.frameGeometry().y();
+}
+
+// Open, move, close, reopen: the frame comes back where it was each time,
+// also when the place is saved after the window was hidden (the close box),
+// when a window no longer knows its frame.
+TEST_F(DialogPlacementTest, ReopenedFiveTimesTheFrameComesBackWhereItWasMoved)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool savedAfterHiding : {false, true}) {
+        QDialog dialog;
+        dialog.resize(200, 100);
+        DialogPlacement placement;
+        for (int round = 0; round < 5; ++round) {
+            PlaceForm(&dialog, placement);
+            dialog.show();
+            if (placement.Saved) {
+                const QPoint expected(placement.Left, placement.Top);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == expected; }, 5000))
+                    << savedAfterHiding << " round " << round << ": " << dialog.frameGeometry().x() << ","
+                    << dialog.frameGeometry().y();
+            }
+            const QPoint moved(screen.left() + 20 + 30 * round, screen.top() + 10 + 20 * round);
+            dialog.move(moved);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == moved; }, 5000));
+            if (savedAfterHiding) {
+                dialog.hide();
+                SaveFormPosition(&dialog, placement, 0);
+            } else {
+                SaveFormPosition(&dialog, placement, 0);
+                dialog.hide();
+            }
+            EXPECT_EQ(QPoint(placement.Left, placement.Top), moved) << savedAfterHiding << " round " << round;
+        }
+    }
 }
 
 } // namespace KV_UNITY_ID

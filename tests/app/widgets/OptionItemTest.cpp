@@ -74,6 +74,33 @@ TEST_F(OptionItemSets, CheckingOneUnchecksOnlyItsOwnContainer)
     EXPECT_EQ(log, (QStringList{"a0=0"})) << "unchecking touches nobody else";
 }
 
+// The arrow keys choose among the items of the container, round the ends,
+// passing a disabled one; a focused item with nothing chosen yet chooses
+// its neighbour. Tab and Space still only move and choose.
+TEST_F(OptionItemSets, TheArrowKeysChooseAmongTheItems)
+{
+    items["a2"]->SetEnabled(false);
+    const struct {
+        const char *from;
+        Qt::Key key;
+        const char *chosen;
+    } cases[] = {
+        {"a0", Qt::Key_Down, "a1"}, {"a1", Qt::Key_Right, "a0"}, {"a0", Qt::Key_Up, "a1"},
+        {"a1", Qt::Key_Left, "a0"}, {"b0", Qt::Key_Down, "b1"},  {"b1", Qt::Key_Down, "b0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.chosen);
+        QAbstractButton *from = items[QString::fromLatin1(c.from)]->OptionButton();
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, c.key);
+        OptionItem *chosen = items[QString::fromLatin1(c.chosen)];
+        EXPECT_TRUE(chosen->Checked());
+        EXPECT_EQ(chosen->window()->focusWidget(), chosen->OptionButton());
+        EXPECT_FALSE(items[QString::fromLatin1(c.from)]->Checked());
+    }
+    EXPECT_FALSE(items["a2"]->Checked()) << "a disabled item is passed by";
+}
+
 TEST_F(OptionItemSets, TheArrowSlidesInToZero)
 {
     OptionItem *item = items["a2"];

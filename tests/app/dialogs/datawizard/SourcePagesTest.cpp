@@ -17,6 +17,7 @@
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/widgets/OptionItem.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -220,6 +221,33 @@ TEST_F(SourcePagesTest, TabGoesThroughTheChoicesThenTheButtons)
         EXPECT_EQ(stops.back(), expected.front()) << "Tab comes round to the first choice";
         stops.pop_back();
         EXPECT_EQ(stops, expected) << names(stops) << "\ninstead of " << names(expected);
+    }
+}
+
+// The first page opens with nothing chosen and the focus on Next; from the
+// keyboard, Tab reaches the first item and the arrow keys choose among the
+// three families, each choice recorded at once.
+TEST_F(SourcePagesTest, TheFirstPageOpensOnNextAndTheArrowKeysChooseTheFamily)
+{
+    DataWizardWindow w;
+    w.LoadWindow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(StepOf(w), "db_family");
+    EXPECT_TRUE(TickedOnPage(w).empty());
+    EXPECT_EQ(w.focusWidget(), w.NextButton());
+    QAbstractButton *first = w.Page().OptionItemAt(0)->OptionButton();
+    first->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        int16_t item;
+        int32_t family;
+    } steps[] = {{Qt::Key_Down, 1, 2}, {Qt::Key_Down, 2, 3}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 2, 3}};
+    for (const auto &step : steps) {
+        QTest::keyClick(w.focusWidget(), step.key);
+        EXPECT_EQ(TickedOnPage(w), std::vector<int16_t>{step.item});
+        EXPECT_EQ(w.focusWidget(), w.Page().OptionItemAt(step.item)->OptionButton());
+        EXPECT_EQ(w.State().Choices().Family, step.family);
     }
 }
 

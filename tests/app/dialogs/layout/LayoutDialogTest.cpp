@@ -9,7 +9,9 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
+#include "app/support/FixedFrame.h"
 #include "app/support/UrlOpenerScope.h"
+#include "engine/control/SharedProcedures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/ImagePlus.h"
 
@@ -380,6 +382,34 @@ TEST_F(LayoutDialogTest, ListsHoldTheirTextsAndValuesInOrder)
     }
 }
 
+// Each print order's picture shows the order its text names and the sheet
+// fills in: the stroke from the first of four labels runs to the label the
+// engine fills second, across the gap between them, and not to the other
+// neighbour.
+TEST_F(LayoutDialogTest, EachPrintOrderPictureRunsTheWayTheSheetFills)
+{
+    auto *combo = Find<QComboBox>("imcRendering");
+    ASSERT_NE(combo, nullptr);
+    // The gaps of the picture's 2 x 2 labels next to the first one.
+    const QPoint toTheRight(12, 7);
+    const QPoint below(7, 12);
+    const auto stroke = [](const QImage &image, QPoint p) {
+        const QColor c = image.pixelColor(p);
+        return c.alpha() > 128 && c.blue() > c.red() + 60;
+    };
+    for (const int32_t order : {int32_t(kvRO_ColThenRow), int32_t(kvRO_RowThenCol)}) {
+        SCOPED_TRACE(combo->itemText(order - 1).toStdString());
+        const QImage image = combo->itemIcon(order - 1).pixmap(QSize(24, 24), 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(24, 24));
+        const bool secondToTheRight = PositionNumber(order, 2, 2, 1, 2) == 2;
+        EXPECT_EQ(stroke(image, toTheRight), secondToTheRight);
+        EXPECT_EQ(stroke(image, below), !secondToTheRight);
+    }
+    // And the texts say the same: row by row fills to the right first.
+    EXPECT_EQ(combo->itemText(kvRO_ColThenRow - 1), GetText(110911));
+    EXPECT_EQ(PositionNumber(kvRO_ColThenRow, 2, 2, 1, 2), 2);
+}
+
 // The limits the page and identity boxes and the sliders keep, and the
 // caption's unit.
 TEST_F(LayoutDialogTest, BoxLengthsSliderRangesAndTheCaptionsUnit)
@@ -409,6 +439,14 @@ TEST_F(LayoutDialogTest, BoxLengthsSliderRangesAndTheCaptionsUnit)
     LayoutDialog inches;
     inches.Prepare(*main_, false);
     EXPECT_EQ(inches.windowTitle(), GetText(110118) + " - " + GetText(110309) + ": " + GetText(110311));
+}
+
+// The dialog's frame is fixed: on every tab, a resize leaves it as it is.
+TEST_F(LayoutDialogTest, TheFrameCannotBeResized)
+{
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    ExpectFixedFrameOnEveryPage(*dialog_, *Find<QTabWidget>("tbsMain"));
 }
 
 // The help icon and F1 alone open the dialog's topic; F1 with Shift, Ctrl
@@ -575,6 +613,35 @@ TEST_F(LayoutDialogTest, AnEarlierEditOfTheSheetStillAsksForTheLabelSizeAtOk)
         ASSERT_EQ(messages_.seam->shown.size(), 1u);
         EXPECT_EQ(messages_.seam->shown[0].checkPrompt, GetText(110887));
         EXPECT_TRUE(dialog_->Success());
+    }
+}
+
+// The catalogue's access key, from every other tab, puts the focus in the
+// search box while searching (in the folder tree's mode it is not there).
+TEST_F(LayoutDialogTest, TheCataloguesAccessKeyFocusesTheSearchBox)
+{
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    auto *tabs = Find<QTabWidget>("tbsMain");
+    const QString key = tabs->tabText(0);
+    ASSERT_TRUE(key.startsWith(QLatin1Char('&'))) << key.toStdString();
+    QLineEdit *search = Box("txtText");
+    // From every tab; on the catalogue itself from the Search button, as
+    // after a search.
+    for (int from = 0; from < tabs->count(); ++from) {
+        SCOPED_TRACE(from);
+        tabs->setCurrentIndex(from);
+        if (from == 0)
+            Find<QPushButton>("cmdSearch")->setFocus(Qt::TabFocusReason);
+        else
+            tabs->currentWidget()->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        ASSERT_NE(QApplication::focusWidget(), search);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), search)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/mainwindow/StatusPanel.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
+#include "app/support/FixedFrame.h"
 #include "app/support/UrlOpenerScope.h"
 #include "platform/ComError.h"
 
@@ -67,6 +68,54 @@ TEST_F(OptionsTest, TheDialogIsWindowModalAndRemembersItsPage)
     EXPECT_TRUE(window_->isEnabled());
     Open();
     EXPECT_EQ(dialog_->OptionsPage(), 3);
+}
+
+// The close box remembers no page: the next opening shows the page of the
+// last OK, Apply or Cancel, or the first page when none was pressed.
+TEST_F(OptionsTest, AfterTheCloseBoxTheDialogOpensOnThePageOfTheLastButton)
+{
+    struct Case {
+        const char *name;
+        int pressedOn; // -1: no button pressed before the close box
+        int button;
+        int expected;
+    } cases[] = {
+        {"no button", -1, 0, 0},
+        {"OK", 3, 0, 3},
+        {"Apply", 2, 1, 2},
+        {"Cancel", 4, 2, 4},
+    };
+    for (const Case &c : cases) {
+        Quillmark5::OptionsDialog::Placement() = Quillmark5::DialogPlacement();
+        window_.reset();
+        Open(1);
+        if (c.pressedOn >= 0) {
+            dialog_->Tabs()->setCurrentIndex(c.pressedOn);
+            // Apply takes a change to be pressed.
+            if (c.button == 1)
+                Row<QCheckBox>("MouseTracking")->click();
+            Press(c.button);
+            if (c.button != 1)
+                Open();
+        }
+        dialog_->Tabs()->setCurrentIndex(5);
+        dialog_->close();
+        dialog_ = nullptr;
+        QCoreApplication::processEvents();
+        Open();
+        EXPECT_EQ(dialog_->OptionsPage(), c.expected) << c.name;
+        EXPECT_EQ(dialog_->Tabs()->currentIndex(), c.expected) << c.name;
+        dialog_->close();
+        dialog_ = nullptr;
+        QCoreApplication::processEvents();
+    }
+}
+
+// The dialog's frame is fixed on every page: a resize leaves it as it is.
+TEST_F(OptionsTest, TheFrameCannotBeResized)
+{
+    Open(0);
+    ExpectFixedFrameOnEveryPage(*dialog_, *dialog_->Tabs());
 }
 
 TEST_F(OptionsTest, AColourAppliedThenCancelledIsBackInTheView)

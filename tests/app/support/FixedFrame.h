@@ -1,0 +1,26 @@
+// A window with a fixed frame: on each of its pages its size is its minimum
+// and its maximum, and a resize leaves it as it is.
+#pragma once
+
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace QuillmarkTest {
+
+inline void ExpectFixedFrameOnEveryPage(QWidget &window, QTabWidget &pages)
+{
+    for (int page = 0; page < pages.count(); ++page) {
+        pages.setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QSize size = window.size();
+        EXPECT_EQ(window.minimumSize(), size) << page;
+        EXPECT_EQ(window.maximumSize(), size) << page;
+        window.resize(size + QSize(120, 80));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), size) << page;
+    }
+}
+
+} // namespace QuillmarkTest
