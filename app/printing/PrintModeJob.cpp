@@ -92,12 +92,14 @@ QString PrintModeJob::DocumentName() const
     return ProgramTitle() + QStringLiteral(" - ") + QFileInfo(file).fileName();
 }
 
-bool PrintModeJob::Load(const QString &file)
+bool PrintModeJob::Load(const QString &file, QString *why)
 {
     control_->SetHostAppVersion(ProgramVersionText());
     session_->LoadDefaults(2);
     options_.LoadOptions(control_.get());
     const bool loaded = session_->LoadFile(file, true, true) != 0;
+    if (!loaded && why)
+        *why = session_->LastLoadFailure();
     try {
         session_->ResetUndo();
     } catch (const platform::ComError &) {

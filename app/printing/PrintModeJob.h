@@ -31,7 +31,9 @@ public:
 
     // Reads file as the command-line job; false when it is not a label file
     // or cannot be read (the job is then left empty).
-    bool Load(const QString &file);
+    // Loads the job; on failure `why` gets the reader's own words when it
+    // said more than that the file is no label file.
+    bool Load(const QString &file, QString *why = nullptr);
     // Prints the whole job without a dialog; false with the reason in
     // *failure (a data source that could not be read again comes first).
     bool Print(QString *failure);

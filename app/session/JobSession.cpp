@@ -172,10 +172,14 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
     BusyPointer busy;
     int32_t flags = 0;
     QString version;
+    lastLoadFailure_.clear();
     try {
         flags = c.Load(QVariant(file), &version);
-    } catch (const platform::ComError &) {
+    } catch (const platform::ComError &e) {
         flags = 0;
+        // A reader that names the file says more than "damaged".
+        if (e.Description().contains(file) || e.Description().contains(QFileInfo(file).absoluteFilePath()))
+            lastLoadFailure_ = e.Description();
     }
     if (flags == 0) {
         // Nothing was read: the job, its file, the recent list, the caption
@@ -183,7 +187,8 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         busy.Release();
         c.SetScreenUpdate(true);
         if (reportFailure)
-            ShowMessage(DamagedFileMessage(file), MbIconStop, host_.owner);
+            ShowMessage(lastLoadFailure_.isEmpty() ? DamagedFileMessage(file) : lastLoadFailure_, MbIconStop,
+                        host_.owner);
         return 0;
     }
 

@@ -166,6 +166,12 @@ public:
     int32_t DragEffect(const QMimeData *data, float x, float y) const;
     void Drop(const QMimeData *data, float x, float y);
 
+    // Why the last file that could not be read was refused, when the reader
+    // said more than that it is no label file: its own words, which name the
+    // file (a label file whose pictures need more memory than the program
+    // may use); empty otherwise.
+    const QString &LastLoadFailure() const { return lastLoadFailure_; }
+
 private:
     int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);
     void FitLoadedJob(int32_t groupsBefore, int32_t boxesBefore, bool replace, bool isCommandLine,
@@ -196,6 +202,7 @@ private:
     int32_t saveJobFilterIndex_ = 0;
     // SaveChangesFirst is asking or saving.
     bool asking_ = false;
+    QString lastLoadFailure_;
     std::vector<platform::Connection> dropHandlers_;
 };
 

@@ -168,10 +168,14 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     // the signal is read from the event loop there.
     job.SetStopRequested(stopped);
     int status = 0;
-    if (!job.Load(jobFile)) {
+    QString why;
+    if (!job.Load(jobFile, &why)) {
         // Printing the template in its place would report success for a job
         // that was never printed.
-        err << prefix << "it is not a label file or it cannot be read." << Qt::endl;
+        if (why.isEmpty())
+            err << prefix << "it is not a label file or it cannot be read." << Qt::endl;
+        else
+            err << prefix << why << (why.endsWith(QLatin1Char('.')) ? "" : ".") << Qt::endl;
         status = 3;
     } else {
         QCoreApplication::processEvents();

@@ -54,9 +54,12 @@ QHBoxLayout *EditorFrame::BuildRow(const FrameOptions &options)
     return row_;
 }
 
+// An editor is a fixed dialog: as large as its pages need, and the user
+// cannot resize it.
 void EditorFrame::SetUpFrame(QLayout *body, const FrameOptions &options)
 {
     auto *outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->addLayout(body, 1);
     outer->addLayout(BuildRow(options));
 }
@@ -64,6 +67,7 @@ void EditorFrame::SetUpFrame(QLayout *body, const FrameOptions &options)
 void EditorFrame::SetUpFrame(QWidget *body, const FrameOptions &options)
 {
     auto *outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->addWidget(body, 1);
     outer->addLayout(BuildRow(options));
 }

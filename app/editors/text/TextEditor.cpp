@@ -136,7 +136,10 @@ TextEditor::TextEditor()
     // Once every control has its text: the tabs take keys nothing else uses.
     AddEditorTabMnemonics(tabs_);
     tabs_->setCurrentIndex(std::clamp<int>(Placement().LastTab, 0, tabs_->count() - 1));
-    resize(sizeHint().expandedTo(QSize(640, 480)));
+    // At least 640 x 480, the room a text of some lines wants; the frame
+    // keeps that size.
+    const QSize wanted = sizeHint().expandedTo(QSize(640, 480));
+    tabs_->setMinimumSize(tabs_->sizeHint() + (wanted - sizeHint()));
     RefreshCaption();
     SetLoading(false);
 }

@@ -5,6 +5,8 @@
 #include "JobFilesFixture.h"
 
 #include "app/session/JobFiles.h"
+#include "app/shell/Startup.h"
+#include "platform/MemoryBudget.h"
 #include "app/shell/TextTable.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockedFolder.h"
@@ -20,6 +22,9 @@
 #include "engine/model/Texts.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QTextStream>
 #include <functional>
 #include <QDir>
 #include <QFileInfo>
@@ -605,6 +610,47 @@ TEST_F(JobFilesTest, DamagedFilesChangeNothing)
     EXPECT_EQ(window->Session().LoadFile(Path(QStringLiteral("missing.lpa")), false, true), 0);
     EXPECT_EQ(window->Session().LoadFile(QString(), false, true), 0);
     EXPECT_TRUE(messages_->shown.empty());
+}
+
+// A label file whose pictures need more memory than the program may use is
+// refused with the reader's own words, which name the file and the memory,
+// in the window and by /P; not as a damaged file.
+TEST_F(JobFilesTest, AJobWhosePicturesPassTheBudgetIsRefusedForItsMemory)
+{
+    auto writer = LabelPrinter::Create();
+    writer->InitProperties();
+    writer->SetScreenUpdate(false);
+    QImage picture(1200, 1200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    ASSERT_TRUE(writer->LabelGroups()->Add(1)->Graphics()->Add()->ImagePlus()->LoadFromBytes(png));
+    const QString file = Path(QStringLiteral("large picture.lpa"));
+    QVariant target(file);
+    ASSERT_NE(writer->Save(target, kvFT_Layout | kvFT_Labels), 0);
+
+    // 1200 x 1200 pixels held four times over pass 8 MB.
+    struct BudgetGuard {
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(8) << 20); }
+        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+    } budget;
+    const auto saysWhy = [&file](const QString &text) {
+        return text.contains(file) && text.contains(QStringLiteral("memory")) && !text.contains(GetText(110286));
+    };
+    auto window = StartedWindow();
+    messages_->shown.clear();
+    messages_->Answer(MrOk);
+    EXPECT_EQ(window->Session().LoadFile(file, false, true), 0);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(saysWhy(messages_->shown[0].text)) << messages_->shown[0].text.toStdString();
+
+    QString err;
+    QTextStream stream(&err);
+    EXPECT_EQ(RunPrintMode(file, stream), 3);
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    EXPECT_TRUE(saysWhy(err)) << err.toStdString();
 }
 
 TEST_F(JobFilesTest, FileVersionsCompareByNumber)
