@@ -3,7 +3,8 @@
 // (some fields quoted with delimiters and doubled quotes inside), one all
 // ASCII and one where a fifth of the lines carry names and cities with
 // letters beyond ASCII (UTF-8: German, Scandinavian, Polish and Czech
-// letters, some of them outside Latin-1). Each side runs
+// letters, some of them outside Latin-1), and the same with Latin-1 letters
+// only (a column of Latin-1 alone is held one byte a character). Each side runs
 // in a fresh child process, the two taking turns, so that its peak memory
 // (the child's maximum resident set) is its own and both meet the same load
 // of the machine; the wall time covers the whole load, reading and decoding
@@ -57,6 +58,7 @@ struct ChildRun {
 struct CsvFile {
     const char *name;
     int nonAsciiPercent; // share of the lines with letters beyond ASCII
+    bool latin1Only;     // those letters all of Latin-1
     std::string path;
     long bytes = 0;
     long values = 0;     // values of the records (header not counted)
@@ -64,7 +66,9 @@ struct CsvFile {
     std::vector<ChildRun> ours, sqlite;
 };
 
-CsvFile g_files[] = {{"ASCII", 0}, {"20 % non-ASCII lines", 20}};
+CsvFile g_files[] = {{"ASCII", 0, true},
+                     {"20 % non-ASCII lines", 20, false},
+                     {"20 % non-ASCII lines, Latin-1 letters only", 20, true}};
 std::string g_self;
 
 uint64_t g_seed = 0x9E3779B97F4A7C15ULL;
@@ -83,11 +87,21 @@ void WriteCsv(CsvFile &file, long lines)
     static const char *city[] = {"Berlin", "Hamburg", "Munich", "Cologne", "Frankfurt", "Stuttgart"};
     // The lines beyond ASCII: Latin-1 letters and, in a third of the words,
     // letters outside it.
-    static const char *firstWide[] = {"J\u00fcrgen", "Zo\u00eb", "S\u00f8ren", "\u0141ukasz", "Ren\u00e9e", "Bj\u00f6rn",
+    const char *firstWide[] = {"J\u00fcrgen", "Zo\u00eb", "S\u00f8ren", "\u0141ukasz", "Ren\u00e9e", "Bj\u00f6rn",
                                       "Ji\u0159\u00ed", "M\u00e5ns"};
-    static const char *lastWide[] = {"M\u00fcller", "Dvo\u0159\u00e1k", "\u00d8deg\u00e5rd", "Wi\u015bniewski",
+    const char *lastWide[] = {"M\u00fcller", "Dvo\u0159\u00e1k", "\u00d8deg\u00e5rd", "Wi\u015bniewski",
                                      "Gro\u00dfmann", "Sch\u00e4fer", "Ko\u0142odziej", "B\u00e9rard"};
-    static const char *cityWide[] = {"M\u00fcnchen", "K\u00f6ln", "\u0141\u00f3d\u017a", "Malm\u00f6", "Z\u00fcrich", "Br\u00fcnn"};
+    const char *cityWide[] = {"M\u00fcnchen", "K\u00f6ln", "\u0141\u00f3d\u017a", "Malm\u00f6", "Z\u00fcrich", "Br\u00fcnn"};
+    static const char *firstLatin1[] = {"J\u00fcrgen", "Zo\u00eb", "S\u00f8ren", "Andr\u00e9", "Ren\u00e9e", "Bj\u00f6rn",
+                                        "In\u00e8s", "M\u00e5ns"};
+    static const char *lastLatin1[] = {"M\u00fcller", "Fran\u00e7ois", "\u00d8deg\u00e5rd", "N\u00fa\u00f1ez",
+                                       "Gro\u00dfmann", "Sch\u00e4fer", "Ca\u00f1ete", "B\u00e9rard"};
+    static const char *cityLatin1[] = {"M\u00fcnchen", "K\u00f6ln", "Malm\u00f6", "Z\u00fcrich", "Lin\u00f6ping", "Tr\u00f8ndelag"};
+    if (file.latin1Only) {
+        std::copy(std::begin(firstLatin1), std::end(firstLatin1), std::begin(firstWide));
+        std::copy(std::begin(lastLatin1), std::end(lastLatin1), std::begin(lastWide));
+        std::copy(std::begin(cityLatin1), std::end(cityLatin1), std::begin(cityWide));
+    }
     std::ofstream out(file.path, std::ios::binary);
     out << "Id,FirstName,LastName,Street,Zip,City,Country,Phone,Note,Qty\n";
     std::string line;
@@ -166,6 +180,10 @@ BENCHMARK_CAPTURE(DelimitedText_OursBesideSqlite, non_ascii_20, &g_files[1])
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(kReps);
+BENCHMARK_CAPTURE(DelimitedText_OursBesideSqlite, non_ascii_20_latin1, &g_files[2])
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kReps);
 
 int LoadChild(int argc, char **argv, const char *file)
 {
@@ -236,7 +254,8 @@ int main(int argc, char **argv)
             lines = std::max(1L, std::atol(argv[i]));
     QTemporaryDir dir;
     for (CsvFile &file : g_files) {
-        file.path = (dir.path() + QStringLiteral("/records-%1.csv").arg(file.nonAsciiPercent)).toStdString();
+        file.path = (dir.path() + QStringLiteral("/records-%1-%2.csv").arg(file.nonAsciiPercent).arg(file.latin1Only))
+                        .toStdString();
         WriteCsv(file, lines);
         std::printf("CSV %s: %ld lines, 10 columns, %.1f MB\n", file.name, lines, double(file.bytes) / 1e6);
     }

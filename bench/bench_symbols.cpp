@@ -313,10 +313,12 @@ std::string QrVersions(const Case &c)
     o.level = settings.option1 - 1;
     o.stringEncoding = kvQRStr_UTF8;
     QRSymbolBuilder builder(o);
-    int ours = 0;
+    int ours = 0, bits = 0, capacity = 0;
     try {
         builder.Build(c.inputs.front());
         ours = (builder.Side() - 17) / 4;
+        bits = builder.BitCount();
+        capacity = builder.Symbol().DataBits;
     } catch (...) {
     }
     zint_symbol *z = ZBarcode_Create();
@@ -325,7 +327,8 @@ std::string QrVersions(const Case &c)
     const int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
     const int zint = rc < ZINT_ERROR ? (z->width - 17) / 4 : 0;
     ZBarcode_Delete(z);
-    return "version ours " + std::to_string(ours) + ", libzint " + std::to_string(zint);
+    return "version ours " + std::to_string(ours) + " (" + std::to_string(bits) + " of " + std::to_string(capacity) +
+           " data bits), libzint " + std::to_string(zint);
 }
 
 // Keeps the symbols per second of every run for the tables, by name
