@@ -2,7 +2,9 @@
 // texts in the same run. Each of our builds goes through EmfMake with the
 // symbol cache emptied first, so every iteration encodes, corrects and draws
 // the whole symbol. libzint is measured encoding alone and encoding plus its
-// vector output (the counterpart of our module rectangles). The ratios are
+// vector output (the counterpart of our module rectangles), in FAST_MODE (its
+// encodation of the same class as ours, not its optimal search), into one
+// zint_symbol reused for every symbol. The ratios are
 // printed at the end; above 1 means we are faster.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/pdf417_datamatrix/cBarcodeDataMatrix.h"
@@ -54,17 +56,18 @@ void Zint(benchmark::State &state, const QByteArray &text, bool vector)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(text.constData());
     const int length = static_cast<int>(text.size());
+    zint_symbol *s = ZBarcode_Create();
     for (auto _ : state) {
-        zint_symbol *s = ZBarcode_Create();
+        ZBarcode_Clear(s);
         s->symbology = BARCODE_DATAMATRIX;
-        s->input_mode = DATA_MODE;
+        s->input_mode = DATA_MODE | FAST_MODE;
         const int rc =
             vector ? ZBarcode_Encode_and_Buffer_Vector(s, data, length, 0) : ZBarcode_Encode(s, data, length);
         if (rc >= ZINT_ERROR)
             state.SkipWithError("zint failed");
         benchmark::DoNotOptimize(s->rows);
-        ZBarcode_Delete(s);
     }
+    ZBarcode_Delete(s);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -58,9 +58,11 @@ template <class T> void Ours(benchmark::State &state, const std::vector<std::str
 
 void Zint(benchmark::State &state, const std::vector<std::string> &codes, int symbology, int option2)
 {
+    // One zint_symbol for all symbols, cleared between them (as bench_qrcode).
     size_t i = 0;
+    zint_symbol *s = ZBarcode_Create();
     for (auto _ : state) {
-        zint_symbol *s = ZBarcode_Create();
+        ZBarcode_Clear(s);
         s->symbology = symbology;
         s->option_2 = option2;
         const std::string &c = codes[i++ % codes.size()];
@@ -69,8 +71,8 @@ void Zint(benchmark::State &state, const std::vector<std::string> &codes, int sy
         if (rc >= ZINT_ERROR)
             state.SkipWithError("zint failed");
         benchmark::DoNotOptimize(s->vector);
-        ZBarcode_Delete(s);
     }
+    ZBarcode_Delete(s);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -2,23 +2,30 @@
 // inputs in the same run, in two tables.
 //
 // Encode (the headline): the text turned into what is drawn, nothing drawn.
-//   libzint: ZBarcode_Create, ZBarcode_Encode (its module rows and text line)
-//   and ZBarcode_Delete, without its vector step.
+//   libzint: ZBarcode_Encode (its module rows and text line) into one
+//   zint_symbol reused for every symbol (ZBarcode_Clear between them), without
+//   its vector step.
 //   Ours: a fresh object per symbol and its encoder: the element widths of
 //   EAN-13 and Code 128, the module matrix of QR Code and PDF417. Data Matrix
 //   has no encoder apart from its drawing, so its row is the whole symbol
 //   (encode and drawing list): more work on our side than on libzint's.
 // Symbol: the symbol a label draws from.
-//   libzint: ZBarcode_Create, ZBarcode_Encode, ZBarcode_Buffer_Vector (its
-//   drawing list) and ZBarcode_Delete.
+//   libzint: ZBarcode_Encode and ZBarcode_Buffer_Vector (its drawing list)
+//   into the reused zint_symbol.
 //   Ours: a fresh object per symbol and EmfMake with the symbol cache emptied
 //   first (encode and symbol record list, the text line laid out with the
 //   platform's fonts for the linear codes).
 //
+// Like for like: our Data Matrix encodation decides each step from what lies
+// ahead (no search over every way of writing the text), so libzint runs its
+// Data Matrix in FAST_MODE, its own encodation of that class, not its
+// optimal search. QR rows give both programs' versions beside the times.
+//
 // Every case cycles through eight different texts of one length, so that no
-// cache on either side returns a symbol it made before. Rates are symbols
-// per CPU second (Google Benchmark's default), median of 5 repetitions; the
-// ratio is ours / libzint: above 1 means we are faster.
+// cache on either side returns a symbol it made before. Each row runs as
+// interleaved pairs (ours, then libzint, five times); rates are symbols per
+// CPU second (Google Benchmark's default). The ratio is ours / libzint (above
+// 1: we are faster), the median of the pairs' ratios with their range.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/barcode/BarcodeTypes.h"
 #include "engine/barcode/cBarcodeEAN128.h"
@@ -29,6 +36,8 @@
 #include "engine/qrcode/QRSymbolBuilder.h"
 #include "engine/qrcode/QRTables.h"
 #include "engine/qrcode/cBarcodeQRCode.h"
+
+#include "BenchPairs.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -52,6 +61,7 @@ namespace {
 
 constexpr int kPdfLevel = 4;
 constexpr int kVariants = 8;
+constexpr int kPairs = 5;
 
 QString Repeat(const QString &base, int length)
 {
@@ -101,6 +111,8 @@ bool WholeSymbol(const std::function<std::unique_ptr<IBarcode>()> &make, const Q
     benchmark::DoNotOptimize(symbol);
     return symbol != nullptr;
 }
+
+const QString kShipment = QStringLiteral("Shipment 00012345 to Rue de la Paix 12, 75002 Paris; 3 parcels, 12.5 kg; ");
 
 std::vector<Case> &Cases()
 {
@@ -164,10 +176,7 @@ std::vector<Case> &Cases()
         }
         for (const auto &[label, text] :
              {std::pair{"Data Matrix 30", QStringLiteral("Order 4711-0815, lot A23/17 ok")},
-              std::pair{"Data Matrix 300",
-                        Repeat(QStringLiteral("Shipment 00012345 to Rue de la Paix 12, 75002 Paris; 3 parcels, "
-                                              "12.5 kg; "),
-                               300)}}) {
+              std::pair{"Data Matrix 300", Repeat(kShipment, 300)}, std::pair{"Data Matrix 600", Repeat(kShipment, 600)}}) {
             auto make = [] { return std::unique_ptr<IBarcode>(std::make_unique<cBarcodeDataMatrix>()); };
             c.push_back({label,
                          Variants(text),
@@ -175,7 +184,7 @@ std::vector<Case> &Cases()
                          make,
                          [](zint_symbol *z, const QString &) {
                              z->symbology = BARCODE_DATAMATRIX;
-                             z->input_mode = DATA_MODE;
+                             z->input_mode = DATA_MODE | FAST_MODE;
                          },
                          {}});
         }
@@ -241,73 +250,133 @@ void OursSymbol(benchmark::State &state, const Case *c)
     state.SetItemsProcessed(state.iterations());
 }
 
-void Zint(benchmark::State &state, const Case *c, bool vector)
+// The settings of one symbol, made outside the timed loop (e.g. PDF417's
+// column count); only they are applied per symbol.
+struct ZintSettings {
+    int symbology, option1, option2, inputMode;
+};
+
+void Apply(zint_symbol *z, const ZintSettings &s)
 {
-    // The per-input setup (e.g. PDF417's column count) is done outside the
-    // timed loop; only a copy of the settings is applied per symbol.
-    struct Settings {
-        int symbology, option1, option2, inputMode;
-    };
-    std::vector<Settings> templates;
+    z->symbology = s.symbology;
+    z->option_1 = s.option1;
+    z->option_2 = s.option2;
+    z->input_mode = s.inputMode;
+}
+
+std::vector<ZintSettings> ZintTemplates(const Case *c)
+{
+    std::vector<ZintSettings> templates;
     for (const auto &t : c->inputs) {
         zint_symbol *z = ZBarcode_Create();
         c->setupZint(z, t);
         templates.push_back({z->symbology, z->option_1, z->option_2, z->input_mode});
         ZBarcode_Delete(z);
     }
+    return templates;
+}
+
+// One zint_symbol for all symbols, cleared between them, the way a program
+// that makes many symbols uses libzint.
+void Zint(benchmark::State &state, const Case *c, bool vector)
+{
+    const std::vector<ZintSettings> templates = ZintTemplates(c);
+    zint_symbol *z = ZBarcode_Create();
     size_t i = 0;
     for (auto _ : state) {
         const size_t k = i++ % c->inputs.size();
-        zint_symbol *z = ZBarcode_Create();
-        z->symbology = templates[k].symbology;
-        z->option_1 = templates[k].option1;
-        z->option_2 = templates[k].option2;
-        z->input_mode = templates[k].inputMode;
+        ZBarcode_Clear(z);
+        Apply(z, templates[k]);
         const QByteArray &data = c->zintInputs[k];
         int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
         if (vector && rc < ZINT_ERROR)
             rc = ZBarcode_Buffer_Vector(z, 0);
         if (rc >= ZINT_ERROR) {
             state.SkipWithError(z->errtxt);
-            ZBarcode_Delete(z);
             break;
         }
         benchmark::DoNotOptimize(z->encoded_data);
         benchmark::DoNotOptimize(z->vector);
-        ZBarcode_Delete(z);
     }
+    ZBarcode_Delete(z);
     state.SetItemsProcessed(state.iterations());
 }
 
-// Keeps the median symbols per second of every run for the tables.
+// The QR versions both programs choose for a case's first text ("" for the
+// other symbologies).
+std::string QrVersions(const Case &c)
+{
+    if (c.name.rfind("QR", 0) != 0)
+        return {};
+    const ZintSettings settings = ZintTemplates(&c).front();
+    QROptions o;
+    o.level = settings.option1 - 1;
+    o.stringEncoding = kvQRStr_UTF8;
+    QRSymbolBuilder builder(o);
+    int ours = 0, bits = 0, capacity = 0;
+    try {
+        builder.Build(c.inputs.front());
+        ours = (builder.Side() - 17) / 4;
+        bits = builder.BitCount();
+        capacity = builder.Symbol().DataBits;
+    } catch (...) {
+    }
+    zint_symbol *z = ZBarcode_Create();
+    Apply(z, settings);
+    const QByteArray &data = c.zintInputs.front();
+    const int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
+    const int zint = rc < ZINT_ERROR ? (z->width - 17) / 4 : 0;
+    ZBarcode_Delete(z);
+    return "version ours " + std::to_string(ours) + " (" + std::to_string(bits) + " of " + std::to_string(capacity) +
+           " data bits), libzint " + std::to_string(zint);
+}
+
+// Keeps the symbols per second of every run for the tables, by name
+// "<table>/<side>/<case>/<pair>".
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median")
+            if (r.error_occurred || r.run_type != Run::RT_Iteration)
                 continue;
             const auto it = r.counters.find("items_per_second");
             if (it != r.counters.end())
                 rates[r.run_name.function_name] = it->second.value;
         }
     }
-    std::map<std::string, double> rates; // "<table>/<side>/<case>" -> symbols per second
+    std::map<std::string, double> rates;
 };
 
-void PrintTable(TableReporter &reporter, const char *table, const char *title)
+std::string RunName(const std::string &table, const char *side, const Case &c, int pair)
 {
-    std::printf("\n%s\n%-18s %14s %14s %8s\n", title, "symbology", "ours sym/s", "libzint sym/s", "ratio");
+    return table + "/" + side + "/" + c.name + "/" + std::to_string(pair);
+}
+
+void PrintTable(TableReporter &reporter, const std::string &table, const char *title)
+{
+    std::printf("\n%s\n%-18s %14s %14s  %-32s %s\n", title, "symbology", "ours sym/s", "libzint sym/s",
+                "ratio: median of pairs (range)", "");
     for (const Case &c : Cases()) {
-        const double ours = reporter.rates[std::string(table) + "/ours/" + c.name];
-        const double zint = reporter.rates[std::string(table) + "/libzint/" + c.name];
-        if (ours <= 0 || zint <= 0) {
-            std::printf("%-18s %14s %14s %8s\n", c.name.c_str(), "-", "-", "-");
+        std::vector<double> ours, zint, ratios;
+        for (int p = 1; p <= kPairs; ++p) {
+            const double o = reporter.rates[RunName(table, "ours", c, p)];
+            const double z = reporter.rates[RunName(table, "libzint", c, p)];
+            if (o <= 0 || z <= 0)
+                continue;
+            ours.push_back(o);
+            zint.push_back(z);
+            ratios.push_back(o / z);
+        }
+        if (ratios.empty()) {
+            std::printf("%-18s %14s %14s  %-32s\n", c.name.c_str(), "-", "-", "-");
             continue;
         }
-        std::printf("%-18s %14.0f %14.0f %8.2f%s\n", c.name.c_str(), ours, zint, ours / zint,
-                    ours < zint ? "  (slower)" : "");
+        const benchpairs::Spread r = benchpairs::SpreadOf(ratios);
+        std::printf("%-18s %14.0f %14.0f  %-32s %s%s\n", c.name.c_str(), benchpairs::SpreadOf(ours).median,
+                    benchpairs::SpreadOf(zint).median, benchpairs::Describe(r).c_str(), QrVersions(c).c_str(),
+                    r.median < 1 ? "  (slower)" : "");
     }
 }
 
@@ -321,15 +390,16 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     InitQRCodeTables();
     benchmark::Initialize(&argc, argv);
+    const std::string loadBefore = benchpairs::LoadAverage();
+    // Registered in the order they run: per row, ours then libzint, kPairs times.
     for (const bool whole : {false, true}) {
-        const std::string table = whole ? "symbol/" : "encode/";
+        const std::string table = whole ? "symbol" : "encode";
         for (const Case &c : Cases()) {
-            benchmark::RegisterBenchmark((table + "ours/" + c.name).c_str(), whole ? OursSymbol : OursEncode, &c)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
-            benchmark::RegisterBenchmark((table + "libzint/" + c.name).c_str(), Zint, &c, whole)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+            for (int p = 1; p <= kPairs; ++p) {
+                benchmark::RegisterBenchmark(RunName(table, "ours", c, p).c_str(), whole ? OursSymbol : OursEncode,
+                                             &c);
+                benchmark::RegisterBenchmark(RunName(table, "libzint", c, p).c_str(), Zint, &c, whole);
+            }
         }
     }
     TableReporter reporter;
@@ -337,10 +407,12 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     PrintTable(reporter, "encode",
-               "Encode: libzint ZBarcode_Encode against our encoder (Data Matrix: our whole symbol)");
+               "Encode: libzint ZBarcode_Encode against our encoder (Data Matrix: our whole symbol against libzint "
+               "FAST_MODE)");
     PrintTable(reporter, "symbol", "Symbol: libzint encode + vector against our EmfMake (symbol cache emptied)");
-    std::printf("(symbols per CPU second, median of 5 runs; ratio = ours / libzint, above 1 means ours is faster; "
-                "%u cores)\n",
-                std::thread::hardware_concurrency());
+    std::printf("(symbols per CPU second, medians of %d interleaved pairs; ratio = ours / libzint, above 1 means "
+                "ours is faster; %u cores, load average %s at the start, %s at the end; libzint %d)\n",
+                kPairs, std::thread::hardware_concurrency(), loadBefore.c_str(), benchpairs::LoadAverage().c_str(),
+                ZBarcode_Version());
     return 0;
 }

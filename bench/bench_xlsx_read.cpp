@@ -1,16 +1,21 @@
 // Reading a 100,000 x 10 workbook (.xlsx) into a provider record set with
-// our reader (libzip and its own scanner of the sheet's XML), against openpyxl's read-only
-// reader on the same file in the same run (bench_xlsx_read.py, which also
-// writes the file). Prints both times and the speed ratio; then the load
-// the program makes of the same file (cDataSource::RsFile: the reader and
-// the copy into the data source's records, with the print mark) in a child
-// process, with its wall time and peak memory (the child's maximum
-// resident set).
+// our reader (libzip and its own scanner of the sheet's XML), against
+// openpyxl's read-only reader on the same file in the same run
+// (bench_xlsx_read.py, which also writes the files). Two files of the same
+// cells: the texts inline in the sheet (the way openpyxl writes) and in a
+// shared-strings table (the way Excel writes). Per file, five interleaved
+// pairs (ours, then openpyxl) give both times and the speed ratio (median of
+// the pairs and their range); then the load the program makes of the file
+// (cDataSource::RsFile of its first sheet: the reader and the copy into the
+// data source's records, with the print mark) in a child process, with its
+// wall time and peak memory (the child's maximum resident set).
 //
 //   bench_xlsx_read [rows]              (default 100000)
 //   bench_xlsx_read --program FILE      the program's load of FILE alone
 //   bench_xlsx_read --load-child FILE   one load, used inside
+#include "BenchPairs.h"
 #include "LoadChild.h"
+#include "app/datasource/readers/ReaderCommon.h"
 #include "app/datasource/readers/SheetGrid.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 
@@ -18,59 +23,74 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-QString gBenchXlsxPath;
-double gBenchXlsxBest = 0;
+constexpr int kPairs = 5;
 
 QString BenchXlsxScript()
 {
     return QStringLiteral(KV_BENCH_DIR "/bench_xlsx_read.py");
 }
 
-int ReadOnce()
+// One read of the first sheet with our reader: seconds.
+double ReadOnce(const QString &path)
 {
     using namespace Quillmark5::readers;
+    QElapsedTimer timer;
+    timer.start();
     XlsxWorkbook book;
     book.SetMemoryCheck(SheetLoadMemoryCheck()); // the program's budget, as its loads set it
     QString why;
-    if (!book.OpenFile(gBenchXlsxPath, why)) {
-        std::fprintf(stderr, "cannot open: %s\n", qPrintable(why));
+    if (!book.OpenFile(path, why)) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(path), qPrintable(why));
         std::exit(1);
     }
-    return book.ReadSheetRecords(0, true, false)->RecordCount();
+    const int records = book.ReadSheetRecords(0, true, false)->RecordCount();
+    if (records <= 0) {
+        std::fprintf(stderr, "no records read from %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return timer.nsecsElapsed() / 1e9;
 }
 
-void XlsxRead_Ours(benchmark::State &state)
+// One read with openpyxl's read-only reader (its own timing, the interpreter's
+// start aside): seconds, or 0 when it failed.
+double ReadWithOpenpyxl(const QString &path, QString &cells)
 {
-    int records = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        records = ReadOnce();
-        const double s = timer.nsecsElapsed() / 1e9;
-        if (gBenchXlsxBest == 0 || s < gBenchXlsxBest)
-            gBenchXlsxBest = s;
-        benchmark::DoNotOptimize(records);
-    }
-    state.counters["records"] = records;
+    QProcess other;
+    other.start(QStringLiteral("/usr/bin/python3"), {BenchXlsxScript(), QStringLiteral("read"), path, QStringLiteral("1")});
+    other.waitForFinished(-1);
+    const QStringList out = QString::fromLatin1(other.readAllStandardOutput()).split(u' ');
+    cells = out.value(1).trimmed();
+    return other.exitCode() == 0 ? out.value(0).toDouble() : 0;
 }
-BENCHMARK(XlsxRead_Ours)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sheet's table name, as the program's data wizard offers it.
+QString FirstSheetTable(const QString &file)
+{
+    Quillmark5::readers::XlsxWorkbook book;
+    QString why;
+    if (!book.OpenFile(file, why) || book.SheetNames().isEmpty())
+        return QString();
+    return Quillmark5::readers::SheetTableName(book.SheetNames().front());
+}
 
 int LoadChild(int argc, char **argv, const char *file)
 {
-    return LoadInThisChild(argc, argv, [file](Quillmark5::cDataSource &source, bool &ok, QString &error) {
-        return source.RsFile(QString::fromLocal8Bit(file), QStringLiteral("Sheet1$"), false, 1, true, QString(), ok,
-                             QString(), QString(), QString(), QString(), false, true, QString(), false, error);
+    const QString path = QString::fromLocal8Bit(file);
+    return LoadInThisChild(argc, argv, [path](Quillmark5::cDataSource &source, bool &ok, QString &error, bool silent) {
+        return source.RsFile(path, FirstSheetTable(path), false, 1, true, QString(), ok, QString(), QString(),
+                             QString(), QString(), false, silent, QString(), false, error);
     });
 }
 
@@ -96,7 +116,9 @@ void ProgramLoad(const char *file)
     }
     close(fds[1]);
     char out[256] = {};
-    const ssize_t got = read(fds[0], out, sizeof out - 1);
+    ssize_t got = 0;
+    for (ssize_t r; got < ssize_t(sizeof out - 1) && (r = read(fds[0], out + got, sizeof out - 1 - got)) > 0;)
+        got += r;
     close(fds[0]);
     int status = 0;
     rusage usage{};
@@ -106,7 +128,9 @@ void ProgramLoad(const char *file)
     int fields = 0;
     size_t held = 0;
     if (got <= 0 || std::sscanf(out, "%ld %d %zu", &records, &fields, &held) != 3) {
-        std::printf("program load of %s: failed\n", file);
+        // The child said why on its standard error, which is ours.
+        std::printf("program load of %s: failed (exit status %d)\n", file,
+                    WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         return;
     }
     std::printf("program load (RsFile) of %s: %ld records x %d fields in %.2f s, peak %.0f MB; the records hold "
@@ -130,28 +154,39 @@ int main(int argc, char **argv)
     if (argc > 1 && argv[1][0] != '-')
         rows = std::atoi(argv[1]);
     QTemporaryDir dir;
-    gBenchXlsxPath = dir.filePath(QStringLiteral("bench.xlsx"));
+    const QString inlinePath = dir.filePath(QStringLiteral("inline.xlsx"));
+    const QString sharedPath = dir.filePath(QStringLiteral("shared.xlsx"));
     if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                          {BenchXlsxScript(), QStringLiteral("make"), gBenchXlsxPath, QString::number(rows)}) != 0) {
-        std::fprintf(stderr, "bench_xlsx_read.py could not write the workbook (python3-openpyxl installed?)\n");
+                          {BenchXlsxScript(), QStringLiteral("make"), inlinePath, QString::number(rows)}) != 0 ||
+        QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                          {BenchXlsxScript(), QStringLiteral("shared"), inlinePath, sharedPath}) != 0) {
+        std::fprintf(stderr, "bench_xlsx_read.py could not write the workbooks (python3-openpyxl installed?)\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    QProcess other;
-    other.start(QStringLiteral("/usr/bin/python3"), {BenchXlsxScript(), QStringLiteral("read"), gBenchXlsxPath, QStringLiteral("2")});
-    other.waitForFinished(-1);
-    const QStringList out = QString::fromLatin1(other.readAllStandardOutput()).split(u' ');
-    const double theirs = out.value(0).toDouble();
-    if (other.exitCode() != 0 || theirs <= 0 || gBenchXlsxBest <= 0) {
-        std::fprintf(stderr, "the openpyxl side failed\n");
-        return 1;
+    const std::string loadBefore = benchpairs::LoadAverage();
+    for (const auto &[name, path] : {std::pair{"inline strings (openpyxl's way)", inlinePath},
+                                     std::pair{"shared strings (Excel's way)", sharedPath}}) {
+        std::vector<double> ours, theirs, ratios;
+        QString cells;
+        for (int p = 0; p < kPairs; ++p) {
+            const double o = ReadOnce(path);
+            const double t = ReadWithOpenpyxl(path, cells);
+            if (t <= 0) {
+                std::fprintf(stderr, "the openpyxl side failed on %s\n", qPrintable(path));
+                return 1;
+            }
+            ours.push_back(o);
+            theirs.push_back(t);
+            ratios.push_back(t / o);
+        }
+        const benchpairs::Spread o = benchpairs::SpreadOf(ours), t = benchpairs::SpreadOf(theirs);
+        std::printf("xlsx %d x 10, %s (%s cells read by openpyxl): ours %.3f s (%.3f to %.3f), openpyxl read-only "
+                    "%.3f s (%.3f to %.3f), speed ratio ours/openpyxl %s\n",
+                    rows, name, qPrintable(cells), o.median, o.low, o.high, t.median, t.low, t.high,
+                    benchpairs::Describe(benchpairs::SpreadOf(ratios), 1).c_str());
+        ProgramLoad(path.toLocal8Bit().constData());
     }
-    std::printf("xlsx %d x 10 (%s cells read by openpyxl): ours %.3f s, openpyxl read-only %.3f s, "
-                "speed ratio ours/openpyxl = %.1f\n",
-                rows, qPrintable(out.value(1).trimmed()), gBenchXlsxBest, theirs, theirs / gBenchXlsxBest);
-    ProgramLoad(gBenchXlsxPath.toLocal8Bit().constData());
+    std::printf("(%u cores, load average %s at the start, %s at the end)\n", std::thread::hardware_concurrency(),
+                loadBefore.c_str(), benchpairs::LoadAverage().c_str());
     return 0;
 }

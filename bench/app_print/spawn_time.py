@@ -4,7 +4,9 @@ spawn to its end, and its peak resident memory.
 
     spawn_time.py LOG [env [NAME=VALUE ...]] COMMAND [ARGUMENT ...]
 
-The command's output and errors go to LOG. A leading "env" with its
+The command's output and errors go to LOG. The command finds the moment
+of its spawn (CLOCK_MONOTONIC, seconds) in BENCH_SPAWN_AT, for marks it
+takes of its own (bench/app_print/phase_clock.cpp). A leading "env" with its
 assignments is applied here rather than run, so that neither env(1) nor a
 measuring program of its own (GNU time) is started and timed with the
 command: on a machine where a process start costs milliseconds, those two
@@ -37,6 +39,7 @@ def main() -> int:
     with open(log, "wb") as out:
         file_actions = [(os.POSIX_SPAWN_DUP2, out.fileno(), 1), (os.POSIX_SPAWN_DUP2, out.fileno(), 2)]
         start = time.perf_counter()
+        env["BENCH_SPAWN_AT"] = "%.6f" % time.clock_gettime(time.CLOCK_MONOTONIC)
         try:
             pid = os.posix_spawnp(command[0], command, env, file_actions=file_actions)
         except OSError as error:

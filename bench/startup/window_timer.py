@@ -58,7 +58,11 @@ def main():
     try:
         windows = []
         while not windows:
-            if time.monotonic() - start > limit or program.poll() is not None:
+            if program.poll() is not None:
+                print(f"window_timer: the program ended (status {program.returncode}) before a window named "
+                      f"{title!r} came", file=sys.stderr)
+                return 1
+            if time.monotonic() - start > limit:
                 print(f"window_timer: no window named {title!r} within {limit:g} s", file=sys.stderr)
                 return 1
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],

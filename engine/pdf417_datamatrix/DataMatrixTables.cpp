@@ -3,6 +3,8 @@
 #include "engine/control/EngineErrors.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace kvLabelPrinter5::modDataMatrix {
 
@@ -124,28 +126,74 @@ void LookupSymbolAttributes(int32_t count, DataMatrixSymbolAttributes &attribute
     attributes.Generator = GeneratorPolynomial(r.eccPerBlock);
 }
 
+namespace {
+
+int32_t GfMultiply(const Tables &t, int a, int b)
+{
+    return a == 0 || b == 0 ? 0 : t.gfAntilog[(t.gfLog[a] + t.gfLog[b]) % 255];
+}
+
+// For every generator of the symbol sizes: row f holds f times each
+// coefficient, highest first, so that one step of the division is a shift and
+// one row xor-ed in (no logarithms, no modulo). Built on the first symbol,
+// some 118 KB for all sixteen.
+struct ProductTables {
+    std::vector<uint8_t> rows[std::size(datamatrix_generated::kGenerators)];
+
+    ProductTables()
+    {
+        const Tables &t = T();
+        for (size_t g = 0; g < std::size(datamatrix_generated::kGenerators); ++g) {
+            const DataMatrixGeneratorRow &gen = datamatrix_generated::kGenerators[g];
+            const int n = gen.n;
+            rows[g].resize(static_cast<size_t>(256 * n));
+            for (int f = 0; f < 256; ++f)
+                for (int i = 0; i < n; ++i)
+                    rows[g][static_cast<size_t>(f * n + i)] =
+                        static_cast<uint8_t>(GfMultiply(t, f, gen.coefficients[n - 1 - i]));
+        }
+    }
+};
+
+// The product rows of a generator of the table, or null for any other.
+const uint8_t *ProductRowsOf(std::span<const uint8_t> generator, int32_t n)
+{
+    for (size_t g = 0; g < std::size(datamatrix_generated::kGenerators); ++g) {
+        const DataMatrixGeneratorRow &gen = datamatrix_generated::kGenerators[g];
+        if (gen.coefficients == generator.data() && gen.n == n) {
+            static const ProductTables tables;
+            return tables.rows[g].data();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void EncodeReedSolomonInto(std::span<const uint8_t> generator, std::span<const uint8_t> data, int32_t n, uint8_t *out)
 {
     const Tables &t = T();
-    // r[k] holds the coefficient of x^k of the running remainder.
-    uint8_t r[256] = {};
     if (n <= 0 || n > 255 || static_cast<int32_t>(generator.size()) < n)
         return;
-    int32_t genLog[256];
-    for (int k = 0; k < n; ++k)
-        genLog[k] = t.gfLog[generator[k]];
+    if (const uint8_t *products = ProductRowsOf(generator, n)) {
+        // s[i] holds the coefficient of x^(n-1-i) of the running remainder.
+        uint8_t s[256] = {};
+        for (uint8_t d : data) {
+            const uint8_t *row = products + static_cast<size_t>(d ^ s[0]) * static_cast<size_t>(n);
+            for (int i = 0; i < n - 1; ++i)
+                s[i] = static_cast<uint8_t>(s[i + 1] ^ row[i]);
+            s[n - 1] = row[n - 1];
+        }
+        std::copy(s, s + n, out);
+        return;
+    }
+    // r[k] holds the coefficient of x^k of the running remainder.
+    uint8_t r[256] = {};
     for (uint8_t d : data) {
         const int f = d ^ r[n - 1];
-        if (f == 0) {
-            for (int k = n - 1; k > 0; --k)
-                r[k] = r[k - 1];
-            r[0] = 0;
-            continue;
-        }
-        const int32_t logF = t.gfLog[f];
         for (int k = n - 1; k > 0; --k)
-            r[k] = static_cast<uint8_t>(r[k - 1] ^ t.gfAntilog[(genLog[k] + logF) % 255]);
-        r[0] = static_cast<uint8_t>(t.gfAntilog[(genLog[0] + logF) % 255]);
+            r[k] = static_cast<uint8_t>(r[k - 1] ^ GfMultiply(t, f, generator[k]));
+        r[0] = static_cast<uint8_t>(GfMultiply(t, f, generator[0]));
     }
     for (int i = 0; i < n; ++i)
         out[i] = r[n - 1 - i];

@@ -102,6 +102,30 @@ platform::SymbolPtr cBarcodeDataMatrix::BuildSymbol(const QString &text)
         const int32_t R = a.RegionRows;
         const int32_t C = a.RegionColumns;
 
+        // Which modules of the mapping matrix are dark, first, so that the
+        // record list is sized once.
+        const int32_t rows = R * a.RegionsVertical;
+        const int32_t cols = C * a.RegionsHorizontal;
+        const auto &grid = *a.PlacementGrid;
+        const std::vector<uint8_t> &codewords = cw.codewords;
+        const int32_t codewordCount = static_cast<int32_t>(codewords.size());
+        std::vector<uint8_t> dark(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        size_t darkCount = 0;
+        for (size_t i = 0; i < dark.size(); ++i) {
+            const int32_t byte = grid[i].ByteData();
+            bool on;
+            if (byte == -1)
+                on = true;
+            else if (byte <= 0 || byte > codewordCount)
+                on = false;
+            else
+                on = (codewords[static_cast<size_t>(byte - 1)] >> (8 - grid[i].BitData())) & 1;
+            dark[i] = on;
+            darkCount += on;
+        }
+        const size_t regions = static_cast<size_t>(a.RegionsVertical) * static_cast<size_t>(a.RegionsHorizontal);
+        rec.ReserveRects(darkCount + regions * static_cast<size_t>(2 + (C + 1) / 2 + (R + 1) / 2));
+
         // Finder (solid left and bottom edges) and clock (alternating top and
         // right edges) of every data region.
         for (int32_t i = 1; i <= a.RegionsVertical; ++i) {
@@ -119,25 +143,15 @@ platform::SymbolPtr cBarcodeDataMatrix::BuildSymbol(const QString &text)
         }
 
         // The mapping matrix, row by row.
-        const int32_t rows = R * a.RegionsVertical;
-        const int32_t cols = C * a.RegionsHorizontal;
-        const auto &grid = *a.PlacementGrid;
-        const std::vector<uint8_t> &codewords = cw.codewords;
+        std::vector<int32_t> xs(static_cast<size_t>(cols));
+        for (int32_t c = 1; c <= cols; ++c)
+            xs[static_cast<size_t>(c - 1)] = kQuiet + kModule * c + 2 * kModule * ((c - 1) / C);
         for (int32_t r = 1; r <= rows; ++r) {
             const int32_t y = kQuiet + kModule * r + 2 * kModule * ((r - 1) / R);
-            const cDataMatrixPlacement *row = grid.data() + static_cast<size_t>(r - 1) * cols;
-            for (int32_t c = 1; c <= cols; ++c) {
-                const int32_t byte = row[c - 1].ByteData();
-                bool dark;
-                if (byte == -1)
-                    dark = true;
-                else if (byte <= 0 || byte > static_cast<int32_t>(codewords.size()))
-                    dark = false;
-                else
-                    dark = (codewords[static_cast<size_t>(byte - 1)] >> (8 - row[c - 1].BitData())) & 1;
-                if (dark)
-                    Fill(rec, kQuiet + kModule * c + 2 * kModule * ((c - 1) / C), y, kModuleFill, kModuleFill, color);
-            }
+            const uint8_t *row = dark.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(cols);
+            for (int32_t c = 0; c < cols; ++c)
+                if (row[c])
+                    Fill(rec, xs[static_cast<size_t>(c)], y, kModuleFill, kModuleFill, color);
         }
         return rec.Close();
     } catch (const platform::ComError &e) {

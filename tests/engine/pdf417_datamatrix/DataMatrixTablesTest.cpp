@@ -113,6 +113,39 @@ TEST(DataMatrixTables, ReedSolomonOfTheWorkedExample)
     }
 }
 
+// Every generator of the symbol sizes, on blocks that start with zeros, hold
+// 255s and runs that cancel the remainder: the codeword polynomial vanishes at
+// 2^1 .. 2^n, and a copy of the generator (not the table's own) gives the
+// same codewords.
+TEST(DataMatrixTables, ReedSolomonOfEveryGeneratorVanishesAtItsRoots)
+{
+    int generators = 0;
+    for (int n = 1; n <= 255; ++n) {
+        const auto generator = GeneratorPolynomial(n);
+        if (generator.empty())
+            continue;
+        ++generators;
+        const std::vector<uint8_t> copy(generator.begin(), generator.end());
+        for (const int length : {1, n, 3 * n + 7}) {
+            std::vector<uint8_t> block;
+            for (int i = 0; i < length; ++i)
+                block.push_back(static_cast<uint8_t>(i < 3 ? 0 : i % 5 == 0 ? 255 : (i * 73 + n) & 0xFF));
+            const auto ecc = EncodeReedSolomon(generator, block, n);
+            ASSERT_EQ(ecc.size(), static_cast<size_t>(n));
+            EXPECT_EQ(EncodeReedSolomon(copy, block, n), ecc) << "n=" << n << " length=" << length;
+            std::vector<uint8_t> all = block;
+            all.insert(all.end(), ecc.begin(), ecc.end());
+            for (int root = 1; root <= n; ++root) {
+                int acc = 0;
+                for (uint8_t c : all)
+                    acc = GfMul(acc, GfAntilog(root)) ^ c;
+                EXPECT_EQ(acc, 0) << "n=" << n << " length=" << length << " root=" << root;
+            }
+        }
+    }
+    EXPECT_EQ(generators, 16);
+}
+
 TEST(DataMatrixTables, LookupBySizeAndCapacity)
 {
     struct Case {
