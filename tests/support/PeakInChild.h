@@ -83,9 +83,9 @@ inline ChildOutcome RunUnderBudgetInChild(int64_t budget, const std::function<QS
             text = QStringLiteral("threw: ") + QString::fromUtf8(e.what());
         }
         const long after = reset ? ProcStatusKb("VmHWM") : PeakKb();
-        const QByteArray report = QByteArray::number(qlonglong(after - before)) + '\n' + text.toUtf8();
-        const char *p = report.constData();
-        qsizetype left = report.size();
+        const QByteArray said = QByteArray::number(qlonglong(after - before)) + '\n' + text.toUtf8();
+        const char *p = said.constData();
+        qsizetype left = said.size();
         while (left > 0) {
             const ssize_t n = ::write(report, p, size_t(left));
             if (n <= 0)

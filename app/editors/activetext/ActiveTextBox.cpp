@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -1128,6 +1129,34 @@ void ActiveTextBox::insertFromMimeData(const QMimeData *source)
     if (!canInsertFromMimeData(source) || CheckInsertion() != kAllowed)
         return;
     PasteMime(source);
+}
+
+bool ActiveTextBox::DropAllowedAt(const QPoint &pos) const
+{
+    if (viewMode_ == 1)
+        return false;
+    return !CaretInsideItem(cursorForPosition(pos).position());
+}
+
+void ActiveTextBox::dragMoveEvent(QDragMoveEvent *e)
+{
+    QTextEdit::dragMoveEvent(e);
+    if (e->isAccepted() && !DropAllowedAt(e->position().toPoint()))
+        e->ignore();
+}
+
+// A drop where nothing may be inserted is refused before the text edit takes
+// it: for a move within the box it would first remove the dragged text and
+// then find it has nowhere to go, and the text would be lost.
+void ActiveTextBox::dropEvent(QDropEvent *e)
+{
+    if (!DropAllowedAt(e->position().toPoint())) {
+        e->setDropAction(Qt::IgnoreAction);
+        e->ignore();
+        Beep();
+        return;
+    }
+    QTextEdit::dropEvent(e);
 }
 
 QMimeData *ActiveTextBox::createMimeDataFromSelection() const

@@ -128,8 +128,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
+    // Whether a drop at the box's point `pos` may insert there (not inside
+    // an item, not in the preview).
+    bool DropAllowedAt(const QPoint &pos) const;
     struct BusyScope;
     struct LoadScope;
     void ContentChanged();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <functional>
@@ -481,6 +482,8 @@ namespace {
 // The box with its drag and drop hooks in reach.
 struct DragBox : Quillmark5::ActiveTextBox {
     using ActiveTextBox::createMimeDataFromSelection;
+    using ActiveTextBox::dragMoveEvent;
+    using ActiveTextBox::dropEvent;
     using ActiveTextBox::insertFromMimeData;
 };
 } // namespace
@@ -510,6 +513,57 @@ TEST(ActiveTextDrag, ADraggedItemArrivesAsAnItem)
     ASSERT_EQ(chunks->Count(), 2);
     EXPECT_EQ(chunks->Item(2)->ExStringType(), kvLabelPrinter5::kvest_Field);
     EXPECT_EQ(chunks->Item(2)->Field(), QStringLiteral("Name"));
+}
+
+// A drop inside an item is refused before the text edit takes it: a move
+// within the box would otherwise take the dragged words out first and then
+// find nowhere to put them. The text stays as it was, with a beep; a drop
+// beside the item is taken.
+TEST(ActiveTextDrag, ADropInsideAnItemIsRefusedAndLosesNothing)
+{
+    DragBox box;
+    box.resize(400, 120);
+    box.SetText(QStringLiteral("Dear "));
+    QTextCursor end = box.textCursor();
+    end.movePosition(QTextCursor::End);
+    box.setTextCursor(end);
+    box.ActiveTextAdd(kvLabelPrinter5::kvest_Field, QStringLiteral("Name"), 0, 0, 1, 1, 1, false, QString());
+    end.movePosition(QTextCursor::End);
+    box.setTextCursor(end);
+    box.insertPlainText(QStringLiteral(" and whole words"));
+    const QString before = box.toPlainText();
+    const int itemStart = 5;
+    QTextCursor inside = box.textCursor();
+    inside.setPosition(itemStart + 2);
+    const QPoint intoItem = box.cursorRect(inside).center();
+    QTextCursor afterAll = box.textCursor();
+    afterAll.movePosition(QTextCursor::End);
+    const QPoint atEnd = box.cursorRect(afterAll).center() + QPoint(4, 0);
+
+    QTextCursor words = box.textCursor();
+    words.setPosition(before.indexOf(QStringLiteral("whole")));
+    words.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    box.setTextCursor(words);
+    const std::unique_ptr<QMimeData> dragged(box.createMimeDataFromSelection());
+
+    int beeps = 0;
+    const auto saved = Quillmark5::ActiveTextBeepSeam();
+    Quillmark5::ActiveTextBeepSeam() = [&beeps] { ++beeps; };
+    QDragMoveEvent over(intoItem, Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    box.dragMoveEvent(&over);
+    EXPECT_FALSE(over.isAccepted()) << "the pointer shows the drop is refused";
+    QDropEvent drop(QPointF(intoItem), Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    box.dropEvent(&drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction) << "a move that is refused removes nothing";
+    EXPECT_EQ(box.toPlainText(), before);
+    EXPECT_EQ(beeps, 1);
+
+    QDropEvent beside(QPointF(atEnd), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    box.dropEvent(&beside);
+    EXPECT_TRUE(box.toPlainText().endsWith(QStringLiteral("whole "))) << box.toPlainText().toStdString();
+    EXPECT_EQ(beeps, 1);
+    Quillmark5::ActiveTextBeepSeam() = saved;
 }
 
 } // namespace KV_UNITY_ID

@@ -6,6 +6,9 @@
 
 #include "app/editors/common/EditorFrame.h"
 #include "engine/model/Barcodes.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/Text.h"
 #include "engine/model/Graphics.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
