@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Комплектът документи е непълен. Тези файлове бяха записани, преди печатът да спре:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Няма нищо за поставяне: първо изрежете или копирайте елементи или блокове на страницата.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Нищо не беше поставено: щракнете върху етикета, в който да отидат елементите, и тогава поставете.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Стрелки</translation>

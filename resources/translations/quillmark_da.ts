@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Dokumentsættet er ufuldstændigt. Disse filer blev skrevet, før udskrivningen stoppede:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Der er intet at sætte ind: klip eller kopiér først elementer eller sidebokse.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Intet blev sat ind: klik på den etiket, elementerne skal ind i, og sæt så ind.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pile</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Die Dokumente sind unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Es gibt nichts einzufügen: Schneiden oder kopieren Sie zuerst Elemente oder Seitenboxen.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Es wurde nichts eingefügt: Klicken Sie auf das Etikett, in das die Elemente sollen, und fügen Sie dann ein.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pfeile</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>The set of documents is incomplete. These files were written before printing stopped:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>There is nothing to paste: cut or copy elements or page boxes first.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Nothing was pasted: click the label the elements are to go into, then paste.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Arrows</translation>

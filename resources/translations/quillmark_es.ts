@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>El conjunto de documentos está incompleto. Estos archivos se escribieron antes de que se detuviera la impresión:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>No hay nada que pegar: corte o copie antes elementos o cuadros de página.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>No se ha pegado nada: haga clic en la etiqueta que debe recibir los elementos y después pegue.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Flechas</translation>

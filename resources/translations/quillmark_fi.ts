@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Asiakirjasarja on puutteellinen. Nämä tiedostot kirjoitettiin ennen kuin tulostus pysähtyi:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Liitettävää ei ole: leikkaa tai kopioi ensin elementtejä tai sivukehyksiä.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Mitään ei liitetty: napsauta tarraa, johon elementit tulevat, ja liitä sitten.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Nuolet</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>L'ensemble de documents est incomplet. Ces fichiers ont été écrits avant l'arrêt de l'impression :</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Il n'y a rien à coller : coupez ou copiez d'abord des éléments ou des cadres de page.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Rien n'a été collé : cliquez sur l'étiquette qui doit recevoir les éléments, puis collez.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Flèches</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Το σύνολο των εγγράφων είναι ελλιπές. Αυτά τα αρχεία γράφτηκαν πριν σταματήσει η εκτύπωση:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Δεν υπάρχει τίποτα για επικόλληση: αποκόψτε ή αντιγράψτε πρώτα στοιχεία ή πλαίσια σελίδας.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Δεν επικολλήθηκε τίποτα: κάντε κλικ στην ετικέτα όπου θα μπουν τα στοιχεία και μετά κάντε επικόλληση.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Βέλη</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>A dokumentumkészlet hiányos. Ezek a fájlok a nyomtatás leállása előtt íródtak ki:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Nincs mit beilleszteni: előbb vágjon ki vagy másoljon elemeket vagy oldaldobozokat.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Semmi sem lett beillesztve: kattintson arra a címkére, amelybe az elemek kerüljenek, majd illessze be őket.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Nyilak</translation>

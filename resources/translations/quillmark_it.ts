@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>L'insieme di documenti è incompleto. Questi file sono stati scritti prima che la stampa si interrompesse:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Non c'è nulla da incollare: prima tagliare o copiare elementi o riquadri di pagina.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Non è stato incollato nulla: fare clic sull'etichetta che deve ricevere gli elementi, poi incollare.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Frecce</translation>

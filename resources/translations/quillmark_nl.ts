@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>De reeks documenten is onvolledig. Deze bestanden zijn geschreven voordat het afdrukken stopte:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Er is niets om te plakken: knip of kopieer eerst elementen of paginavakken.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Er is niets geplakt: klik op het etiket waarin de elementen moeten komen en plak dan.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pijlen</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Dokumentsettet er ufullstendig. Disse filene ble skrevet før utskriften stoppet:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Det er ingenting å lime inn: klipp ut eller kopier først elementer eller sidebokser.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Ingenting ble limt inn: klikk på etiketten elementene skal inn i, og lim deretter inn.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Piler</translation>

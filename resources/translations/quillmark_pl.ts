@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Zestaw dokumentów jest niekompletny. Te pliki zapisano, zanim drukowanie się zatrzymało:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Nie ma nic do wklejenia: najpierw wytnij lub skopiuj elementy albo ramki strony.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Nic nie wklejono: kliknij etykietę, do której mają trafić elementy, a potem wklej.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Strzałki</translation>

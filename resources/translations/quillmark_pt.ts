@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>O conjunto de documentos está incompleto. Estes ficheiros foram escritos antes de a impressão parar:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Não há nada para colar: corte ou copie primeiro elementos ou quadros de página.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Nada foi colado: clique na etiqueta que deve receber os elementos e depois cole.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Setas</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Setul de documente este incomplet. Aceste fișiere au fost scrise înainte ca tipărirea să se oprească:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Nu există nimic de lipit: decupați sau copiați mai întâi elemente sau casete de pagină.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Nu s-a lipit nimic: faceți clic pe eticheta în care trebuie să ajungă elementele, apoi lipiți.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Săgeți</translation>

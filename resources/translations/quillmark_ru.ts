@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Набор документов неполон. Эти файлы были записаны до остановки печати:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Нечего вставлять: сначала вырежьте или скопируйте элементы или блоки страницы.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Ничего не вставлено: щёлкните этикетку, в которую должны попасть элементы, затем вставьте.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Стрелки</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Dokumentuppsättningen är ofullständig. Dessa filer skrevs innan utskriften stoppades:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Det finns inget att klistra in: klipp ut eller kopiera först element eller sidrutor.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Inget klistrades in: klicka på den etikett som elementen ska in i och klistra sedan in.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pilar</translation>

@@ -4683,6 +4683,14 @@
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
         <translation>Belge kümesi eksik. Bu dosyalar yazdırma durmadan önce yazıldı:</translation>
     </message>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Yapıştırılacak bir şey yok: önce öğeleri veya sayfa kutularını kesin ya da kopyalayın.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Hiçbir şey yapıştırılmadı: öğelerin gireceği etikete tıklayın, sonra yapıştırın.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Oklar</translation>
