@@ -12,6 +12,7 @@
 #include "app/dialogs/options/OptionsDialog.h"
 #include "app/dialogs/startup/StartupDialog.h"
 #include "app/mainwindow/MainMenus.h"
+#include "app/mainwindow/MainToolbar.h"
 #include "app/menus/AfterHandlers.h"
 #include "app/menus/MenuControl.h"
 #include "app/menus/PopupDispatcher.h"
@@ -93,6 +94,32 @@ bool ClickItem(QMenu &menu, int32_t code)
     return true;
 }
 
+// Runs open, which shows a popup menu in a menu loop of its own, and clicks
+// the popup's item with code once it is up. False when no popup came.
+bool ClickInPopup(const std::function<void()> &open, int32_t code)
+{
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup || !popup->isVisible())
+            return;
+        poll.stop();
+        EXPECT_TRUE(ClickItem(*popup, code)) << "the popup outlives its own click";
+        clicked = true;
+    });
+    poll.start(5);
+    open();
+    return EventsUntil([&] { return clicked && !QApplication::activeModalWidget(); });
+}
+
+// The main toolbar's button for key, clicked (the toolbar's own click
+// handler).
+void ClickToolbarButton(MainWindow &window, const char *key)
+{
+    window.Toolbar().ToolbarButtonClick(QString::fromLatin1(key));
+}
+
 // Opens a top menu of the bar with a click on its title.
 QMenu *OpenTopMenu(MainWindow &window, const QString &key)
 {
@@ -162,12 +189,16 @@ protected:
     {
         MainWindowTest::SetUp();
         RegisterProgramWindows();
-        // Two jobs in the recent-file list.
+    }
+    // Two jobs in the recent-file list.
+    void ListTwoRecentJobs()
+    {
         for (const char *name : {"one.lpa", "two.lpa"}) {
             const QString path = WriteJob(sandbox_.Home() + QLatin1Char('/') + QString::fromLatin1(name), 1,
                                           kvLabelPrinter5::kvFT_Layout | kvLabelPrinter5::kvFT_Labels);
             AddRecentFile(path);
         }
+        ASSERT_EQ(ReadRecentFiles().filter(QStringLiteral(".lpa")).size(), 2);
     }
 };
 
@@ -189,20 +220,7 @@ TEST_F(RebuildInHandler, MenusRebuiltFromTheirOwnItemsStayUsable)
         {"the Help popup > Getting started, German in its list", true,
          [](MainWindow &window) {
              QPointer<QTimer> wait = GermanInStartUp();
-             bool clicked = false;
-             // The popup runs a menu loop of its own: a poll clicks in it.
-             QTimer poll;
-             QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-                 auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                 if (!popup || !popup->isVisible())
-                     return;
-                 poll.stop();
-                 EXPECT_TRUE(ClickItem(*popup, -2)) << "the popup outlives its own click";
-                 clicked = true;
-             });
-             poll.start(5);
-             window.Menus().ShowXPPopup(kPopupHelp);
-             EXPECT_TRUE(EventsUntil([&] { return clicked && !QApplication::activeModalWidget(); }));
+             EXPECT_TRUE(ClickInPopup([&] { ClickToolbarButton(window, "HELP"); }, -2));
              delete wait;
          }},
         {"File > Options, German on its last page", true,
@@ -210,6 +228,11 @@ TEST_F(RebuildInHandler, MenusRebuiltFromTheirOwnItemsStayUsable)
              QMenu *file = OpenTopMenu(window, kTopMenuFile);
              ASSERT_NE(file, nullptr);
              EXPECT_TRUE(ClickItem(*file, -7)) << "the File menu outlives its own click";
+             GermanInOptions(window);
+         }},
+        {"the toolbar's Options, German on its last page", true,
+         [](MainWindow &window) {
+             ClickToolbarButton(window, "OPTIONS");
              GermanInOptions(window);
          }},
         {"the start-up window at the start, German in its list", true,
@@ -238,10 +261,17 @@ TEST_F(RebuildInHandler, MenusRebuiltFromTheirOwnItemsStayUsable)
              EXPECT_TRUE(ClickItem(*file, kClearRecentFilesCode)) << "the File menu outlives its own click";
              EXPECT_TRUE(ReadRecentFiles().join(QString()).isEmpty());
          }},
+        {"the toolbar's Open popup > Clear recent files", false,
+         [this](MainWindow &window) {
+             messages_->Answer(MrYes);
+             EXPECT_TRUE(ClickInPopup([&] { ClickToolbarButton(window, "LOAD"); }, kClearRecentFilesCode));
+             EXPECT_TRUE(ReadRecentFiles().join(QString()).isEmpty());
+         }},
     };
     for (const auto &c : cases) {
         SetLanguageIndex(kEnglish);
         WriteSetting(QStringLiteral("Language"), QStringLiteral("English"));
+        ListTwoRecentJobs();
         MainWindow window;
         window.LoadWindow();
         window.show();
