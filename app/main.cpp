@@ -43,10 +43,11 @@ int main(int argc, char **argv)
         std::_Exit(status);
     }
     // The window needs a display: say so, where Qt would abort.
-    if (!platform::DisplayAvailable(argc, argv)) {
-        std::fputs("Quillmark5: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-                   "set). A job prints without one: Quillmark5 /P file\n",
-                   stderr);
+    if (const QByteArray missing = platform::MissingDisplay(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr,
+                     "Quillmark5: there is no display to show the window on (%s). A job prints without one: "
+                     "Quillmark5 /P file\n",
+                     missing.constData());
         return 1;
     }
     return Quillmark5::RunWindowLibrary(argc, argv);

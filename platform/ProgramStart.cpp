@@ -8,21 +8,70 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
-bool DisplayAvailable(int argc, char **argv, const EnvironmentLookup &environment)
+namespace {
+
+// Whether an X server answers at display, as Qt's X11 platform would ask it:
+// through libxcb, which that platform loads anyway. Where the library
+// cannot be had, Qt's platform cannot start either, and says why itself.
+bool XDisplayAnswers(const QByteArray &display)
 {
-    const auto names = [&](const char *name) { return !(environment ? environment(name) : qgetenv(name)).isEmpty(); };
-    if (names("QT_QPA_PLATFORM") || names("DISPLAY") || names("WAYLAND_DISPLAY"))
+    struct Connection;
+    using Connect = Connection *(*)(const char *, int *);
+    using HasError = int (*)(Connection *);
+    using Disconnect = void (*)(Connection *);
+    void *library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
         return true;
+    const auto connect = reinterpret_cast<Connect>(::dlsym(library, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(library, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(library, "xcb_disconnect"));
+    bool answers = true;
+    if (connect && hasError && disconnect) {
+        // A failed connection is an object too, to be given back.
+        Connection *connection = connect(display.constData(), nullptr);
+        answers = connection && hasError(connection) == 0;
+        if (connection)
+            disconnect(connection);
+    }
+    ::dlclose(library);
+    return answers;
+}
+
+} // namespace
+
+QByteArray MissingDisplay(int argc, char **argv, const EnvironmentLookup &environment)
+{
+    const auto value = [&](const char *name) { return environment ? environment(name) : qgetenv(name); };
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
+            return QByteArray();
+    const QByteArray chosen = value("QT_QPA_PLATFORM");
+    const QByteArray display = value("DISPLAY");
+    // A platform named outright is Qt's to start, unless it is X11's.
+    const bool x11 = chosen.isEmpty() ? !(value("XDG_SESSION_TYPE") == "wayland" && !value("WAYLAND_DISPLAY").isEmpty())
+                                      : chosen.startsWith("xcb");
+    if (!x11)
+        return QByteArray();
+    if (display.isEmpty()) {
+        if (chosen.isEmpty() && !value("WAYLAND_DISPLAY").isEmpty())
+            return QByteArray();
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    if (!XDisplayAnswers(display))
+        return "the display \"" + display + "\" that DISPLAY names cannot be reached";
+    return QByteArray();
+}
+
+bool DisplayAvailable(int argc, char **argv, const EnvironmentLookup &environment)
+{
+    return MissingDisplay(argc, argv, environment).isEmpty();
 }
 
 QByteArray SetPrivateRuntimeFolder()

@@ -15,10 +15,14 @@ namespace platform {
 // Gives an environment variable's value; the process's own where empty.
 using EnvironmentLookup = std::function<QByteArray(const char *)>;
 
-// Whether Qt has a platform to start on: a display (DISPLAY or
-// WAYLAND_DISPLAY) or a platform chosen by QT_QPA_PLATFORM or a "-platform"
-// argument. Without one, Qt's own choice of platform connects to no display
-// and aborts the program.
+// Why Qt would find no display to start on, as words for a message ("the
+// display \":5\" that DISPLAY names cannot be reached"); empty when it has
+// one: a display (DISPLAY or WAYLAND_DISPLAY) or a platform chosen by
+// QT_QPA_PLATFORM or a "-platform" argument. Where Qt would take the X11
+// platform, the display DISPLAY names must also answer: Qt aborts the
+// program on one that does not.
+QByteArray MissingDisplay(int argc, char **argv, const EnvironmentLookup &environment = {});
+// MissingDisplay(...).isEmpty().
 bool DisplayAvailable(int argc, char **argv, const EnvironmentLookup &environment = {});
 
 // Where the session sets no XDG_RUNTIME_DIR (a service, su, a remote shell

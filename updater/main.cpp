@@ -28,10 +28,8 @@ int main(int argc, char **argv)
             .exitCode;
     }
     // The windows need a display: say so, where Qt would abort.
-    if (!platform::DisplayAvailable(argc, argv)) {
-        std::fputs("OrvoUpdate: there is no display to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-                   "set).\n",
-                   stderr);
+    if (const QByteArray missing = platform::MissingDisplay(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr, "OrvoUpdate: there is no display to show its window on (%s).\n", missing.constData());
         return OrvoUpdate::kExitNoDisplay;
     }
     QApplication app(argc, argv);

@@ -139,6 +139,14 @@ void JobEditing::DeleteMoveble()
 
 void JobEditing::PasteMoveble()
 {
+    // The menus, the toolbar and the palette offer Paste only when it would
+    // put something into the job; the keys run it always. Whichever way it
+    // came, a paste that would do nothing says why.
+    if (!CanPasteMoveable()) {
+        if (hooks_.showStatus)
+            hooks_.showStatus(GetText(buffer_->CanPaste() == kAreaElements ? 300341 : 300340));
+        return;
+    }
     buffer_->Paste(state_.LastGroupClicked);
 }
 

@@ -56,6 +56,8 @@ public:
         std::function<void(const GroupRef &)> editGroup;
         // The window refuses input while the label's picture is made.
         std::function<void(bool busy)> setBusy;
+        // A short message in the status bar (why a command did nothing).
+        std::function<void(const QString &text)> showStatus;
     };
 
     JobEditing(std::shared_ptr<kvLabelPrinter5::LabelPrinter> control, JobSession &session, MainWindowState &state,

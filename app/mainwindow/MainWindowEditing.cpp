@@ -32,6 +32,7 @@ JobEditing::Hooks MainWindow::EditingHooks()
         dialogs_->SetLabelGroup(group, QString(), 0);
     };
     h.setBusy = [this](bool busy) { setEnabled(!busy); };
+    h.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
     return h;
 }
 

@@ -1,5 +1,6 @@
 #include "app/menus/MenuControl.h"
 
+#include "app/menus/AfterHandlers.h"
 #include "app/menus/PopupPlace.h"
 #include "app/menus/PopupSeam.h"
 #include "app/shell/TabMnemonics.h"
@@ -310,15 +311,15 @@ void MenuControl::RemoveAt(int32_t index)
         }
         if (QAction *action = item.action) {
             // Menus and actions may be in the middle of their own signal
-            // (a command that rebuilds the menus): they go when it is done.
+            // (a command that rebuilds the menus, from a dialog it opened):
+            // they leave their menus now and go when it is done.
             for (QObject *widget : action->associatedObjects()) {
                 if (auto *w = qobject_cast<QWidget *>(widget))
                     w->removeAction(action);
             }
-            action->deleteLater();
+            ReleaseAfterHandlers(action);
         }
-        if (QMenu *menu = item.subMenu)
-            menu->deleteLater();
+        ReleaseAfterHandlers(item.subMenu);
     }
     items_ = std::move(kept);
     lastId_ = std::max(Count(), highest);
@@ -612,6 +613,7 @@ void MenuControl::PrepareMenu(QMenu *menu)
     if (!owner)
         return;
     const int32_t ownerId = items_[size_t(owner - 1)].Id;
+    const HandlerScope handler;
     InitPopupMenu.Raise(owner);
     if (!guard)
         return;
@@ -643,8 +645,10 @@ void MenuControl::OnTriggered(QAction *action)
     // A popup's choice is raised once, by ShowPopupMenu.
     if (trackingPopup_ > 0)
         return;
-    if (const int32_t index = IndexOfAction(action))
+    if (const int32_t index = IndexOfAction(action)) {
+        const HandlerScope handler;
         Click.Raise(index);
+    }
 }
 
 int32_t MenuControl::ShowPopupMenu(const Ref &ref)
@@ -657,6 +661,9 @@ int32_t MenuControl::ShowPopupMenu(const Ref &ref)
     QMenu *menu = items_[size_t(index - 1)].subMenu;
     if (!menu)
         return 0;
+    // The command of the choice runs while the popup's menu loop is still
+    // on the stack.
+    const HandlerScope handler;
     QAction *chosen = nullptr;
     ++trackingPopup_;
     try {

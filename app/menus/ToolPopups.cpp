@@ -4,6 +4,8 @@
 #include "app/menus/IActiveTextMenu.h"
 #include "app/menus/IColorMenu.h"
 #include "app/menus/MenuControl.h"
+#include "app/menus/PopupDispatcher.h"
+#include "app/menus/PopupMenu.h"
 #include "app/shell/ColorSettingsText.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/ColorPlus.h"

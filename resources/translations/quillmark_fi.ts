@@ -4726,6 +4726,13 @@
     <message id="300325">
         <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
         <translation>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</translation>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Liitettävää ei ole: leikkaa tai kopioi ensin elementtejä tai sivukehyksiä.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Mitään ei liitetty: napsauta tarraa, johon elementit tulevat, ja liitä sitten.</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

@@ -4726,6 +4726,13 @@
     <message id="300325">
         <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
         <translation>Le champ de données des images liées à |1 : les enregistrements ne l'ont plus. Ces images indiquent que leur image manque jusqu'à ce qu'elles soient liées de nouveau.</translation>
+    <message id="300340">
+        <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
+        <translation>Il n'y a rien à coller : coupez ou copiez d'abord des éléments ou des cadres de page.</translation>
+    </message>
+    <message id="300341">
+        <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
+        <translation>Rien n'a été collé : cliquez sur l'étiquette qui doit recevoir les éléments, puis collez.</translation>
     </message>
     <message id="120001">
         <source>Arrows</source>

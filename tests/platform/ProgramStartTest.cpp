@@ -1,16 +1,18 @@
-// The runtime folder a session without one gets, and SIGTERM and SIGINT
-// delivered through the event loop.
+// Whether Qt has a display to start on, the runtime folder a session
+// without one gets, and SIGTERM and SIGINT delivered through the event loop.
 #include "platform/ProgramStart.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,63 @@ mode_t ModeOf(const QString &path)
 }
 
 } // namespace
+
+// A display Qt's X11 platform would connect to must answer: Qt aborts the
+// program on one that does not. A platform named outright, a Wayland
+// session and a "-platform" argument are Qt's to start.
+TEST(ProgramStart, TheDisplayQtWouldTakeMustBeThereAndAnswer)
+{
+    // A display of our own that answers, its number as the server gives it;
+    // it stays up between connections (no reset when the last one ends).
+    QProcess server;
+    server.setProgram(QStringLiteral("Xvfb"));
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("64x64x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    server.start();
+    ASSERT_TRUE(server.waitForStarted()) << "Xvfb (xvfb) is installed by scripts/install-deps";
+    QByteArray number;
+    while (!number.endsWith('\n') && server.waitForReadyRead(30000))
+        number += server.readAllStandardOutput();
+    ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb gave no display";
+    const QByteArray answering = ":" + number.trimmed();
+
+    const struct {
+        const char *name;
+        std::map<QByteArray, QByteArray> environment;
+        bool platformArgument;
+        const char *missing; // "" when Qt has a display
+    } cases[] = {
+        {"nothing set", {}, false, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"a display that answers", {{"DISPLAY", answering}}, false, ""},
+        {"X11 named, a display that answers", {{"DISPLAY", answering}, {"QT_QPA_PLATFORM", "xcb"}}, false, ""},
+        {"a display that does not answer", {{"DISPLAY", ":987"}}, false,
+         "the display \":987\" that DISPLAY names cannot be reached"},
+        {"X11 named, a display that does not answer", {{"DISPLAY", ":987"}, {"QT_QPA_PLATFORM", "xcb"}}, false,
+         "the display \":987\" that DISPLAY names cannot be reached"},
+        {"X11 named, no display", {{"QT_QPA_PLATFORM", "xcb"}}, false, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"offscreen named", {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":987"}}, false, ""},
+        {"a -platform argument", {{"DISPLAY", ":987"}}, true, ""},
+        {"Wayland only", {{"WAYLAND_DISPLAY", "wayland-0"}}, false, ""},
+        {"a Wayland session beside a dead X display",
+         {{"DISPLAY", ":987"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_SESSION_TYPE", "wayland"}}, false, ""},
+    };
+    for (const auto &c : cases) {
+        const platform::EnvironmentLookup lookup = [&](const char *name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? QByteArray() : found->second;
+        };
+        char program[] = "program";
+        char platformSwitch[] = "-platform";
+        char offscreen[] = "offscreen";
+        char *arguments[] = {program, platformSwitch, offscreen, nullptr};
+        const int count = c.platformArgument ? 3 : 1;
+        EXPECT_EQ(platform::MissingDisplay(count, arguments, lookup), QByteArray(c.missing)) << c.name;
+        EXPECT_EQ(platform::DisplayAvailable(count, arguments, lookup), *c.missing == 0) << c.name;
+    }
+    server.terminate();
+    server.waitForFinished();
+}
 
 TEST(ProgramStart, ASessionWithoutARuntimeFolderGetsAPrivateOne)
 {

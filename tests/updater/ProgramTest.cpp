@@ -100,33 +100,43 @@ TEST(UpdaterProgram, CommandLineTable)
 
 // Started by hand (no argument, or asking for help) the program says what it
 // is for and how it is started; without a display it says so in one line,
-// where Qt would abort it.
+// where Qt would abort it, and so with a display that does not answer.
 TEST(UpdaterProgram, StartedByHandItSaysWhatItIsForAndHowItIsStarted)
 {
     struct Case {
         const char *name;
         QStringList arguments;
-        bool display;
+        // The display: the test's own platform, none, or an X display that
+        // does not answer (with Qt's choice of platform, and with X11 named).
+        enum { kOwn, kNone, kUnreachable, kUnreachableXcb } display;
         int exitCode;
         const char *said; // in the first line on stderr
         int lines;        // on stderr; 0: any number
     } cases[] = {
-        {"alone", {}, true, kExitCommandLine, "OrvoUpdate keeps", 0},
-        {"blank", {QStringLiteral("  ")}, true, kExitCommandLine, "OrvoUpdate keeps", 0},
-        {"--help", {QStringLiteral("--help")}, true, kExitDone, "OrvoUpdate keeps", 0},
-        {"-h", {QStringLiteral("-h")}, true, kExitDone, "OrvoUpdate keeps", 0},
-        {"alone, no display", {}, false, kExitCommandLine, "OrvoUpdate keeps", 0},
-        {"--help, no display", {QStringLiteral("--help")}, false, kExitDone, "OrvoUpdate keeps", 0},
-        {"argument string, no display", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("0|en|1")}, false,
+        {"alone", {}, Case::kOwn, kExitCommandLine, "OrvoUpdate keeps", 0},
+        {"blank", {QStringLiteral("  ")}, Case::kOwn, kExitCommandLine, "OrvoUpdate keeps", 0},
+        {"--help", {QStringLiteral("--help")}, Case::kOwn, kExitDone, "OrvoUpdate keeps", 0},
+        {"-h", {QStringLiteral("-h")}, Case::kOwn, kExitDone, "OrvoUpdate keeps", 0},
+        {"alone, no display", {}, Case::kNone, kExitCommandLine, "OrvoUpdate keeps", 0},
+        {"--help, no display", {QStringLiteral("--help")}, Case::kNone, kExitDone, "OrvoUpdate keeps", 0},
+        {"argument string, no display", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("0|en|1")}, Case::kNone,
          kExitNoDisplay, "no display", 1},
-        {"restore point, no display", {QStringLiteral("/nonexistent/x.kvr")}, false, kExitNoDisplay, "no display", 1},
+        {"restore point, no display", {QStringLiteral("/nonexistent/x.kvr")}, Case::kNone, kExitNoDisplay, "no display", 1},
+        {"argument string, display unreachable", {QString::fromLatin1(kMainProgramLine) + QStringLiteral("0|en|1")},
+         Case::kUnreachable, kExitNoDisplay, "\":987\" that DISPLAY names cannot be reached", 1},
+        {"restore point, display unreachable", {QStringLiteral("/nonexistent/x.kvr")}, Case::kUnreachableXcb,
+         kExitNoDisplay, "\":987\" that DISPLAY names cannot be reached", 1},
     };
     for (const Case &c : cases) {
         UpdaterSandbox sandbox;
         QProcessEnvironment environment = sandbox.ChildEnvironment();
-        if (!c.display)
-            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (c.display != Case::kOwn)
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
                 environment.remove(QString::fromLatin1(name));
+        if (c.display == Case::kUnreachable || c.display == Case::kUnreachableXcb)
+            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+        if (c.display == Case::kUnreachableXcb)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         const ProgramRun run = RunProgram(sandbox, c.arguments, environment);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         ASSERT_FALSE(run.errLines.isEmpty()) << c.name;

@@ -8,6 +8,7 @@
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindowFixture.h"
 #include "app/support/InterfaceAudit.h"
+#include "app/support/OpenOptions.h"
 #include "app/support/ShownTexts.h"
 #include "app/support/WhenModal.h"
 
@@ -44,6 +45,7 @@
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
+using QuillmarkTest::OpenOptions;
 using QuillmarkTest::SettleEvents;
 
 namespace {
@@ -149,16 +151,6 @@ QStringList ModalTexts(const std::function<void()> &open)
     open();
     delete wait;
     return seen ? texts : QStringList();
-}
-
-// The open options dialog of the main window. The dialog classes carry no
-// meta-object of their own, so findChild would take any dialog for it.
-OptionsDialog *OpenOptions(MainWindow &main)
-{
-    for (QDialog *dialog : main.findChildren<QDialog *>())
-        if (auto *options = dynamic_cast<OptionsDialog *>(dialog); options && options->isVisible())
-            return options;
-    return nullptr;
 }
 
 // The options dialog on every page, then Cancel.

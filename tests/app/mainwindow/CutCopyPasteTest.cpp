@@ -7,6 +7,9 @@
 
 #include "app/editing/CutCopyPaste.h"
 #include "app/editing/NewObjects.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainMenus.h"
+#include "app/mainwindow/ToolPalette.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
@@ -24,7 +27,9 @@
 #include "engine/model/Texts.h"
 #include "platform/RecordSet.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QStatusBar>
 #include <QImage>
 #include <cmath>
 
@@ -536,6 +541,74 @@ TEST_F(CutCopyPasteTest, ABarcodeFedByAFieldIsPastedWithItsSymbology)
     EXPECT_EQ(copy->RtfExs()->Item(1)->ExStringType(), kvest_Field);
     EXPECT_EQ(copy->RtfExs()->Item(1)->Field(), QStringLiteral("ART"));
     EXPECT_EQ(copy->QRCodeErrorCorrectionLevel(), 1);
+}
+
+// Paste with nothing it could put into the job: whichever way it runs (the
+// keys, which are never disabled, the Edit and Labels menus' command, the
+// tool palette), it says in the status bar why nothing was pasted and leaves
+// the job as it was.
+TEST_F(CutCopyPasteTest, APasteThatWouldPutNothingSaysWhyWhicheverWayItRuns)
+{
+    const auto byKey = [](const QKeySequence &key) {
+        return [key](MainWindow &window) {
+            for (QAction *action : window.actions())
+                if (action->shortcuts().contains(key))
+                    return action->trigger();
+            ADD_FAILURE() << "no action takes " << key.toString().toStdString();
+        };
+    };
+    const struct {
+        const char *name;
+        std::function<void(MainWindow &)> paste;
+    } ways[] = {
+        {"Ctrl+V", byKey(QKeySequence(Qt::CTRL | Qt::Key_V))},
+        {"Shift+Insert", byKey(QKeySequence(Qt::SHIFT | Qt::Key_Insert))},
+        {"Edit menu", [](MainWindow &window) { window.Menus().Codes().RunEditCode(70, QString()); }},
+        {"Labels menu",
+         [](MainWindow &window) {
+             window.Menus().Codes().RunManageCode(70, window.lbpMain()->LabelGroups()->Item(1));
+         }},
+        {"tool palette",
+         [](MainWindow &window) {
+             window.ToolPanel().LoadPalette();
+             ASSERT_NE(window.ToolPanel().ToolBox(), nullptr);
+             window.ToolPanel().ToolBox()->ButtonClick(QStringLiteral("PASTE"));
+         }},
+    };
+    const struct {
+        const char *name;
+        bool cut; // a text cut first (the buffer holds it, no label is clicked)
+        int32_t said;
+    } states[] = {
+        {"nothing cut or copied", false, 300340},
+        {"after a cut", true, 300341},
+    };
+    for (const auto &state : states) {
+        for (const auto &way : ways) {
+            auto window = OneGroupWindow();
+            window->Options().SetWarningDelete(false);
+            const auto group = Group(*window, 1);
+            const auto text = AddText(*group, QStringLiteral("T1"), 7, 9);
+            AddText(*group, QStringLiteral("T2"), 20, 9);
+            if (state.cut) {
+                text->SetSelected(true);
+                window->State().LastSelMov = text;
+                window->State().LastGroupClicked = 1;
+                window->Editing().CutMoveable();
+                ASSERT_EQ(window->Editing().IsCopyPaste(), 1);
+            }
+            const int32_t steps = UndoSteps(*window);
+            const QStringList before = Stack(*group);
+            window->statusBar()->clearMessage();
+
+            way.paste(*window);
+            EXPECT_EQ(window->statusBar()->currentMessage(), GetText(state.said)) << state.name << ", " << way.name;
+            EXPECT_EQ(Stack(*group), before) << state.name << ", " << way.name;
+            EXPECT_EQ(window->lbpMain()->PageBoxes()->Count(), 0) << state.name << ", " << way.name;
+            EXPECT_EQ(UndoSteps(*window), steps) << state.name << ", " << way.name;
+            EXPECT_TRUE(messages_->shown.empty()) << state.name << ", " << way.name;
+        }
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -197,8 +197,8 @@ TEST(PrintModeRequestedTest, DecidedFromTheRawArguments)
 }
 
 // The platform print mode asks Qt for: only where nothing chose one and
-// there is no display does it add the switch for the platform without a
-// screen, right after the program's name.
+// there is no display (or none that answers) does it add the switch for
+// the platform without a screen, right after the program's name.
 TEST(PrintModeArgumentsTest, AScreenlessPlatformOnlyWhereNothingElseCan)
 {
     const std::vector<const char *> job = {"Quillmark5", "/P", "a.lpa"};
@@ -211,7 +211,9 @@ TEST(PrintModeArgumentsTest, AScreenlessPlatformOnlyWhereNothingElseCan)
         {{}, job, screenless},
         // Set but empty is no choice and no display.
         {{{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, job, screenless},
-        {{{"DISPLAY", ":0"}}, job, job},
+        // A display that does not answer is none (one that answers is
+        // ProgramStart's test).
+        {{{"DISPLAY", ":987"}}, job, screenless},
         {{{"WAYLAND_DISPLAY", "wayland-0"}}, job, job},
         {{{"QT_QPA_PLATFORM", "minimal"}}, job, job},
         {{}, {"Quillmark5", "-platform", "vnc", "/P", "a.lpa"}, {"Quillmark5", "-platform", "vnc", "/P", "a.lpa"}},

@@ -207,17 +207,45 @@ TEST_F(PrintModeTest, WithoutADisplayItStillPrints)
 }
 
 // The window's start without a display ends with a line that says so and a
-// failure status, where Qt would abort the program; with a platform chosen
-// it is Qt's to decide.
+// failure status, where Qt would abort the program; so does a start on a
+// display that does not answer, which a print takes as no display. With a
+// platform chosen it is Qt's to decide.
 TEST_F(PrintModeTest, TheWindowWithoutADisplayEndsWithALine)
 {
     WriteStock(Jobs() + QStringLiteral("/stock.lpa"));
-    for (const QStringList &arguments : {QStringList(), QStringList{QStringLiteral("stock.lpa")}}) {
-        const ProgramRun run = Start(arguments, QString());
-        EXPECT_EQ(run.exitCode, 1) << run.errLines.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(run.errLines[0].contains(QStringLiteral("no display"))) << run.errLines[0].toStdString();
-        EXPECT_TRUE(run.pdfs.isEmpty());
+    const struct {
+        const char *name;
+        const char *display;  // nullptr: none
+        const char *platform; // "": Qt's choice
+        const char *said;
+    } cases[] = {
+        {"no display", nullptr, "", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"unreachable display", ":987", "", "\":987\" that DISPLAY names cannot be reached"},
+        {"unreachable display, X11 named", ":987", "xcb", "\":987\" that DISPLAY names cannot be reached"},
+    };
+    for (const auto &c : cases) {
+        if (c.display)
+            environment_.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        else
+            environment_.remove(QStringLiteral("DISPLAY"));
+        const QString platform = QString::fromLatin1(c.platform);
+        for (const QStringList &arguments : {QStringList(), QStringList{QStringLiteral("stock.lpa")}}) {
+            const ProgramRun run = Start(arguments, platform);
+            const std::string said = std::string(c.name) + ": " + run.errLines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(run.exitCode, 1) << said;
+            ASSERT_EQ(run.errLines.size(), 1) << said;
+            EXPECT_TRUE(run.errLines[0].contains(QStringLiteral("no display"))) << said;
+            EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(c.said))) << said;
+            EXPECT_TRUE(run.pdfs.isEmpty()) << c.name;
+        }
+        // A print needs no display.
+        if (c.platform[0] == 0) {
+            const ProgramRun printed = Start({QStringLiteral("/P"), QStringLiteral("stock.lpa")}, platform);
+            EXPECT_EQ(printed.exitCode, 0) << c.name << ": " << printed.errLines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(printed.pdfs.size(), 1) << c.name;
+            QDir(Home()).removeRecursively();
+            environment_ = QuillmarkTest::ProgramEnvironment(root_.path());
+        }
     }
     EXPECT_TRUE(Settings().isEmpty()) << "nothing stored";
 }
