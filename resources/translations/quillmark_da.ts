@@ -4726,6 +4726,7 @@
     <message id="300325">
         <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
         <translation>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</translation>
+    </message>
     <message id="300340">
         <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
         <translation>Der er intet at sætte ind: klip eller kopiér først elementer eller sidebokse.</translation>

@@ -4726,6 +4726,7 @@
     <message id="300325">
         <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
         <translation>Das Datenfeld der Bilder, die an |1 gebunden waren: Die Datensätze haben es nicht mehr. Diese Bilder zeigen, dass ihr Bild fehlt, bis sie wieder gebunden werden.</translation>
+    </message>
     <message id="300340">
         <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
         <translation>Es gibt nichts einzufügen: Schneiden oder kopieren Sie zuerst Elemente oder Seitenboxen.</translation>

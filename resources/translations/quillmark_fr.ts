@@ -4726,6 +4726,7 @@
     <message id="300325">
         <source>The data field of the pictures bound to |1: the records no longer have it. These pictures show that their image is missing until they are bound again.</source>
         <translation>Le champ de données des images liées à |1 : les enregistrements ne l'ont plus. Ces images indiquent que leur image manque jusqu'à ce qu'elles soient liées de nouveau.</translation>
+    </message>
     <message id="300340">
         <source>There is nothing to paste: cut or copy elements or page boxes first.</source>
         <translation>Il n'y a rien à coller : coupez ou copiez d'abord des éléments ou des cadres de page.</translation>
