@@ -135,6 +135,9 @@ TEST(RecordFilterStructured, ValuesThatDoNotFitTheFieldAreRefusedAndTheOldFilter
         {"missing field", One("Town", 0, "x"), kRsErrItemNotFound},
         {"contains with a bracket never closed", One("City", 1, "[ab"), kRsErrInvalidArgument},
         {"contains with a range from high to low", One("City", 1, "[z-a]"), kRsErrInvalidArgument},
+        // Found by the fuzzer, whose model read the value as plain text:
+        // the "[" opens a list that the "*" cannot close.
+        {"contains with a list opened before a star", One("Zip]Code", 1, "[ *"), kRsErrInvalidArgument},
     };
     for (const Refused &c : cases) {
         auto rs = MakeSample();
