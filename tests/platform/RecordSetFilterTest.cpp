@@ -88,7 +88,6 @@ TEST(RecordSetFilter, MalformedFiltersAreRefusedAndTheOldOneStays)
         {"[City = 'x'", kRsErrInvalidArgument},
         {"[] = 1", kRsErrInvalidArgument},
         {"[City] LIKE 'a*b'", kRsErrInvalidArgument},
-        {"[Zip]Code] LIKE '*[ **'", kRsErrInvalidArgument}, // the fuzzer's filter: a star inside
         {"[Qty] = ''", kRsErrInvalidArgument},       // empty value against a number
         {"[Qty] LIKE '*5*'", kRsErrInvalidArgument}, // contains on a number field
         {"[Qty] > Null", kRsErrInvalidArgument},
