@@ -173,8 +173,13 @@ QString ParentGroup(const QString &group)
 class RegistryChange {
 public:
     explicit RegistryChange(QSettings &s) : s_(s) {}
+    // A value the file already holds as given is not written again: a
+    // setting stored unchanged (the tool box's place at every quit) costs
+    // no rewrite of a large file.
     void Set(const QString &key, const QVariant &value)
     {
+        if (s_.contains(key) && s_.value(key) == value)
+            return;
         Remember(key);
         s_.setValue(key, value);
     }
