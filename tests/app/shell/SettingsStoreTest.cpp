@@ -437,6 +437,26 @@ TEST(SettingsStore, SettingsWrittenInABatchReachTheFileInOneWrite)
     EXPECT_TRUE(messages.seam->shown[0].text.contains("The disk is full.")) << messages.seam->shown[0].text.toStdString();
 }
 
+// A setting stored again as the file holds it (the tool box's place at every
+// quit) is not written again: a large settings file is not rewritten for
+// nothing. The rewrite would put a new file (a new inode) in place.
+TEST(SettingsStore, AValueStoredUnchangedLeavesTheFileAlone)
+{
+    SettingsSandbox box;
+    ASSERT_TRUE(WriteSetting("ToolBoxCoor", QString("1|2|3|4")));
+    ASSERT_TRUE(WriteSetting("WindowState", 2));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(box.UserFile()).constData(), &before), 0);
+    EXPECT_TRUE(WriteSetting("ToolBoxCoor", QString("1|2|3|4")));
+    EXPECT_TRUE(WriteSetting("WindowState", 2));
+    EXPECT_TRUE(WriteTextSettings({{"ToolBoxCoor", "1|2|3|4"}}));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(box.UserFile()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(WriteSetting("WindowState", 0));
+    EXPECT_EQ(ReadSetting("WindowState", 9), 0);
+}
+
 // A write that the disk cuts short is refused, and the file keeps every value
 // it had: nothing is lost to a settings file put in place half-written. The
 // value holds in memory for the session, and the user learns why once.
