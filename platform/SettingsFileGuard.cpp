@@ -13,7 +13,10 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <utility>
 
@@ -103,6 +106,48 @@ qint64 MaxSettingsFileSize()
     return MemoryBudget() / 8;
 }
 
+namespace {
+
+// Files found safe, by name, with the size and time they had then and
+// whether every line was found to read.
+struct CheckedFile {
+    std::pair<qint64, qint64> stamp;
+    bool everyLineReads = false;
+};
+
+struct CheckedFiles {
+    QMutex mutex;
+    QHash<QString, CheckedFile> files;
+};
+
+CheckedFiles &Checked()
+{
+    static CheckedFiles checked;
+    return checked;
+}
+
+std::pair<qint64, qint64> StampOf(const struct stat &st)
+{
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// Whether QSettings reads every line of the INI text: it is parsed from a
+// copy of its own, away from QSettings' shared cache of the file, which
+// would not show an error it met before. No copy: taken as readable.
+bool EveryLineReads(const QByteArray &iniText)
+{
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(iniText) != iniText.size() || !copy.flush())
+        return true;
+    copy.close();
+    QSettings check(copy.fileName(), QSettings::IniFormat);
+    // The status shows the lines dropped only once the keys are listed.
+    [[maybe_unused]] const QStringList keys = check.allKeys();
+    return check.status() != QSettings::FormatError;
+}
+
+} // namespace
+
 bool SettingsFileSafeToRead(const QString &path, bool moveAside)
 {
     struct stat st {};
@@ -111,15 +156,12 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside)
         return true;
     if (found == Found::Folder)
         return false;
-    // Files found safe, by name, with the size and time they had then.
-    static QMutex mutex;
-    static QHash<QString, std::pair<qint64, qint64>> checked;
-    const std::pair<qint64, qint64> stamp{qint64(st.st_size),
-                                          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    CheckedFiles &checked = Checked();
+    const std::pair<qint64, qint64> stamp = StampOf(st);
     if (found == Found::RegularFile) {
-        QMutexLocker lock(&mutex);
-        const auto it = checked.constFind(path);
-        if (it != checked.constEnd() && *it == stamp)
+        QMutexLocker lock(&checked.mutex);
+        const auto it = checked.files.constFind(path);
+        if (it != checked.files.constEnd() && it->stamp == stamp && (it->everyLineReads || !moveAside))
             return true;
     }
     bool safe = false;
@@ -130,42 +172,36 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside)
         if (!OpenRegularFile(file, path))
             return false; // QSettings cannot read it either
         const std::optional<QByteArray> text = ReadWholeWithin(file, MaxSettingsFileSize());
-        safe = text && !HoldsSerializedValue(*text);
+        safe = text && !HoldsSerializedValue(*text) && (!moveAside || EveryLineReads(*text));
     }
     {
-        QMutexLocker lock(&mutex);
+        QMutexLocker lock(&checked.mutex);
         if (safe) {
-            checked.insert(path, stamp);
+            checked.files.insert(path, {stamp, moveAside});
             return true;
         }
-        checked.remove(path);
+        checked.files.remove(path);
     }
     return moveAside && SetSettingsFileAside(path);
 }
 
-void KeepCopyOfUnreadableSettings(QSettings &s)
+void KeepSettingsFileParsed(const QString &path)
 {
-    [[maybe_unused]] const QStringList keys = s.allKeys();
-    if (s.status() != QSettings::FormatError)
-        return;
+    // Never destroyed: an object ending after QSettings' own cache at exit
+    // would have nothing to hand its file back to.
     static QMutex mutex;
-    static QSet<QString> copied; // the file's name, size and time
-    const QString file = s.fileName();
-    const QFileInfo info(file);
-    const QString stamp = file + u'|' + QString::number(info.size()) + u'|'
-                          + QString::number(info.lastModified().toMSecsSinceEpoch());
-    {
-        const QMutexLocker lock(&mutex);
-        if (copied.contains(stamp))
+    static auto *kept = new std::vector<std::pair<QString, std::unique_ptr<QSettings>>>();
+    constexpr size_t kFilesKept = 4;
+    QMutexLocker lock(&mutex);
+    for (auto it = kept->begin(); it != kept->end(); ++it) {
+        if (it->first == path) {
+            std::rotate(kept->begin(), it, it + 1);
             return;
-        copied.insert(stamp);
+        }
     }
-    const QString aside = file + QStringLiteral(".damaged");
-    if (!QFileInfo(aside).isDir())
-        QFile::remove(aside);
-    if (QFile::copy(file, aside))
-        if (const SettingsSetAsideSink sink = gSetAsideSink)
-            sink(file, aside);
+    if (kept->size() >= kFilesKept)
+        kept->pop_back();
+    kept->insert(kept->begin(), {path, std::make_unique<QSettings>(path, QSettings::IniFormat)});
 }
 
 std::optional<QByteArray> SettingsFileBytes(const QString &path)
@@ -198,6 +234,15 @@ bool SettingsWrittenWhole(QSettings &s)
     for (const QString &key : held)
         if (check.value(key) != s.value(key))
             return false;
+    // What was just written and read back whole needs no check before the
+    // next read.
+    struct stat st {};
+    if (::stat(QFile::encodeName(s.fileName()).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && !HoldsSerializedValue(*bytes)) {
+        CheckedFiles &checked = Checked();
+        QMutexLocker lock(&checked.mutex);
+        checked.files.insert(s.fileName(), {StampOf(st), true});
+    }
     return true;
 }
 

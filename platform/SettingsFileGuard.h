@@ -34,10 +34,19 @@ bool HoldsSerializedValue(const QByteArray &iniText);
 // moveAside, the file (a pipe, a device or its link too, but never a
 // folder) is set aside as "<path>.damaged" (SetSettingsFileAside) so that
 // the program goes on from its defaults and the file stays for a look; the
-// result is true when that worked. A folder of that name is never read nor
-// moved: false. A file found safe is not read again until its size or time
-// changes.
+// result is true when that worked. With moveAside (the user's own file), a
+// file with lines QSettings cannot read is damaged too: QSettings would keep
+// the lines that happen to read, random ones among them, and write them
+// back. A folder of that name is never read nor moved: false. A file found
+// safe is not read again until its size or time changes.
 bool SettingsFileSafeToRead(const QString &path, bool moveAside);
+
+// QSettings parses a file again for every object made on it, unless another
+// object on the same file lives: the settings of a large file would be read
+// whole for every value looked up. This keeps one object on each of the
+// last few files opened, so that a look-up costs a check of the file's size
+// and time; a file changed on the disk is still read again.
+void KeepSettingsFileParsed(const QString &path);
 
 // Renames path to "<path>.damaged" (an older one of that name is replaced)
 // and tells the sink; false when it could not be renamed.
@@ -48,18 +57,11 @@ bool SetSettingsFileAside(const QString &path);
 using SettingsSetAsideSink = void (*)(const QString &path, const QString &aside);
 void SetSettingsSetAsideSink(SettingsSetAsideSink sink);
 
-// QSettings drops the lines of a file it cannot read, and its next write
-// leaves them out. Where it found such lines in s's file, the file as it
-// is is kept beside it as "<path>.damaged" and the sink told, once for
-// each size and time of the file. QSettings shows this only after a first
-// look-up, which this makes.
-void KeepCopyOfUnreadableSettings(QSettings &s);
-
 // The bytes of a settings file; none when it cannot be read.
 std::optional<QByteArray> SettingsFileBytes(const QString &path);
 
 // Whether the file QSettings just wrote holds every value s holds, each as
-// s holds it. QSaveFile puts a file in place whose last buffered write
+// s holds it (a file that does is taken as safe to read as it now is). QSaveFile puts a file in place whose last buffered write
 // failed, so a full disk leaves a file cut short that QSettings reports as
 // written; a line QSettings cannot write back whole reads back otherwise.
 bool SettingsWrittenWhole(QSettings &s);

@@ -1,4 +1,5 @@
 #include "platform/WriteFailure.h"
+#include "platform/UserFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,10 +42,13 @@ WriteFailureKind KindOfFileSystem(const QString &folder, qint64 bytesNeeded)
     return WriteFailureKind::Unknown;
 }
 
-bool MayNotWriteIn(const QString &folder)
+// Whether the user may not write the file or folder at path.
+bool MayNotWrite(const QString &path)
 {
-    return ::access(Native(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+    return ::access(Native(path).constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
 }
+
+bool MayNotWriteIn(const QString &folder) { return MayNotWrite(folder); }
 
 // Why the folder of a file is missing: it could not be made (or was never
 // made) below the nearest path that exists. That path being a file, its
@@ -83,6 +87,10 @@ WriteFailureKind KindOfPlace(const QString &path, int errnum, qint64 bytesNeeded
             return WriteFailureKind::FolderInTheWay;
         if (!S_ISREG(st.st_mode))
             return WriteFailureKind::NotRegularFile;
+        // A file that refuses writes (read-only for the user, or marked
+        // immutable) in a folder that takes them.
+        if (MayNotWrite(path))
+            return WriteFailureKind::NoPermission;
     }
     // A limit on the size of the files this process writes fails a write
     // the way a full disk does.
@@ -96,6 +104,23 @@ WriteFailureKind KindOfPlace(const QString &path, int errnum, qint64 bytesNeeded
 }
 
 } // namespace
+
+QString WriteFailureLogReason(const WriteFailure &failure)
+{
+    switch (failure.kind) {
+    case WriteFailureKind::DiskFull: return QStringLiteral("the disk is full");
+    case WriteFailureKind::ReadOnly: return QStringLiteral("the disk is read-only");
+    case WriteFailureKind::NoFolder: return QStringLiteral("its folder does not exist");
+    case WriteFailureKind::FileInPath: return QStringLiteral("a file stands where a folder of its path should be");
+    case WriteFailureKind::NoPermission: return QStringLiteral("there is no permission to write it");
+    case WriteFailureKind::FolderInTheWay: return QStringLiteral("a folder has the file's name");
+    case WriteFailureKind::NotRegularFile: return QStringLiteral("something other than a file has its name");
+    case WriteFailureKind::Damaged: return QStringLiteral("its contents cannot be written back whole");
+    case WriteFailureKind::NoHome: return NoHomeReason();
+    case WriteFailureKind::Unknown: break;
+    }
+    return failure.systemText.isEmpty() ? QStringLiteral("the reason is not known") : failure.systemText;
+}
 
 WriteFailureKind WriteFailureOfErrno(int errnum)
 {

@@ -30,6 +30,11 @@ struct WriteFailure {
     QString systemText;
 };
 
+// Why, in English words for a log line, without a capital or a full stop:
+// "the disk is full"; the system's words, or that the reason is not known,
+// for an Unknown kind.
+QString WriteFailureLogReason(const WriteFailure &failure);
+
 // The kind an error number stands for; Unknown for the rest.
 WriteFailureKind WriteFailureOfErrno(int errnum);
 

@@ -54,7 +54,9 @@ bool IsPlainComponentFileName(const QString &name)
 
 bool IsArchiveHash(const QString &text)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    // \z, not $: "$" also matches before a last line feed, which a hash
+    // compared with the archive's would then carry.
+    static const QRegularExpression hex(QStringLiteral("\\A[0-9A-Fa-f]{64}\\z"));
     return hex.match(text).hasMatch();
 }
 

@@ -6,6 +6,9 @@
 #include "platform/SettingsFileGuard.h"
 #include "platform/SettingsFileLock.h"
 #include "platform/UserFolders.h"
+#include "platform/WriteFailure.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -13,6 +16,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -132,26 +136,34 @@ namespace {
 // Writes one value into file. A file that does not read back with every
 // value as written (a line QSettings cannot write back whole, a disk that
 // filled) gets its old bytes back and is Damaged.
-bool WriteToSettingsFile(const QString &file, const QString &name, const QVariant &value, bool &damaged)
+bool WriteToSettingsFile(const QString &file, const QString &name, const QVariant &value, bool &damaged,
+                         platform::WriteFailure &failure)
 {
     damaged = false;
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+        failure = platform::ExplainWriteFailure(file, errno);
+        return false;
+    }
     // A lock left empty by a writer that was killed would hold the write
     // up for half a minute.
     platform::ClearAbandonedSettingsLock(file);
     QSettings settings(file, QSettings::IniFormat);
-    // Lines QSettings cannot read are dropped by the write: the file as it
-    // was is kept beside it first.
-    platform::KeepCopyOfUnreadableSettings(settings);
     const std::optional<QByteArray> before = platform::SettingsFileBytes(file);
     const std::optional<QVariant> held = settings.contains(name) ? std::optional(settings.value(name)) : std::nullopt;
     settings.setValue(name, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
     settings.sync();
     // A FormatError only says that some lines of the file were dropped.
-    if (settings.status() == QSettings::AccessError)
+    if (settings.status() == QSettings::AccessError) {
+        failure = platform::ExplainWriteFailure(file, 0, before ? before->size() * 2 : 0);
         return false;
+    }
     if (platform::SettingsWrittenWhole(settings))
         return true;
     damaged = true;
+    failure = platform::ExplainWriteFailure(file, 0, before ? before->size() * 2 : 0);
+    if (failure.kind == platform::WriteFailureKind::Unknown)
+        failure.kind = platform::WriteFailureKind::Damaged;
     if (held)
         settings.setValue(name, *held);
     else
@@ -169,11 +181,14 @@ bool WriteUpdaterSetting(const QString &name, const QVariant &value)
     ListenForSetAside();
     const QString file = UserSettingsFile();
     bool written = false;
+    platform::WriteFailure failure = file.isEmpty() ? platform::NoHomeFailure() : platform::WriteFailure{file};
     for (int attempt = 0; !written && !file.isEmpty() && attempt < 2; ++attempt) {
-        if (!platform::SettingsFileSafeToRead(file, true))
+        if (!platform::SettingsFileSafeToRead(file, true)) {
+            failure = platform::ExplainWriteFailure(file);
             break;
+        }
         bool damaged = false;
-        written = WriteToSettingsFile(file, name, value, damaged);
+        written = WriteToSettingsFile(file, name, value, damaged, failure);
         // A file that cannot be written back whole is set aside like any
         // damaged settings file, and the value written to a new one.
         if (!written && !(damaged && platform::SetSettingsFileAside(file)))
@@ -181,7 +196,8 @@ bool WriteUpdaterSetting(const QString &name, const QVariant &value)
     }
     if (!written)
         TellOnce(QStringLiteral("kept:") + file, file.isEmpty() ? QStringLiteral("Settings could not be written: ") + platform::NoHomeReason()
-                                                              : QStringLiteral("Settings could not be written to ") + file);
+                                                              : QStringLiteral("Settings could not be written to ") + file
+                                                                    + QStringLiteral(": ") + platform::WriteFailureLogReason(failure));
     return written;
 }
 

@@ -555,6 +555,11 @@ qsizetype DelimitedTextParser::LineEndFrom(qsizetype from)
 {
     if (from <= lineEnd_)
         return lineEnd_;
+    // At the end (an empty text has no bytes to scan, not even a place).
+    if (from >= text_.size()) {
+        lineEnd_ = text_.size();
+        return lineEnd_;
+    }
     // The first LF, then the first CR before it: two scans the C library
     // makes many bytes at a time.
     const char *data = text_.data();

@@ -54,6 +54,7 @@ public:
     int32_t ShowMessage(const QString &text, int32_t style, QWidget *owner) override;
     int32_t ShowMessageWithCheck(const QString &prompt, int32_t style, const QString &checkPrompt,
                                  int32_t &checkValue, QWidget *parent) override;
+    bool OpensWindows() const override { return true; }
 };
 
 } // namespace Quillmark5

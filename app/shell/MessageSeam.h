@@ -54,6 +54,10 @@ public:
     virtual int32_t ShowMessageWithCheck(const QString &prompt, int32_t style,
                                          const QString &checkPrompt, int32_t &checkValue,
                                          QWidget *parent) = 0;
+    // Whether a message shows as a window of its own, modal, with its own
+    // event loop (the standard seam's boxes): code that must not run the
+    // event loop under its caller holds its notices back for such a seam.
+    virtual bool OpensWindows() const { return false; }
 };
 
 // The seam in use; the standard one until a test installs another.

@@ -124,17 +124,16 @@ QString Join(const QString &group, const QString &name)
 void OnSettingsSetAside(const QString &path, const QString &aside) { NoteSettingsSetAside(path, aside); }
 
 // The user's file, or nullptr when it may not be parsed: a file QSettings
-// must not parse is set aside (the user learns where it went), and one with
-// lines it cannot read is first kept beside it as it was.
+// must not parse, or cannot read whole, is set aside (the user learns where
+// it went) and the program goes on with a new one.
 std::unique_ptr<QSettings> OpenUserFile(const QString &file)
 {
     static const bool listening = (platform::SetSettingsSetAsideSink(&OnSettingsSetAside), true);
     Q_UNUSED(listening);
     if (!platform::SettingsFileSafeToRead(file, true))
         return nullptr;
-    auto s = std::make_unique<QSettings>(file, QSettings::IniFormat);
-    platform::KeepCopyOfUnreadableSettings(*s);
-    return s;
+    platform::KeepSettingsFileParsed(file);
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 std::unique_ptr<QSettings> OpenScope(int32_t root)
@@ -147,6 +146,7 @@ std::unique_ptr<QSettings> OpenScope(int32_t root)
     // The machine's file (read-only) that must not be parsed is passed over.
     if (!platform::SettingsFileSafeToRead(file, false))
         return nullptr;
+    platform::KeepSettingsFileParsed(file);
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
@@ -173,8 +173,13 @@ QString ParentGroup(const QString &group)
 class RegistryChange {
 public:
     explicit RegistryChange(QSettings &s) : s_(s) {}
+    // A value the file already holds as given is not written again: a
+    // setting stored unchanged (the tool box's place at every quit) costs
+    // no rewrite of a large file.
     void Set(const QString &key, const QVariant &value)
     {
+        if (s_.contains(key) && s_.value(key) == value)
+            return;
         Remember(key);
         s_.setValue(key, value);
     }
@@ -363,8 +368,6 @@ std::unique_ptr<QSettings> OpenForWrite(int32_t root, platform::WriteFailure &fa
         failure = platform::ExplainWriteFailure(file, errno);
         return nullptr;
     }
-    // Lines of the file that do not read as values are dropped when it is
-    // written again; every value that reads is kept.
     auto s = OpenUserFile(file);
     if (!s) {
         failure = platform::ExplainWriteFailure(file);

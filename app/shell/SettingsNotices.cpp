@@ -4,7 +4,9 @@
 #include "app/shell/TextTable.h"
 #include "app/shell/WriteFailureText.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
 #include <QSet>
 #include <QStringList>
 
@@ -21,6 +23,7 @@ struct SettingsNoticeState {
     QSet<QString> noted;  // "kind:file" told or waiting
     int batches = 0;
     bool telling = false;
+    bool toldLater = false; // a tell is waiting in the event loop
 };
 
 SettingsNoticeState &NoticeState()
@@ -66,19 +69,51 @@ void TellSettingsNotices()
     n.telling = false;
 }
 
+void TellSettingsNoticesLater()
+{
+    SettingsNoticeState &n = NoticeState();
+    if (n.pending.isEmpty() || n.batches > 0)
+        return;
+    // A seam without windows (print mode's lines) tells at once.
+    if (!CurrentMessageSeam().OpensWindows()) {
+        TellSettingsNotices();
+        return;
+    }
+    // No window can open without the widgets' application object: the
+    // notices wait for the next TellSettingsNotices.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || !app->inherits("QApplication"))
+        return;
+    if (n.toldLater)
+        return;
+    n.toldLater = true;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            NoticeState().toldLater = false;
+            TellSettingsNotices();
+        },
+        Qt::QueuedConnection);
+}
+
 SettingsNoticeBatch::SettingsNoticeBatch() { ++NoticeState().batches; }
 
 SettingsNoticeBatch::~SettingsNoticeBatch()
 {
+    if (NoticeState().batches == 1)
+        WriteBatchedSettings();
     --NoticeState().batches;
     TellSettingsNotices();
 }
+
+bool SettingsBatchOpen() { return NoticeState().batches > 0; }
 
 void ForgetSettingsNotices()
 {
     SettingsNoticeState &n = NoticeState();
     n.pending.clear();
     n.noted.clear();
+    n.toldLater = false;
 }
 
 } // namespace Quillmark5

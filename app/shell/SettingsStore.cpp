@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace Quillmark5 {
 
@@ -111,6 +112,34 @@ QHash<std::pair<int32_t, QString>, QVariant> &KeptInMemory()
     return values;
 }
 
+// The user's texts written while a notice batch is open, in the order
+// written (a name written twice keeps its place and its last text); the
+// batch's end writes them in one write of the file.
+struct HeldBack {
+    QList<std::pair<QString, QString>> texts;
+    QHash<QString, qsizetype> where;
+};
+
+HeldBack &HeldBackTexts()
+{
+    static HeldBack held;
+    return held;
+}
+
+bool WriteTextsNow(const QList<std::pair<QString, QString>> &values);
+
+void HoldBack(const QString &name, const QString &text)
+{
+    HeldBack &held = HeldBackTexts();
+    const auto it = held.where.constFind(name);
+    if (it != held.where.constEnd()) {
+        held.texts[*it].second = text;
+        return;
+    }
+    held.where.insert(name, held.texts.size());
+    held.texts.push_back({name, text});
+}
+
 // The text a value is stored as, as WriteSetting stores it; nothing for a
 // value without a stored form.
 std::optional<QVariant> SettingStoredForm(const QVariant &value)
@@ -143,15 +172,23 @@ bool SettleWrite(const Registry &registry, int32_t root, const QList<std::pair<Q
     if (!written)
         NoteSettingsNotKept(registry.LastFailure().value_or(
             platform::WriteFailure{SettingsFileFor(root), platform::WriteFailureKind::Unknown, QString()}));
-    TellSettingsNotices();
+    TellSettingsNoticesLater();
     return written;
 }
 
 } // namespace
 
+void WriteBatchedSettings()
+{
+    HeldBack held = std::exchange(HeldBackTexts(), HeldBack());
+    if (!held.texts.isEmpty())
+        WriteTextsNow(held.texts);
+}
+
 void ForgetSettingsSession()
 {
     KeptInMemory().clear();
+    HeldBackTexts() = HeldBack();
     ForgetSettingsNotices();
 }
 
@@ -209,8 +246,12 @@ QVariant ReadSetting(const QString &name, const QVariant &defaultValue, int32_t 
         registry.SetSectionKey(ProgramSettingsKey());
         registry.SetValueKey(name);
         registry.SetDefault(defaultValue);
+        const HeldBack &held = HeldBackTexts();
+        const auto heldAt = root == kHKeyCurrentUser ? held.where.constFind(name) : held.where.constEnd();
         const auto kept = KeptInMemory().constFind({root, name});
-        const QVariant read = kept != KeptInMemory().constEnd() ? *kept : registry.Value();
+        const QVariant read = heldAt != held.where.constEnd() ? QVariant(held.texts[*heldAt].second)
+                              : kept != KeptInMemory().constEnd() ? *kept
+                                                                  : registry.Value();
         if (read.isValid() && !(read.typeId() == QMetaType::QString && read.toString().isEmpty())) {
             const QVariant converted = ConvertSetting(read, defaultValue);
             if (converted.isValid())
@@ -218,12 +259,18 @@ QVariant ReadSetting(const QString &name, const QVariant &defaultValue, int32_t 
         }
     } catch (...) {
     }
-    TellSettingsNotices();
+    TellSettingsNoticesLater();
     return result;
 }
 
 bool WriteSetting(const QString &name, const QVariant &value, int32_t root)
 {
+    if (root == kHKeyCurrentUser && SettingsBatchOpen()) {
+        if (const auto stored = SettingStoredForm(value)) {
+            HoldBack(name, stored->toString());
+            return true;
+        }
+    }
     Registry registry;
     registry.SetClassKey(root);
     registry.SetSectionKey(ProgramSettingsKey());
@@ -250,6 +297,18 @@ bool WriteSetting(const QString &name, const QVariant &value, int32_t root)
 
 bool WriteTextSettings(const QList<std::pair<QString, QString>> &values)
 {
+    if (SettingsBatchOpen() && !values.isEmpty()) {
+        for (const auto &[name, text] : values)
+            HoldBack(name, text);
+        return true;
+    }
+    return WriteTextsNow(values);
+}
+
+namespace {
+
+bool WriteTextsNow(const QList<std::pair<QString, QString>> &values)
+{
     Registry registry;
     registry.SetClassKey(kHKeyCurrentUser);
     registry.SetSectionKey(ProgramSettingsKey());
@@ -264,6 +323,8 @@ bool WriteTextSettings(const QList<std::pair<QString, QString>> &values)
         kept.push_back({name, text});
     return SettleWrite(registry, kHKeyCurrentUser, kept, written);
 }
+
+} // namespace
 
 QString InstallFolder()
 {

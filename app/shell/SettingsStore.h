@@ -36,7 +36,9 @@ QVariant ReadSetting(const QString &name, const QVariant &defaultValue, int32_t 
 // where ReadSetting finds it for the rest of the session, and the user is
 // told once per file which file could not be written and why
 // (SettingsNotices.h). The local machine's file is never written, and a
-// value for it is not kept. True when the file holds the value.
+// value for it is not kept. True when the file holds the value. While a
+// SettingsNoticeBatch is open, the user's values are held back and written
+// in one write when it ends (true: they will be).
 bool WriteSetting(const QString &name, const QVariant &value, int32_t root = kHKeyCurrentUser);
 // Stores several texts under the settings key of the current user in one
 // write of the file: all of them or none (then kept in memory and told as

@@ -2,8 +2,9 @@
 // values of every kind, join, print-mark ties) on a small record set with a
 // field of every kind. A filter is either refused with ComError (and the
 // previous filter stays in force) or keeps exactly the rows that a direct
-// evaluation of the conditions keeps; values never act as wildcards or
-// syntax.
+// evaluation of the conditions keeps. Values never act as filter syntax; the
+// value of a "contains" is a Like pattern, as the stored filters of label
+// groups were written for, matched here by a plain backtracking model.
 #include "platform/ComError.h"
 #include "platform/LocaleInfo.h"
 #include "platform/RecordFilter.h"
@@ -156,6 +157,97 @@ Generated MakeCondition(Input &in)
     return g;
 }
 
+// One element of a Like pattern: a character, "*", "?", "#" or a list.
+struct LikeElement {
+    QChar kind; // 'c' character, '*', '?', '#', '[' list
+    QChar ch;
+    QString members;                         // a list's single characters
+    std::vector<std::pair<QChar, QChar>> ranges; // a list's ranges
+    bool negated = false;
+};
+
+// The pattern's elements; nullopt for a pattern Like refuses (a "[" never
+// closed, a range from high to low). "[]" is nothing, "[!]" any one
+// character; inside a list "-" between two characters makes a range.
+std::optional<std::vector<LikeElement>> ParseLike(const QString &p)
+{
+    std::vector<LikeElement> out;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        LikeElement e;
+        const QChar c = p[i];
+        if (c == u'*' || c == u'?' || c == u'#') {
+            e.kind = c;
+        } else if (c == u'[') {
+            qsizetype j = i + 1;
+            if (j < p.size() && p[j] == u'!') {
+                e.negated = true;
+                ++j;
+            }
+            const qsizetype close = p.indexOf(u']', j);
+            if (close < 0)
+                return std::nullopt;
+            const QString body = p.mid(j, close - j);
+            i = close;
+            if (body.isEmpty()) {
+                if (e.negated)
+                    out.push_back(LikeElement{QChar(u'?'), {}, {}, {}, false});
+                continue;
+            }
+            for (qsizetype k = 0; k < body.size(); ++k) {
+                if (k + 2 < body.size() && body[k + 1] == u'-') {
+                    if (body[k + 2] < body[k])
+                        return std::nullopt;
+                    e.ranges.push_back({body[k], body[k + 2]});
+                    k += 2;
+                } else {
+                    e.members += body[k];
+                }
+            }
+            e.kind = u'[';
+        } else {
+            e.kind = u'c';
+            e.ch = c;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+bool SameLetter(QChar a, QChar b)
+{
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+bool ElementTakes(const LikeElement &e, QChar c)
+{
+    if (e.kind == u'?')
+        return true;
+    if (e.kind == u'#')
+        return c >= u'0' && c <= u'9';
+    if (e.kind == u'c')
+        return SameLetter(e.ch, c);
+    bool in = false;
+    for (QChar m : e.members)
+        in = in || SameLetter(m, c);
+    for (const auto &[lo, hi] : e.ranges)
+        for (QChar form : {c, c.toLower(), c.toUpper()})
+            in = in || (form >= lo && form <= hi);
+    return in != e.negated;
+}
+
+bool LikeAt(const std::vector<LikeElement> &p, size_t e, const QString &t, qsizetype i)
+{
+    if (e == p.size())
+        return i == t.size();
+    if (p[e].kind == u'*') {
+        for (qsizetype k = i; k <= t.size(); ++k)
+            if (LikeAt(p, e + 1, t, k))
+                return true;
+        return false;
+    }
+    return i < t.size() && ElementTakes(p[e], t[i]) && LikeAt(p, e + 1, t, i + 1);
+}
+
 int Sign(double x)
 {
     return x < 0 ? -1 : (x > 0 ? 1 : 0);
@@ -188,11 +280,14 @@ std::optional<bool> Evaluate(const Generated &g, int row)
     const Meaning &m = g.meaning;
     switch (type) {
     case adVarWChar: {
+        const auto pattern = ParseLike(QLatin1Char('*') + value + QLatin1Char('*'));
+        if (contains && !pattern)
+            return std::nullopt;
         if (!cell.isValid())
             return false;
         const QString text = cell.toString();
         if (contains)
-            return text.contains(value, Qt::CaseInsensitive);
+            return LikeAt(*pattern, 0, text, 0);
         return OpResult(g.condition.op, text.compare(value, Qt::CaseInsensitive));
     }
     case adInteger:

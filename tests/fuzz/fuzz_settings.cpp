@@ -96,5 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     WalkKey(QString(), 0, budget);
     QFile::remove(file);
     QDir(config).removeRecursively();
+    // Each input is a session of its own: what it noted is not carried on.
+    Quillmark5::ForgetSettingsSession();
     return 0;
 }

@@ -152,6 +152,22 @@ TEST(RecordFilterStructured, ValuesThatDoNotFitTheFieldAreRefusedAndTheOldFilter
     EXPECT_EQ(ErrorOf([&] { plain->SetFilter(V(mark)); }), kRsErrItemNotFound);
 }
 
+// Found by the fuzzer, whose model read a contains value as plain text: the
+// value's "[" opens a list that nothing closes. The record set refuses the
+// condition (its value is a Like pattern) whatever the field's name holds,
+// and the filter's text shows it as the user made it.
+TEST(RecordFilterStructured, AContainsValueWithAListNeverClosedIsRefused)
+{
+    const RecordFilter filter = One("Zip]Code", 1, "[ *");
+    EXPECT_EQ(filter.DisplayText(), "[Zip]Code] LIKE '*[ **'");
+    auto rs = MakeSample();
+    rs->SetFilter(V(One("City", 1, "ber")));
+    EXPECT_EQ(ErrorOf([&] { rs->SetFilter(V(filter)); }), kRsErrInvalidArgument);
+    EXPECT_EQ(Ids(*rs), (std::vector<int>{1, 2}));
+    // The same list closed selects.
+    EXPECT_EQ(ErrorOf([&] { rs->SetFilter(V(One("Zip]Code", 1, "[ 3]*"))); }), 0);
+}
+
 TEST(RecordFilterStructured, NumbersAndDatesFollowTheUsersLocale)
 {
     testlocale::ScopedLocale locale(testlocale::DeDe());

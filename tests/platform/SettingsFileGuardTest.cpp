@@ -79,6 +79,41 @@ TEST(SettingsFileGuard, UnsafeFileIsSetAsideOnlyWhenAsked)
     EXPECT_FALSE(SettingsFileSafeToRead(path, false));
 }
 
+// The user's file with a line QSettings cannot read is set aside whole: what
+// reads of it may be any bytes, and a write would carry them on. The
+// machine's file (never moved) is read for what reads.
+TEST(SettingsFileGuard, AUsersFileWithLinesThatDoNotReadIsSetAside)
+{
+    QByteArray random(4096, '\0');
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool readsWhole;
+    } cases[] = {
+        {"values only", "[Settings]\nLanguage=German\n[Other]\nKeep=1\n", true},
+        {"empty", "", true},
+        {"a line without a value", "[Settings]\nLanguage=German\nnot a value\n", false},
+        {"bytes of every kind", random, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/s.ini");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        EXPECT_TRUE(SettingsFileSafeToRead(path, false));
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(SettingsFileSafeToRead(path, true));
+        EXPECT_EQ(QFile::exists(path), c.readsWhole);
+        EXPECT_EQ(QFile::exists(path + QStringLiteral(".damaged")), !c.readsWhole);
+    }
+}
+
 // Only a regular file is opened: a pipe would block the open for good (it
 // waits for a writer), a device would be read without end. They are set
 // aside as damaged files are and the sink learns where; a folder of that

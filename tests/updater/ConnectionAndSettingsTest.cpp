@@ -4,11 +4,14 @@
 
 #include "LoopbackHttpServer.h"
 #include "UpdaterSandbox.h"
+#include "support/ImmutableFile.h"
+#include "support/SmallDisk.h"
 #include "support/WithoutHome.h"
 #include "updater/FileHelpers.h"
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterPaths.h"
 
+#include <memory>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -226,10 +229,10 @@ TEST(UpdaterSettings, FileWithASerialisedValueIsNeverParsed)
     EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4));
 }
 
-// A file QSettings cannot read whole, or cannot write back as it read it, is
-// kept beside as it was (told once) before a write changes it, and the write
-// is reported as what it was: made.
-TEST(UpdaterSettings, AFileThatCannotBeReadWholeIsKeptAsideOnceAndTheWriteHolds)
+// A file QSettings cannot read whole is set aside, as it was, at the first
+// read (the program reads its settings before it writes any), told once in
+// the log; the writes then go to a new file that holds only them.
+TEST(UpdaterSettings, AFileThatCannotBeReadWholeIsSetAsideOnceAndTheNewFileIsClean)
 {
     QByteArray random(64 * 1024, '\0');
     QRandomGenerator generator(95);
@@ -242,6 +245,7 @@ TEST(UpdaterSettings, AFileThatCannotBeReadWholeIsKeptAsideOnceAndTheWriteHolds)
         {"64 KB of random bytes", random},
         {"a name and value of odd bytes", QByteArray("\x84=\0E\x8a,", 6)},
         {"a list ending in a NUL byte", QByteArray("X=a,b\0", 6)},
+        {"six bytes without a value", QByteArray("\x93\x01Q\xfe\x10\x7f", 6)},
     };
     for (const auto &c : cases) {
         UpdaterSandbox sandbox;
@@ -252,16 +256,88 @@ TEST(UpdaterSettings, AFileThatCannotBeReadWholeIsKeptAsideOnceAndTheWriteHolds)
             ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << c.name;
             ASSERT_EQ(out.write(c.bytes), c.bytes.size()) << c.name;
         }
+        EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(0)) << c.name;
         EXPECT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4)) << c.name;
         EXPECT_TRUE(WriteUpdaterSetting(QStringLiteral("Other"), 5)) << c.name;
         EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(4)) << c.name;
         EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Other"), 0), QVariant(5)) << c.name;
+        QStringList keys = QSettings(file, QSettings::IniFormat).allKeys();
+        keys.sort();
+        EXPECT_EQ(keys, QStringList({"Limit", "Other"})) << c.name << ": " << keys.join(", ").toStdString();
         QFile aside(file + QStringLiteral(".damaged"));
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(aside.readAll(), c.bytes) << c.name;
         const QString log = sandbox.LogText();
-        EXPECT_EQ(log.count(QStringLiteral("Damaged settings file set aside as ")), 1) << c.name << ": " << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Damaged settings file set aside as ") + file + QStringLiteral(".damaged")), 1)
+            << c.name << ": " << log.toStdString();
         EXPECT_EQ(log.count(QStringLiteral("Settings could not be written")), 0) << c.name << ": " << log.toStdString();
+    }
+}
+
+// Every write the disk refuses is told once in the log, with the file and
+// the reason, as the main program tells it.
+TEST(UpdaterSettings, AWriteTheDiskRefusesNamesTheFileAndTheReason)
+{
+    enum class Fault { FullDisk, ReadOnlyDisk, ReadOnlyFile, ReadOnlyFolder, FileIsAFolder, FileInPath };
+    const struct {
+        const char *name;
+        Fault fault;
+        const char *reason;
+    } cases[] = {
+        {"full disk", Fault::FullDisk, "the disk is full"},
+        {"read-only disk", Fault::ReadOnlyDisk, "the disk is read-only"},
+        {"read-only file", Fault::ReadOnlyFile, "there is no permission to write it"},
+        {"read-only folder", Fault::ReadOnlyFolder, "there is no permission to write it"},
+        {"a folder with the file's name", Fault::FileIsAFolder, "a folder has the file's name"},
+        {"a file for the folder", Fault::FileInPath, "a file stands where a folder of its path should be"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterSandbox sandbox;
+        const QString file = UserSettingsFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        std::unique_ptr<kvtest::SmallDisk> disk;
+        std::unique_ptr<kvtest::ImmutableFile> readOnly;
+        const auto put = [&file] {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("Limit=3\n");
+        };
+        switch (c.fault) {
+        case Fault::FullDisk:
+        case Fault::ReadOnlyDisk:
+            disk = std::make_unique<kvtest::SmallDisk>(folder, 64);
+            if (!disk->Ok())
+                GTEST_SKIP() << "no tmpfs can be mounted here: " << disk->Error().toStdString();
+            put();
+            if (c.fault == Fault::FullDisk)
+                disk->Fill();
+            else
+                ASSERT_TRUE(disk->MakeReadOnly());
+            break;
+        case Fault::ReadOnlyFile:
+        case Fault::ReadOnlyFolder:
+            ASSERT_TRUE(QDir().mkpath(folder));
+            put();
+            readOnly = std::make_unique<kvtest::ImmutableFile>(c.fault == Fault::ReadOnlyFile ? file : folder);
+            if (!readOnly->Ok())
+                GTEST_SKIP() << "no file can be made read-only for root here: " << readOnly->Error().toStdString();
+            break;
+        case Fault::FileIsAFolder:
+            ASSERT_TRUE(QDir().mkpath(file));
+            break;
+        case Fault::FileInPath:
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            QFile(folder).open(QIODevice::WriteOnly);
+            break;
+        }
+        EXPECT_FALSE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
+        EXPECT_FALSE(WriteUpdaterSetting(QStringLiteral("Other"), 5));
+        const QString log = sandbox.LogText();
+        EXPECT_EQ(log.count(QStringLiteral("Settings could not be written to ") + file + QStringLiteral(": ")
+                            + QString::fromUtf8(c.reason)),
+                  1)
+            << log.toStdString();
     }
 }
 

@@ -117,6 +117,10 @@ TEST(UpdateInformation, OutcomeOfTheFileShape)
         {"hash with a non-hex digit",
          InformationFileBytes({"", Component("Q", "1/2/2024", "https://h.example/a.zip", QString(63, 'a') + 'g')}),
          InformationOutcome::IncorrectRecord, 0},
+        // Found by the fuzzer: the hash was taken with its line feed.
+        {"hash followed by a line feed",
+         InformationFileBytes({"", Component("Q", "1/2/2024", "https://h.example/a.zip", kHash + '\n')}),
+         InformationOutcome::IncorrectRecord, 0},
         {"plain http", InformationFileBytes({"", Component("Q", "1/2/2024", "http://h.example/a.zip")}),
          InformationOutcome::IncorrectRecord, 0},
         {"loopback http without the machine setting",

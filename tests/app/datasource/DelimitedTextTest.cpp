@@ -465,6 +465,11 @@ TEST(DelimitedTextHeader, TheFirstLineNamesTheColumnsWhenItReadsLikeAHeading)
         {"the same name twice", "Name;NAME\n", ";", false},
         {"an empty first line", "\nName;City\n", ";", false},
         {"nothing", "", ";", false},
+        // Found by the fuzzer: a mark alone decodes to no text at all, whose
+        // line end was looked for in no bytes (the undefined-behaviour
+        // sanitizer stops there).
+        {"a UTF-16 byte order mark alone", QByteArray("\xFF\xFE", 2), ";", false},
+        {"a UTF-8 byte order mark alone", QByteArray("\xEF\xBB\xBF", 3), ",", false},
         {"a quote never closed", "\"Name;City\n", ";", true},
     };
     for (const auto &c : cases)

@@ -1,9 +1,11 @@
 #include "app/shell/SettingsStore.h"
+#include "app/shell/SettingsNotices.h"
 #include "app/support/SettingsSandbox.h"
 #include "app/support/ComErrorCatch.h"
 #include "app/support/EnglishTexts.h"
 #include "app/support/ScriptedMessageSeam.h"
 #include "support/FileSizeLimit.h"
+#include "support/ImmutableFile.h"
 #include "support/SmallDisk.h"
 #include "support/WithoutHome.h"
 #include "app/shell/AppPaths.h"
@@ -259,9 +261,9 @@ TEST(SettingsStore, FileWithASerialisedValueIsSetAsideBeforeItIsParsed)
     EXPECT_EQ(SettingsSandbox::ReadBytes(box.MachineFile()), hostile);
 }
 
-// Every settings file the store cannot use as it is is set aside (or, where
-// only some lines cannot be read, copied aside before a write drops them),
-// and the user learns once which file it was and where it is kept.
+// Every settings file the store cannot use as it is is set aside (lines
+// that do not read among them: what reads of such a file may be any
+// bytes), and the user learns once which file it was and where it is kept.
 TEST(SettingsStore, AFileSetAsideIsToldOnceWithWhereItIsKept)
 {
     // A machine whose budget reads settings files of up to 4 MiB.
@@ -284,7 +286,7 @@ TEST(SettingsStore, AFileSetAsideIsToldOnceWithWhereItIsKept)
         {"a link to a device", [](const QString &p) { QFile::link("/dev/zero", p); }, false},
         {"a pipe", [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, false},
         {"lines that do not read",
-         [](const QString &p) { SettingsSandbox::WriteBytes(p, "[Settings]\nLanguage=German\n[broken\n\"=\n"); }, true},
+         [](const QString &p) { SettingsSandbox::WriteBytes(p, "[Settings]\nLanguage=German\n[broken\n\"=\n"); }, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,22 +351,110 @@ TEST(SettingsStore, WithoutAHomeNothingIsKeptBelowTheRoot)
     ForgetSettingsSession();
 }
 
-TEST(SettingsStore, AWriteKeepsEveryValueThatReads)
+// A file with a line that does not read is set aside whole, before a read
+// or a write takes anything from it: the new file holds only what the
+// program writes, the old one is kept as it was, and the user is told once.
+TEST(SettingsStore, AFileWithLinesThatDoNotReadIsSetAsideWhole)
 {
     SettingsSandbox box;
     const QByteArray bytes = "[Settings]\nLanguage=German\nnot a value\n[Other]\nKeep=1\n";
     SettingsSandbox::WriteBytes(box.UserFile(), bytes);
-    // The line that does not read is kept in a copy of the file, told once.
     const auto seam = std::make_shared<QuillmarkTest::ScriptedMessageSeam>();
     seam->Answer(MrOk);
     const auto previous = SetMessageSeam(seam);
+    EXPECT_EQ(ReadSetting("Language", QString("English")), "English");
     WriteSetting("Monitor", QString("HDMI-1"));
     SetMessageSeam(previous);
-    EXPECT_EQ(ReadSetting("Language", QString()), "German");
     EXPECT_EQ(ReadSetting("Monitor", QString()), "HDMI-1");
-    EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Other/Keep").toString(), "1");
+    EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).allKeys(), QStringList({"Settings/Monitor"}));
     EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile() + ".damaged"), bytes);
-    EXPECT_EQ(seam->shown.size(), 1u);
+    ASSERT_EQ(seam->shown.size(), 1u);
+    EXPECT_TRUE(seam->shown[0].text.contains(box.UserFile() + ".damaged")) << seam->shown[0].text.toStdString();
+}
+
+// Where messages are windows with an event loop of their own, the store
+// never opens one under its caller: what a read or a write found is told
+// from the event loop, once, after the call.
+TEST(SettingsStore, NoticesAreToldFromTheEventLoopNotInsideAReadOrWrite)
+{
+    SettingsSandbox box;
+    SettingsSandbox::WriteBytes(box.UserFile(), "[Settings]\nValue=@Variant(\\0\\0\\0\\x7f)\n");
+    const QuillmarkTest::MessageSeamScope messages;
+    messages.seam->opensWindows = true;
+    messages.seam->Answer(MrOk);
+    EXPECT_EQ(ReadSetting("Value", 3), 3);
+    EXPECT_TRUE(WriteSetting("Value", 4));
+    EXPECT_TRUE(messages.seam->shown.empty());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_TRUE(messages.seam->shown[0].text.contains(box.UserFile() + ".damaged"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(messages.seam->shown.size(), 1u);
+}
+
+// The settings written on the way out reach the file in one write when the
+// batch ends (a large file is not written once for each of them); until
+// then the reads see them, and a write that fails is told once, after all.
+TEST(SettingsStore, SettingsWrittenInABatchReachTheFileInOneWrite)
+{
+    QuillmarkTest::UseEnglishTexts();
+    SettingsSandbox box;
+    for (int i = 0; i < 40; ++i)
+        WriteSetting(QStringLiteral("Value%1").arg(i), QStringLiteral("text %1").arg(i));
+    const QByteArray before = SettingsSandbox::ReadBytes(box.UserFile());
+    {
+        const SettingsNoticeBatch batch;
+        EXPECT_TRUE(WriteSetting("WindowState", 2));
+        EXPECT_TRUE(WriteSetting("ShowToolBox", false));
+        EXPECT_TRUE(WriteSetting("WindowState", 0));
+        EXPECT_TRUE(WriteTextSettings({{"Value3", "changed"}, {"RecentFile1", "/jobs/a.lpa"}}));
+        EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile()), before);
+        EXPECT_EQ(ReadSetting("WindowState", 9), 0);
+        EXPECT_EQ(ReadSetting("Value3", QString()), "changed");
+    }
+    QSettings file(box.UserFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("Settings/WindowState").toString(), "0");
+    EXPECT_EQ(file.value("Settings/ShowToolBox").toString(), "0");
+    EXPECT_EQ(file.value("Settings/Value3").toString(), "changed");
+    EXPECT_EQ(file.value("Settings/RecentFile1").toString(), "/jobs/a.lpa");
+    EXPECT_EQ(file.value("Settings/Value39").toString(), "text 39");
+
+    // On a disk that takes none of them: kept for the session, told once.
+    const QByteArray written = SettingsSandbox::ReadBytes(box.UserFile());
+    const QuillmarkTest::MessageSeamScope messages;
+    messages.seam->Answer(MrOk);
+    {
+        const kvtest::FileSizeLimit full(static_cast<rlim_t>(written.size()));
+        ASSERT_TRUE(full.Ok());
+        const SettingsNoticeBatch batch;
+        WriteSetting("Value0", QString(200, u'x'));
+        WriteSetting("Value1", QString(200, u'y'));
+        EXPECT_TRUE(messages.seam->shown.empty());
+    }
+    EXPECT_EQ(SettingsSandbox::ReadBytes(box.UserFile()), written);
+    EXPECT_EQ(ReadSetting("Value1", QString()).toString(), QString(200, u'y'));
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_TRUE(messages.seam->shown[0].text.contains("The disk is full.")) << messages.seam->shown[0].text.toStdString();
+}
+
+// A setting stored again as the file holds it (the tool box's place at every
+// quit) is not written again: a large settings file is not rewritten for
+// nothing. The rewrite would put a new file (a new inode) in place.
+TEST(SettingsStore, AValueStoredUnchangedLeavesTheFileAlone)
+{
+    SettingsSandbox box;
+    ASSERT_TRUE(WriteSetting("ToolBoxCoor", QString("1|2|3|4")));
+    ASSERT_TRUE(WriteSetting("WindowState", 2));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(box.UserFile()).constData(), &before), 0);
+    EXPECT_TRUE(WriteSetting("ToolBoxCoor", QString("1|2|3|4")));
+    EXPECT_TRUE(WriteSetting("WindowState", 2));
+    EXPECT_TRUE(WriteTextSettings({{"ToolBoxCoor", "1|2|3|4"}}));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(box.UserFile()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(WriteSetting("WindowState", 0));
+    EXPECT_EQ(ReadSetting("WindowState", 9), 0);
 }
 
 // A write that the disk cuts short is refused, and the file keeps every value
@@ -403,7 +493,16 @@ namespace KV_UNITY_ID {
 namespace {
 
 // What the user's settings file can be, and what the store must make of it.
-enum class SettingsFault { FullDisk, ReadOnlyHome, FileIsAFolder, Pipe, RandomBytes, LineNotWrittenBackWhole };
+enum class SettingsFault {
+    FullDisk,
+    ReadOnlyHome,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FileIsAFolder,
+    Pipe,
+    RandomBytes,
+    LineNotWrittenBackWhole
+};
 
 struct FaultCase {
     const char *name;
@@ -417,6 +516,8 @@ struct FaultCase {
 const FaultCase kFaultCases[] = {
     {"FullDisk", SettingsFault::FullDisk, false, "The disk is full."},
     {"ReadOnlyHome", SettingsFault::ReadOnlyHome, false, "The disk is read-only."},
+    {"ReadOnlyFile", SettingsFault::ReadOnlyFile, false, "You have no permission to write there."},
+    {"ReadOnlyFolder", SettingsFault::ReadOnlyFolder, false, "You have no permission to write there."},
     {"FileIsAFolder", SettingsFault::FileIsAFolder, false, "A folder has the file's name."},
     {"Pipe", SettingsFault::Pipe, true, "Quillmark.ini.damaged"},
     {"RandomBytes", SettingsFault::RandomBytes, true, "Quillmark.ini.damaged"},
@@ -438,7 +539,14 @@ TEST_P(SettingsFaults, AreToldOnceAndTheValuesHoldForTheSession)
     SettingsSandbox box;
     const QString folder = QFileInfo(box.UserFile()).absolutePath();
     std::unique_ptr<kvtest::SmallDisk> disk;
-    if (c.fault == SettingsFault::FullDisk || c.fault == SettingsFault::ReadOnlyHome) {
+    std::unique_ptr<kvtest::ImmutableFile> readOnly;
+    if (c.fault == SettingsFault::ReadOnlyFile || c.fault == SettingsFault::ReadOnlyFolder) {
+        SettingsSandbox::WriteBytes(box.UserFile(), "[Settings]\nLanguage=German\n");
+        readOnly = std::make_unique<kvtest::ImmutableFile>(c.fault == SettingsFault::ReadOnlyFile ? box.UserFile()
+                                                                                                : folder);
+        if (!readOnly->Ok())
+            GTEST_SKIP() << "no file can be made read-only for root here: " << readOnly->Error().toStdString();
+    } else if (c.fault == SettingsFault::FullDisk || c.fault == SettingsFault::ReadOnlyHome) {
         disk = std::make_unique<kvtest::SmallDisk>(box.Root() + "/config", 64);
         if (!disk->Ok())
             GTEST_SKIP() << "no tmpfs can be mounted here: " << disk->Error().toStdString();
@@ -489,6 +597,12 @@ TEST_P(SettingsFaults, AreToldOnceAndTheValuesHoldForTheSession)
     EXPECT_TRUE(told.contains(box.UserFile())) << told.toStdString();
     if (c.writesKept) {
         EXPECT_TRUE(QFileInfo::exists(box.UserFile() + ".damaged"));
+        // The new file holds what the program wrote, and nothing of the
+        // damaged one.
+        QStringList keys = QSettings(box.UserFile(), QSettings::IniFormat).allKeys();
+        keys.sort();
+        EXPECT_EQ(keys, QStringList({"Settings/LayoutSearchMode", "Settings/RecentFile1", "Settings/ToolBoxCoor"}))
+            << keys.join(", ").toStdString();
         EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).value("Settings/ToolBoxCoor").toString(), "1|2|3|4");
     }
 }

@@ -32,6 +32,9 @@ public:
     // Called as each box is shown, before it is answered: what the program
     // shows around the box at that moment.
     std::function<void(const QString &text)> onShow;
+    // Stands for the standard seam's boxes: windows with an event loop.
+    bool opensWindows = false;
+    bool OpensWindows() const override { return opensWindows; }
 
     void Answer(int32_t result, int32_t checkValue = -1) { answers.push_back({result, checkValue}); }
 
