@@ -210,22 +210,6 @@ void QRSymbolBuilder::SegmentQRData(const QString &text)
         }
     }
 
-    // Runs of one mode that the steps above left side by side (a byte run
-    // that took a short run of another class, then a byte run again) are one
-    // segment: each segment pays its mode and count header again, which
-    // made long mixed texts several versions larger than they need be.
-    if (forced == 0 && spans.size() > 1) {
-        std::vector<Span> joined;
-        joined.reserve(spans.size());
-        for (const Span &s : spans) {
-            if (!joined.empty() && joined.back().mode == s.mode)
-                joined.back().len += s.len;
-            else
-                joined.push_back(s);
-        }
-        spans.swap(joined);
-    }
-
     // One byte encoding for the whole symbol, so that a reader decodes every
     // byte segment the same way: the ANSI code page when every character of
     // every byte segment has a byte there that ISO 8859-1 reads the same,

@@ -18,6 +18,11 @@ DrawnTextLog::~DrawnTextLog()
     g_log = previous_;
 }
 
+bool DrawnTextLogListening()
+{
+    return g_log != nullptr;
+}
+
 void NoteDrawnText(const QString &text, const QStringList &lines, double points)
 {
     if (g_log)

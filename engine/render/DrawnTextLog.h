@@ -33,6 +33,10 @@ private:
     std::vector<DrawnText> texts_;
 };
 
+// Whether a log lives on this thread: the lines of a text are only gathered
+// for one.
+bool DrawnTextLogListening();
+
 // Notes a text drawn in the log that lives on this thread, if any (the
 // text renderer's).
 void NoteDrawnText(const QString &text, const QStringList &lines, double points);

@@ -558,7 +558,8 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
             (fit == 1 || laid->size.width() > box.width()))
             laid = FitLayout(*labelFont, text, laid, box, wrap, f);
     }
-    NoteDrawnText(text, LinesOf(*laid), laid->layout.font().pointSizeF() / kDesignUnitsPerPoint);
+    if (DrawnTextLogListening())
+        NoteDrawnText(text, LinesOf(*laid), laid->layout.font().pointSizeF() / kDesignUnitsPerPoint);
     int horizontal = 0;
     int vertical = 0;
     SetStringAlignment(alignment, horizontal, vertical);

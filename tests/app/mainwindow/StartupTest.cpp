@@ -1,5 +1,6 @@
 // The main window's start: the template or the command-line job, the first
 // activation, the options and the interface language.
+#include "app/session/JobSession.h"
 #include "app/mainwindow/DockedToolPanel.h"
 #include "MainWindowFixture.h"
 
@@ -124,9 +125,9 @@ TEST_F(MainWindowTest, LayoutTemplateWhenTheJobTemplateCannotBeRead)
     MainWindow window;
     messages_->Answer(MrOk);
     window.LoadWindow();
-    // The user learns that the template could not be read.
+    // The user learns that the template could not be read, and which file.
     ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_EQ(messages_->shown[0].text, GetText(110286));
+    EXPECT_EQ(messages_->shown[0].text, DamagedFileMessage(UserTemplate(QStringLiteral("Default.lpa"))));
     EXPECT_EQ(messages_->shown[0].style & 0xF0, MbIconStop);
     // No template job: one new group of the job's own, with its sample
     // text and barcode.

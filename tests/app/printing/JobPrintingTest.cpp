@@ -195,7 +195,7 @@ TEST_F(JobPrintingTest, PrinterDialogGoesThroughTheOwnersHook)
     EXPECT_FALSE(printing_->ShowPrintDialog(kvPD_Standard));
     EXPECT_TRUE(QFileInfo(shownFile).fileName().startsWith(QStringLiteral("Shelves"))) << shownFile.toStdString();
     EXPECT_TRUE(control_->PrintSettings()->PdfFileName().isEmpty());
-    const QString name = Quillmark5::GetText(110118).toLower();
+    const QString name = Quillmark5::GetText(110118);
     using Runs = std::vector<std::pair<QString, bool>>;
     EXPECT_EQ(runs, (Runs{{name, false}, {name, false}})) << "a cancelled dialog runs on the road too";
     EXPECT_EQ(tips, 0);

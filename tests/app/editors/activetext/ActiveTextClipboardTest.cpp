@@ -523,6 +523,7 @@ TEST(ActiveTextDrag, ADropInsideAnItemIsRefusedAndLosesNothing)
 {
     DragBox box;
     box.resize(400, 120);
+    box.show();
     box.SetText(QStringLiteral("Dear "));
     QTextCursor end = box.textCursor();
     end.movePosition(QTextCursor::End);
@@ -532,6 +533,7 @@ TEST(ActiveTextDrag, ADropInsideAnItemIsRefusedAndLosesNothing)
     box.setTextCursor(end);
     box.insertPlainText(QStringLiteral(" and whole words"));
     const QString before = box.toPlainText();
+    QCoreApplication::processEvents();
     const int itemStart = 5;
     QTextCursor inside = box.textCursor();
     inside.setPosition(itemStart + 2);

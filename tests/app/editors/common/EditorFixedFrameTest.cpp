@@ -2,7 +2,6 @@
 // size, and a resize leaves it as it is.
 #include "RealElementEditors.h"
 #include "app/mainwindow/JobFilesFixture.h"
-#include "app/support/FixedFrame.h"
 
 #include "app/editors/common/EditorFrame.h"
 #include "engine/model/Barcodes.h"
@@ -16,6 +15,7 @@
 #include "engine/model/Texts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -57,8 +57,14 @@ TEST_F(EditorFixedFrameTest, EveryEditorKeepsItsSizeOnEveryPage)
             auto *frame = dynamic_cast<EditorFrame *>(QApplication::activeModalWidget());
             auto *tabs = frame ? frame->findChild<QTabWidget *>() : nullptr;
             seen = tabs != nullptr;
-            if (tabs)
-                QuillmarkTest::ExpectFixedFrameOnEveryPage(*frame, *tabs);
+            // On every page the window is as small as it is large: the
+            // user cannot resize it.
+            for (int page = 0; tabs && page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << page;
+                EXPECT_EQ(frame->size(), frame->maximumSize()) << page;
+            }
             if (frame)
                 frame->CancelButton()->click();
         });
