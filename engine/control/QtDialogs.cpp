@@ -415,7 +415,7 @@ protected:
     {
         if (!shown_ && event->type() == QEvent::Show) {
             auto *window = qobject_cast<QDialog *>(watched);
-            if (window && window != &dialog_ && dialog_.isAncestorOf(window)) {
+            if (window && window != &dialog_ && OwnedByDialog(window)) {
                 const QString now = PaperWidgetsState(dialog_);
                 if (!now.isEmpty())
                     shown_ = now;
@@ -425,6 +425,17 @@ protected:
     }
 
 private:
+    // Whether the window is one of the dialog's own, such as its printer
+    // properties. Not QWidget::isAncestorOf: that stops at a window, and
+    // the properties are a window of their own.
+    bool OwnedByDialog(const QObject *window) const
+    {
+        for (const QObject *up = window->parent(); up; up = up->parent())
+            if (up == &dialog_)
+                return true;
+        return false;
+    }
+
     QDialog &dialog_;
     std::optional<QString> shown_;
 };

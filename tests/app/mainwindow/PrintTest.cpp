@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSet>
@@ -506,6 +507,54 @@ TEST_F(PrintTest, APaperPickedInTheDialogIsOneStepOfTheJob)
     EXPECT_NEAR(info.heightPt, 100 * 72 / 25.4, 1.0);
     c.UndoRedo()->Undo();
     EXPECT_TRUE(c.UndoRedo()->Snapshot(false) == before);
+}
+
+// The same through Qt's own print dialog: a paper picked in its printer
+// properties, a window of its own, is the user's choice and re-lays the
+// sheet as the option says.
+TEST_F(PrintTest, APaperPickedInThePrintDialogsPropertiesReachesTheJob)
+{
+    AddLabels(4);
+    Write(QStringLiteral("UpdateLayout"), true);
+    LabelPrinter &c = Control();
+    c.SetScreenUpdate(false);
+    c.SetLayout(1, 2, 80, 28, kvPSUser, kvPOPortrait, 0, 0, 0, 0, 0, 0, kvOTRectangle, 0, kvRO_ColThenRow);
+    c.SetScreenUpdate(true);
+    c.PrintSettings()->SetLayout(kvPSUser, kvPOPortrait, 80, 28);
+    c.PrintSettings()->WriteDevMode();
+    window_->Session().ResetUndo();
+    window_->Session().SetIsDirty(false);
+
+    bool picked = false;
+    QString shownFile;
+    QuillmarkTest::WhenModal<QPrintDialog>([&](QPrintDialog *print) {
+        shownFile = print->printer()->outputFileName();
+        auto *properties = print->findChild<QPushButton *>(QStringLiteral("properties"));
+        if (!properties || !properties->isEnabled()) {
+            print->reject();
+            return;
+        }
+        QuillmarkTest::WhenModal<QDialog>([&](QDialog *sheet) {
+            for (QComboBox *sizes : sheet->findChildren<QComboBox *>(QStringLiteral("pageSizeCombo"))) {
+                const int a5 = sizes->findText(QStringLiteral("A5"), Qt::MatchStartsWith);
+                if (a5 >= 0) {
+                    sizes->setCurrentIndex(a5);
+                    picked = true;
+                }
+            }
+            sheet->accept();
+        });
+        properties->click();
+        print->accept();
+    });
+    window_->Printing().PrintJob(true);
+    ASSERT_TRUE(picked) << "the properties window offers A5";
+    EXPECT_NEAR(c.PaperWidth(), 148, 0.5);
+    EXPECT_NEAR(c.PaperHeight(), 210, 0.5);
+    EXPECT_TRUE(window_->Session().IsDirty());
+    EXPECT_EQ(c.UndoRedo()->UndoCount(), 1);
+    if (!shownFile.isEmpty())
+        QFile::remove(shownFile);
 }
 
 TEST_F(PrintTest, CancelledDialogPrintsNothingAndKeepsTheToolTip)
