@@ -181,7 +181,9 @@ bool WriteUpdaterSetting(const QString &name, const QVariant &value)
     ListenForSetAside();
     const QString file = UserSettingsFile();
     bool written = false;
-    platform::WriteFailure failure = file.isEmpty() ? platform::NoHomeFailure() : platform::WriteFailure{file};
+    platform::WriteFailure failure = file.isEmpty()
+                                         ? platform::NoHomeFailure()
+                                         : platform::WriteFailure{file, platform::WriteFailureKind::Unknown, QString()};
     for (int attempt = 0; !written && !file.isEmpty() && attempt < 2; ++attempt) {
         if (!platform::SettingsFileSafeToRead(file, true)) {
             failure = platform::ExplainWriteFailure(file);

@@ -68,8 +68,9 @@ TEST(ReadWholeWithin, ReadsByTheFileAndKeepsTheBound)
         ASSERT_TRUE(file.seek(c.startAt)) << c.name;
         const std::optional<QByteArray> read = ReadWholeWithin(file, c.limit);
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.name;
-        if (read)
+        if (read) {
             EXPECT_EQ(*read, *c.expected) << c.name;
+        }
     }
 }
 
@@ -129,8 +130,9 @@ TEST(ReadWholeWithin, PartOfAFileIsNeverTakenForTheWhole)
         ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) << c.name;
         const std::optional<QByteArray> read = ReadWholeWithin(device, 1 << 20);
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.name;
-        if (read)
+        if (read) {
             EXPECT_EQ(*read, *c.expected) << c.name;
+        }
     }
 }
 

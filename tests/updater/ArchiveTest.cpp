@@ -188,8 +188,9 @@ TEST(ArchiveTest, BoundsFollowTheMachine)
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << " at a budget of " << budget);
             EXPECT_EQ(c.bound(), c.derived(budget));
-            if (budget > kMiB)
+            if (budget > kMiB) {
                 EXPECT_GT(c.bound(), c.oldBound);
+            }
         }
     }
     // Other programs write to the disk meanwhile: the room within 1%.

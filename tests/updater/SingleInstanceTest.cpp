@@ -108,13 +108,50 @@ TEST(UpdaterChannel, AnOverlongRequestIsCutAndAnswered)
     UpdaterSandbox sandbox;
     InstanceHelperProcess first(sandbox, Channel::kStateUpdate);
     ASSERT_TRUE(first.Started());
-    QLocalSocket socket;
-    socket.connectToServer(Channel::ChannelSocketPath());
-    ASSERT_TRUE(socket.waitForConnected(kAnswerMs));
-    socket.write(QByteArray(1 << 20, 'r'));
+    // A plain socket: the copy answers after the first line's worth and
+    // closes, so the rest of the megabyte is refused (EPIPE). QLocalSocket
+    // drops what it had read when a write fails; the kernel keeps it for
+    // recv, which is what this test is about.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(Channel::ChannelSocketPath());
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const QByteArray overlong(1 << 20, 'r');
     QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(kAnswerMs))
-        reply += socket.readAll();
+    qsizetype sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!reply.contains('\n') && clock.elapsed() < kAnswerMs) {
+        pollfd ready{fd, short(POLLIN | (sent < overlong.size() ? POLLOUT : 0)), 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        if (ready.revents & POLLIN) {
+            char buffer[256];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            reply.append(buffer, n);
+        } else if (ready.revents & POLLOUT) {
+            const ssize_t n = ::send(fd, overlong.constData() + sent, size_t(overlong.size() - sent),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0)
+                sent += n;
+            else
+                sent = overlong.size(); // refused: the copy has answered
+        } else if (ready.revents & (POLLERR | POLLHUP)) {
+            // Whatever came before the hang-up is still there to read.
+            char buffer[256];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n <= 0)
+                break;
+            reply.append(buffer, n);
+        }
+    }
+    ::close(fd);
     EXPECT_EQ(reply, QByteArray("update\n"));
     EXPECT_FALSE(first.WaitForLine("raised", 300));
     // The copy still answers the next asker.

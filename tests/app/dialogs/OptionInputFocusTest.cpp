@@ -116,7 +116,7 @@ protected:
         dialog->SetExportMode(2);
         dialog->Load(window_->JobHost());
         dialog->RangeBox()->setText(QStringLiteral("2-3"));
-        return {dialog, dialog->PageOption(2), dialog->RangeBox(), dialog->PageOption(1)};
+        return {dialog, dialog->PageOption(2), dialog->RangeBox(), dialog->PageOption(1), {}};
     }
 
     static std::shared_ptr<QPrintDialog> PrintDialog()
@@ -160,7 +160,7 @@ protected:
         window->State().Choices().SeparatorText = QStringLiteral("|");
         window->State().ShowCurrentPage();
         OptionItem *other = window->Page().OptionItemAt(41);
-        return {window, other ? other->OptionButton() : nullptr, window->Page().TextBox(4), nullptr};
+        return {window, other ? other->OptionButton() : nullptr, window->Page().TextBox(4), nullptr, {}};
     }
 
     const WizardPagesScope separatorPage_{{"separator"},

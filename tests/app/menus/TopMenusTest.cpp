@@ -455,8 +455,9 @@ void CheckMenuKeys(QMenu *menu, const QString &where, const std::map<QString, QS
         shown.remove(QLatin1Char('&'));
         shown.replace(QStringLiteral("\x01"), QStringLiteral("&"));
         for (const auto &[word, name] : names)
-            if (text.contains(word))
+            if (text.contains(word)) {
                 EXPECT_TRUE(shown.contains(name)) << item.toStdString() << " should show " << name.toStdString();
+            }
         if (action->menu())
             CheckMenuKeys(action->menu(), item, names, checked);
     }

@@ -307,7 +307,7 @@ TEST_F(RecordListFixture, KeysClickTheCurrentRowsTick)
         clicks.clear();
         list.setCurrentIndex(k.row < 0 ? QModelIndex() : list.model()->index(k.row, k.column));
         if (k.menuKey) {
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1));
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), list.mapToGlobal(QPoint(1, 1)));
             QCoreApplication::sendEvent(&list, &menu);
         } else {
             QTest::keyClick(&list, k.key, k.modifiers);

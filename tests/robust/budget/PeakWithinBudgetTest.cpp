@@ -179,8 +179,9 @@ void RunCases(const std::vector<Case> &cases)
             c.make(pathOf(c));
         return QStringLiteral("made");
     });
-    if (!made.earlier)
+    if (!made.earlier) {
         ASSERT_EQ(made.text, QStringLiteral("made"));
+    }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = pathOf(c);
@@ -193,8 +194,9 @@ void RunCases(const std::vector<Case> &cases)
         EXPECT_TRUE(!kMemoryIsMeasured || out.growthKb * 1024 <= c.most)
             << out.growthKb / 1024 << " MB, " << out.text.toStdString();
         const bool done = out.text == u"printed" || out.text.startsWith(u"loaded");
-        if (c.expect == Expect::Done)
+        if (c.expect == Expect::Done) {
             EXPECT_TRUE(done) << out.text.toStdString();
+        }
         if (c.expect == Expect::RefusedForMemory) {
             EXPECT_TRUE(out.text.contains(path)) << out.text.toStdString();
             EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(kBudget))))

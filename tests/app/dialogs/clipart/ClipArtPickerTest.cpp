@@ -438,8 +438,9 @@ TEST_F(ClipArtPickerTest, ACategoryOfTwoThousandPicturesShowsEveryPicture)
     EXPECT_EQ(shown.pixelColor(last + QPoint(1, -1)), rowColour(kRows - 1));
     const QPoint before = sheet->mapTo(picker->SheetArea()->viewport(),
                                        ClipArtBox(kItems - kClipArtColumns).bottomLeft());
-    if (shown.rect().contains(before))
+    if (shown.rect().contains(before)) {
         EXPECT_EQ(shown.pixelColor(before + QPoint(1, -1)), rowColour(kRows - 2));
+    }
 
     Click(*picker, Centre(kItems));
     EXPECT_EQ(sheet->SelectedItem(), kItems);

@@ -72,8 +72,9 @@ TEST_F(OptionsKeyboardTest, EveryRowOfEveryPageIsReachedByItsOwnKeyAndByTab)
             EXPECT_GE(captions.size(), 2u);
             // Every row of the page has a caption naming its control.
             for (const QString &key : OptionSettings::PageKeys(page))
-                if (QLabel *caption = dialog_->Caption(key))
+                if (QLabel *caption = dialog_->Caption(key)) {
                     EXPECT_EQ(caption->buddy(), dialog_->Control(key)) << key.toStdString();
+                }
             for (QLabel *caption : captions) {
                 SCOPED_TRACE(caption->text().toStdString());
                 const QChar key = CaptionAccessKey(caption->text());
