@@ -150,7 +150,7 @@ void StartupDialog::BuildWindow()
     }
     grid->setRowMinimumHeight(1, kStartupUpperTop - 156);
 
-    auto column = [this, grid](int row, int gridColumn) {
+    auto column = [grid](int row, int gridColumn) {
         auto *links = new QVBoxLayout;
         links->setContentsMargins(0, 4, 0, 0);
         links->setSpacing(2);
