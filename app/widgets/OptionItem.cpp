@@ -1,6 +1,7 @@
 #include "app/widgets/OptionItem.h"
 
 #include "app/shell/ProgramResources.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -59,6 +60,7 @@ OptionItem::OptionItem(QWidget *parent)
     // The item is one stop of the focus chain: its option button, which
     // shows the focus.
     setFocusProxy(option_);
+    platform::FocusFrameStyle::LeaveFrameToOwner(option_);
     option_->installEventFilter(this);
     title_->setTextFormat(Qt::PlainText);
     title_->setText(QStringLiteral("Title"));
@@ -358,7 +360,8 @@ QRect OptionItem::FocusFrame() const
         return {};
     const QRect words = (title_->text().isEmpty() ? QRect() : TitleGeometry()) |
                         (text_->text().isEmpty() ? QRect() : TextGeometry());
-    return words.isEmpty() ? QRect() : words.adjusted(-2, -1, 2, 1);
+    // Within the item, where the words reach its edge.
+    return words.isEmpty() ? QRect() : words.adjusted(-2, -1, 2, 1) & rect();
 }
 
 void OptionItem::paintEvent(QPaintEvent *)

@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <functional>
+
 namespace platform {
 
 namespace {
@@ -36,8 +38,11 @@ bool Near(const QColor &a, const QColor &b)
 // rectangle inside a button) and frames it: the frame is the one mark.
 // False, having drawn nothing, when the control has no focus or the
 // option is not of the type the element takes.
+// The frame goes along the control's border, or around the part that
+// partOf gives.
 template <class Option, class Draw>
-bool DrawFramed(const QStyleOption *option, QPainter *painter, Draw &&draw)
+bool DrawFramed(const QStyleOption *option, QPainter *painter, Draw &&draw,
+                const std::function<QRect(const Option &)> &partOf = {})
 {
     const auto *typed = qstyleoption_cast<const Option *>(option);
     if (!typed || !(typed->state & QStyle::State_HasFocus) || !(typed->state & QStyle::State_Enabled))
@@ -45,7 +50,8 @@ bool DrawFramed(const QStyleOption *option, QPainter *painter, Draw &&draw)
     Option unfocused = *typed;
     unfocused.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
     draw(&unfocused);
-    DrawFrame(painter, typed->rect, FocusFrameStyle::FrameColor(typed->palette), FocusFrameStyle::kFrameWidth);
+    DrawFrame(painter, partOf ? partOf(*typed) : typed->rect, FocusFrameStyle::FrameColor(typed->palette),
+              FocusFrameStyle::kFrameWidth);
     return true;
 }
 
@@ -64,6 +70,21 @@ QColor FocusFrameStyle::FrameColor(const QPalette &palette)
     return palette.color(QPalette::Highlight);
 }
 
+namespace {
+constexpr char kFramedByOwner[] = "kvFocusFramedByOwner";
+}
+
+void FocusFrameStyle::LeaveFrameToOwner(QWidget *control)
+{
+    if (control)
+        control->setProperty(kFramedByOwner, true);
+}
+
+bool FocusFrameStyle::FramedByOwner(const QWidget *control)
+{
+    return control && control->property(kFramedByOwner).toBool();
+}
+
 void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
@@ -73,7 +94,7 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         // Drawn by the controls that frame a caption or an item, only while
         // they have the focus: shown whether or not the focus came by the
         // keyboard.
-        if (!option)
+        if (!option || FramedByOwner(widget))
             return;
         QColor color = FrameColor(option->palette);
         const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
@@ -100,6 +121,17 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
     const auto base = [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); };
     if (element == CE_PushButton && DrawFramed<QStyleOptionButton>(option, painter, base))
         return;
+    // A check box or option button without a caption of its own (a label
+    // beside it names it) has only its box to frame.
+    if ((element == CE_CheckBox || element == CE_RadioButton) && !FramedByOwner(widget)) {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        const SubElement indicator = element == CE_CheckBox ? SE_CheckBoxIndicator : SE_RadioButtonIndicator;
+        if (button && button->text.isEmpty() && button->icon.isNull() &&
+            DrawFramed<QStyleOptionButton>(option, painter, base, [&](const QStyleOptionButton &o) {
+                return proxy()->subElementRect(indicator, &o, widget);
+            }))
+            return;
+    }
     base(option);
     // Fusion marks no tab with the focus: its caption area gets the focus
     // rectangle, as a check box's caption does.

@@ -38,6 +38,12 @@ public:
 
     // The colour of the frame around a control with the focus.
     static QColor FrameColor(const QPalette &palette);
+
+    // For a control whose focus the widget around it shows (an item that
+    // frames its words while its option button has the focus): the
+    // control itself then draws no focus mark of its own.
+    static void LeaveFrameToOwner(QWidget *control);
+    static bool FramedByOwner(const QWidget *control);
 };
 
 // Puts FocusFrameStyle over the application's current style (a style the
