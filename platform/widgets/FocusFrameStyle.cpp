@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cstdlib>
 #include <functional>
 
 namespace platform {
@@ -35,11 +36,10 @@ bool Near(const QColor &a, const QColor &b)
 
 // Draws a control with the focus without the base style's own focus marks
 // (Fusion's tinted outline after a keyboard focus change, a focus
-// rectangle inside a button) and frames it: the frame is the one mark.
+// rectangle inside a button) and frames it: the frame is the one mark. It
+// goes along the control's border, or around the part that partOf gives.
 // False, having drawn nothing, when the control has no focus or the
 // option is not of the type the element takes.
-// The frame goes along the control's border, or around the part that
-// partOf gives.
 template <class Option, class Draw>
 bool DrawFramed(const QStyleOption *option, QPainter *painter, Draw &&draw,
                 const std::function<QRect(const Option &)> &partOf = {})

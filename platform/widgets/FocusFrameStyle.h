@@ -11,10 +11,15 @@
 //   framed boxes (lists, tables, multi-line texts) get a frame of
 //   kFrameWidth pixels along their own border, in place of the style's
 //   own focus marks, so that none shows twice;
-// - check boxes, option buttons, tabs, tool buttons and the current item of
-//   a list get the style's focus rectangle (around the caption or the
-//   item) drawn 1 pixel wide in the highlight colour; on a selected item,
-//   which is filled with that colour, in the highlighted-text colour.
+// - a check box or option button without a caption of its own (a label
+//   beside it names it) gets that frame around its box;
+// - check boxes and option buttons with a caption, tabs, tool buttons and
+//   the current item of a list get the style's focus rectangle (around the
+//   caption or the item) drawn 1 pixel wide in the highlight colour; on a
+//   selected item, which is filled with that colour, in the
+//   highlighted-text colour.
+// A framed box (list, multi-line text) shows 1 pixel of its frame: its
+// inner part lies under the box's contents.
 #pragma once
 
 #include <QProxyStyle>
