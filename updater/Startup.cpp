@@ -15,6 +15,7 @@
 #include "updater/UpdaterPaths.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterState.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -172,6 +173,11 @@ StartupEnvironment ProgramStartupEnvironment(const QStringList &arguments, const
     environment.checkWebConnection = [](const QUrl &address) { return CheckWebConnection(address); };
     environment.isOnline = [] { return IsOnline(); };
     return environment;
+}
+
+void PrepareWindowApplication()
+{
+    platform::UseFocusFrameStyle();
 }
 
 StartupResult RunStartup(const StartupEnvironment &environment)

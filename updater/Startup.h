@@ -85,4 +85,9 @@ struct StartupResult {
 
 StartupResult RunStartup(const StartupEnvironment &environment);
 
+// What the program settles on its QApplication before a window is made:
+// the style that frames the control with the focus, as the main program's
+// windows do.
+void PrepareWindowApplication();
+
 } // namespace OrvoUpdate

@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("OrvoUpdate"));
     app.setQuitOnLastWindowClosed(true);
+    OrvoUpdate::PrepareWindowApplication();
     OrvoUpdate::StartupResult started = OrvoUpdate::RunStartup(
         OrvoUpdate::ProgramStartupEnvironment(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()));
     if (!started.proceed)

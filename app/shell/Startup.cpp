@@ -6,6 +6,7 @@
 #include "app/shell/TextTable.h"
 #include "app/shell/UpdaterLaunch.h"
 #include "app/widgets/PageKeys.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -51,6 +52,14 @@ int RunProgram(QGuiApplication &app)
     return app.exec();
 }
 
+void PrepareWindowApplication()
+{
+    // Ctrl+Tab and its kin turn a window's pages from any of its controls.
+    InstallPageKeys();
+    // The control with the focus shows it from the moment its window opens.
+    platform::UseFocusFrameStyle();
+}
+
 } // namespace Quillmark5
 
 // What the program calls when it opens this library for its window.
@@ -58,7 +67,6 @@ extern "C" int kvQuillmarkWindowMain(int *argc, char **argv)
 {
     QApplication app(*argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmark5"));
-    // Ctrl+Tab and its kin turn a window's pages from any of its controls.
-    Quillmark5::InstallPageKeys();
+    Quillmark5::PrepareWindowApplication();
     return Quillmark5::RunProgram(app);
 }

@@ -86,6 +86,11 @@ int RunProgram(QGuiApplication &app);
 // line on stderr says that changes were not kept. In the widgets library.
 void ListenForTermination(MainWindow &window);
 
+// What the window's start settles on the QApplication before any window
+// is made: the keys that turn a window's pages from any control, and the
+// style that frames the control with the focus. In the widgets library.
+void PrepareWindowApplication();
+
 // The normal start from main: opens the widgets library (the window, its
 // dialogs and editors), which makes the QApplication and runs RunProgram.
 // Returns the exit status; 1 with a line on stderr when the library cannot

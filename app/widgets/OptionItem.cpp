@@ -1,6 +1,7 @@
 #include "app/widgets/OptionItem.h"
 
 #include "app/shell/ProgramResources.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -59,6 +60,7 @@ OptionItem::OptionItem(QWidget *parent)
     // The item is one stop of the focus chain: its option button, which
     // shows the focus.
     setFocusProxy(option_);
+    platform::FocusFrameStyle::LeaveFrameToOwner(option_);
     option_->installEventFilter(this);
     title_->setTextFormat(Qt::PlainText);
     title_->setText(QStringLiteral("Title"));
@@ -292,27 +294,49 @@ bool OptionItem::PictureGreyed() const
     return !enabled_ || (drawUncheckedAsDisable_ && !Checked());
 }
 
-// The arrow keys choose among the items of the container, as among option
-// buttons: the previous or next one that can be chosen, round the ends.
-bool OptionItem::ChooseByArrow(int key)
+OptionItem *OptionItem::NextByArrow(const std::vector<OptionItem *> &set, const OptionItem *from, int key)
 {
     const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
     if (!forward && key != Qt::Key_Up && key != Qt::Key_Left)
-        return false;
+        return nullptr;
+    std::vector<OptionItem *> items;
+    for (OptionItem *item : set)
+        if (item && item->parentWidget() && item->isVisibleTo(item->parentWidget()) && item->Enabled())
+            items.push_back(item);
+    if (!from) {
+        const auto checked = std::find_if(items.begin(), items.end(), [](OptionItem *item) { return item->Checked(); });
+        if (checked == items.end())
+            return items.empty() ? nullptr : forward ? items.front() : items.back();
+        from = *checked;
+    }
+    const auto at = std::find(items.begin(), items.end(), from);
+    if (items.size() < 2 || at == items.end())
+        return nullptr;
+    const size_t here = size_t(at - items.begin());
+    return items[(here + (forward ? 1 : items.size() - 1)) % items.size()];
+}
+
+void OptionItem::ChooseFromKeyboard()
+{
+    option_->setFocus(Qt::TabFocusReason);
+    SetChecked(true);
+}
+
+// The arrow keys choose among the items of the container, as among option
+// buttons.
+bool OptionItem::ChooseByArrow(int key)
+{
     QWidget *container = parentWidget();
     if (!container)
         return false;
-    std::vector<OptionItem *> items;
+    std::vector<OptionItem *> siblings;
     for (QObject *child : container->children())
-        if (auto *item = dynamic_cast<OptionItem *>(child); item && item->isVisibleTo(container) && item->Enabled())
-            items.push_back(item);
-    const auto at = std::find(items.begin(), items.end(), this);
-    if (items.size() < 2 || at == items.end())
+        if (auto *item = dynamic_cast<OptionItem *>(child))
+            siblings.push_back(item);
+    OptionItem *next = NextByArrow(siblings, this, key);
+    if (!next)
         return false;
-    const size_t here = size_t(at - items.begin());
-    OptionItem *next = items[(here + (forward ? 1 : items.size() - 1)) % items.size()];
-    next->option_->setFocus(Qt::TabFocusReason);
-    next->SetChecked(true);
+    next->ChooseFromKeyboard();
     return true;
 }
 
@@ -336,7 +360,8 @@ QRect OptionItem::FocusFrame() const
         return {};
     const QRect words = (title_->text().isEmpty() ? QRect() : TitleGeometry()) |
                         (text_->text().isEmpty() ? QRect() : TextGeometry());
-    return words.isEmpty() ? QRect() : words.adjusted(-2, -1, 2, 1);
+    // Within the item, where the words reach its edge.
+    return words.isEmpty() ? QRect() : words.adjusted(-2, -1, 2, 1) & rect();
 }
 
 void OptionItem::paintEvent(QPaintEvent *)

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -50,6 +51,17 @@ public:
     void SetDrawUncheckedAsDisable(bool value);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
+
+    // The item an arrow key moves the choice to among set (the items of one
+    // container; those shown and enabled count), round the ends: Down and
+    // Right to the next, Up and Left to the one before, counted from `from`,
+    // or, without it, from the checked item; with none checked, Down and
+    // Right take the first item and Up and Left the last. Null for another
+    // key, or where there is nowhere to move.
+    static OptionItem *NextByArrow(const std::vector<OptionItem *> &set, const OptionItem *from, int key);
+    // Chooses the item as the keyboard does: the focus to its option
+    // button, then Checked.
+    void ChooseFromKeyboard();
 
     // The option button itself: the item's stop in the focus chain, and the
     // one part whose click chooses it.

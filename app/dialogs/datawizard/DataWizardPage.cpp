@@ -278,6 +278,15 @@ OptionItem *DataWizardPage::OptionItemAt(int16_t index) const
     return static_cast<OptionItem *>(Control(WizardControl::OptionItem, index));
 }
 
+std::vector<OptionItem *> DataWizardPage::OptionItems() const
+{
+    std::vector<OptionItem *> items;
+    for (QWidget *control : tabChain_)
+        if (auto *item = dynamic_cast<OptionItem *>(control))
+            items.push_back(item);
+    return items;
+}
+
 QRadioButton *DataWizardPage::OptionButton(int16_t index) const
 {
     return static_cast<QRadioButton *>(Control(WizardControl::OptionButton, index));

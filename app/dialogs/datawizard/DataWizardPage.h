@@ -113,6 +113,8 @@ public:
     QPushButton *Button(int16_t index) const;
     // The page's controls in the order they were made (their tab order).
     const std::vector<QWidget *> &TabChain() const { return tabChain_; }
+    // The page's option items in the order they were made (top to bottom).
+    std::vector<OptionItem *> OptionItems() const;
     // Makes the label an access key for buddy.
     void SetLabelBuddy(int16_t labelIndex, QWidget *buddy);
     // Puts the engine's numeric input filter (a LabelPrinterNumberType) on

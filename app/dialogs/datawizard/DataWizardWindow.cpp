@@ -397,16 +397,32 @@ void DataWizardWindow::WatchEnter(QWidget *widget)
         widget->installEventFilter(this);
 }
 
+bool DataWizardWindow::IsWindowButton(const QObject *object) const
+{
+    return object && (object == cmdBack_ || object == cmdNext_ || object == cmdOk_ || object == cmdEsc_);
+}
+
 bool DataWizardWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter is Next on every page but the query page (the SQL box takes the
-    // line break) and the summary page (the default button OK takes it).
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && state_.EnterActsAsNext()) {
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        // Enter is Next on every page but the query page (the SQL box takes
+        // the line break) and the summary page (the default button OK takes
+        // it).
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain && state_.EnterActsAsNext()) {
             MoveNext();
             return true;
+        }
+        // Down and Up choose among the page's items from the buttons too: a
+        // page of choices opens with the focus on Next, and the arrows
+        // choose there at once, as on the items themselves.
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && plain && IsWindowButton(watched) &&
+            !state_.Busy() && !state_.Building()) {
+            if (OptionItem *next = OptionItem::NextByArrow(page_->OptionItems(), nullptr, key->key())) {
+                next->ChooseFromKeyboard();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -106,6 +106,8 @@ private:
     void ConnectPageEvents();
     void ConnectRecordList();
     void WatchEnter(QWidget *widget);
+    // Back, Next, OK or Cancel.
+    bool IsWindowButton(const QObject *object) const;
     void ShowRecordListColumns();
     void OnListClick(int32_t button, int32_t item, int32_t subItem, int32_t flags);
     void ShowProgress(const DataWizardProgress &progress);

@@ -13,6 +13,7 @@
 #include "tour/WindowCatcher.h"
 
 #include "app/interface/InterfaceWindows.h"
+#include "app/shell/Startup.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainToolbar.h"
@@ -247,7 +248,8 @@ int main(int argc, char **argv)
     qputenv("HOME", sandbox.filePath(QStringLiteral("home")).toLocal8Bit());
     QDir().mkpath(sandbox.filePath(QStringLiteral("home")));
     QApplication app(argc, argv);
-    InstallPageKeys();
+    // As the program's window start prepares it: the page keys and the style.
+    PrepareWindowApplication();
     if (argc < 2) {
         std::fprintf(stderr, "usage: tour_windows <folder> [<language code>]\n");
         return 2;

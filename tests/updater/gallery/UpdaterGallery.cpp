@@ -11,6 +11,7 @@
 #include "updater/LanguageTable.h"
 #include "updater/RestorePoint.h"
 #include "updater/RestoreWindow.h"
+#include "updater/Startup.h"
 #include "updater/UpdateWindow.h"
 #include "updater/UpdaterState.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", sandbox.filePath("cache").toLocal8Bit());
     qputenv("XDG_STATE_HOME", sandbox.filePath("state").toLocal8Bit());
     QApplication app(argc, argv);
+    // As the program prepares it: the same style.
+    PrepareWindowApplication();
     if (argc < 3) {
         std::fprintf(stderr, "usage: updater_gallery <language code> <folder>\n");
         return 2;

@@ -251,6 +251,51 @@ TEST_F(SourcePagesTest, TheFirstPageOpensOnNextAndTheArrowKeysChooseTheFamily)
     }
 }
 
+// The arrow keys choose the family from where the focus opens, Next, (or
+// from Cancel) at once: Down and Up move the choice among the items, from
+// the one chosen (a reopened link) or, with none, from the first or the
+// last, and the focus goes with the choice; Enter then goes on with it.
+TEST_F(SourcePagesTest, TheArrowKeysChooseTheFamilyFromTheButtonTheFocusIsOn)
+{
+    enum From { FromNext, FromCancel };
+    const struct {
+        const char *name;
+        int32_t family; // chosen before the wizard opens (0: a new link)
+        From from;
+        std::vector<Qt::Key> keys;
+        int16_t ticked;
+        const char *stepAfterEnter;
+    } cases[] = {
+        {"new link, Down", 0, FromNext, {Qt::Key_Down}, 0, "file_type"},
+        {"new link, Up", 0, FromNext, {Qt::Key_Up}, 2, "mailtype"},
+        {"new link, Down Down", 0, FromNext, {Qt::Key_Down, Qt::Key_Down}, 1, "dbtype"},
+        {"new link, Down from Cancel", 0, FromCancel, {Qt::Key_Down}, 0, "file_type"},
+        {"files link, Down", 1, FromNext, {Qt::Key_Down}, 1, "dbtype"},
+        {"files link, Down Up", 1, FromNext, {Qt::Key_Down, Qt::Key_Up}, 0, "file_type"},
+        {"contacts link, Down round the end", 3, FromNext, {Qt::Key_Down}, 0, "file_type"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataWizardWindow w;
+        w.State().Choices().Family = c.family;
+        w.LoadWindow();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_EQ(StepOf(w), "db_family");
+        ASSERT_EQ(w.focusWidget(), w.NextButton());
+        if (c.from == FromCancel)
+            w.EscapeButton()->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(TickedOnPage(w), std::vector<int16_t>{c.ticked});
+        EXPECT_EQ(w.State().Choices().Family, c.ticked + 1);
+        EXPECT_EQ(QApplication::focusWidget(), w.Page().OptionItemAt(c.ticked)->OptionButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(StepOf(w), c.stepAfterEnter);
+    }
+}
+
 TEST_F(SourcePagesTest, ItemsShowTheirTextsWithTheTitleAsToolTip)
 {
     struct Case {

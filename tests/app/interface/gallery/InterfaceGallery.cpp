@@ -6,6 +6,7 @@
 // that ForEachMainProgramWindow opens. The settings go to a temporary folder.
 #include "app/interface/InterfaceWindows.h"
 #include "app/shell/ProgramWindows.h"
+#include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", sandbox.filePath("config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", sandbox.filePath("data").toLocal8Bit());
     QApplication app(argc, argv);
+    // As the program's window start prepares it: the same style.
+    PrepareWindowApplication();
     if (argc < 3) {
         std::fprintf(stderr, "usage: interface_gallery <language code> <folder>\n");
         return 2;
