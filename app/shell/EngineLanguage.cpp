@@ -19,13 +19,23 @@ void ApplyEngineLanguage(kvLabelPrinter5::LabelPrinter &c)
     c.SetNewGroupName(GetText(110776).trimmed());
     c.SetNewPageBoxName(GetText(104044).trimmed());
     c.SetNewTextName(GetText(110877).trimmed());
+    ApplyEngineDisplayNames(c);
+    c.SetErrorLanguage(LanguageIndex());
+}
+
+void ApplyEngineDisplayNames(kvLabelPrinter5::LabelPrinter &c)
+{
     // Reference names and the counter word keep their blanks: the engine's
     // captions join them as they stand.
     // text-ids: 300000-300017
-    for (int32_t type = 0; type < kReferenceTypes; ++type)
-        c.SetReferenceName(type, GetText(300000 + type));
-    c.SetCounterName(GetText(110991));
-    c.SetErrorLanguage(LanguageIndex());
+    for (int32_t type = 0; type < kReferenceTypes; ++type) {
+        const QString name = GetText(300000 + type);
+        if (!name.isEmpty())
+            c.SetReferenceName(type, name);
+    }
+    const QString counter = GetText(110991);
+    if (!counter.isEmpty())
+        c.SetCounterName(counter);
 }
 
 } // namespace Quillmark5

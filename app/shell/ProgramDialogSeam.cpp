@@ -1,5 +1,6 @@
 #include "app/shell/ProgramDialogSeam.h"
 
+#include "app/shell/EngineLanguage.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 
@@ -53,6 +54,20 @@ std::shared_ptr<kvLabelPrinter5::LabelPrinter> CreateLabelPrinter()
 {
     auto control = kvLabelPrinter5::LabelPrinter::Create();
     control->Helper()->SetDialogSeam(CurrentSeam());
+    // The names of references and the counter word are one table for the
+    // whole process, and every control's start and every change of the
+    // system settings put the engine's English names back into it: each
+    // control the program makes gives the table the interface language's
+    // names again, so no caption changes language when a dialog's preview
+    // starts or the desktop's settings change.
+    ApplyEngineDisplayNames(*control);
+    std::weak_ptr<kvLabelPrinter5::LabelPrinter> weak = control;
+    control->WinIniChange
+        .Connect([weak] {
+            if (auto self = weak.lock())
+                ApplyEngineDisplayNames(*self);
+        })
+        .Release();
     ForgetReleased();
     Controls().push_back(control);
     return control;

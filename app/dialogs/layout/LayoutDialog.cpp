@@ -16,6 +16,7 @@
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/PictureFile.h"
+#include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TabMnemonics.h"
@@ -143,7 +144,7 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     // "Position" tab names what they hold, which this tab does not.
     tabs_->addTab(BuildIdentityTab(), GetText(120404));
 
-    preview_ = LabelPrinter::Create();
+    preview_ = CreateLabelPrinter();
     preview_->View()->setObjectName(QStringLiteral("lbpLayout"));
     preview_->View()->setToolTip(GetText(110718));
     preview_->View()->setMinimumSize(184, 278);

@@ -7,6 +7,7 @@
 #include "app/dialogs/layout/LayoutPreview.h"
 #include "app/help/HelpLinks.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/shell/EngineLanguage.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/support/FixedFrame.h"
@@ -14,6 +15,7 @@
 #include "engine/control/SharedProcedures.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/model/ReferenceNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +36,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace KV_UNITY_ID {
 
@@ -822,5 +827,56 @@ TEST_F(LayoutDialogTest, Screenshots)
 }
 
 } // namespace
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace QuillmarkTest;
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+// The names of references and the counter word are one table for the whole
+// process, which every control's start and every change of the desktop's
+// settings fill with the engine's English names: whatever starts a control
+// or changes the settings, a German caption stays German.
+TEST(EngineNamesInTheLanguage, NoControlStartOrSettingsChangeTurnsACaptionEnglish)
+{
+    SettingsSandbox sandbox;
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+    RegisterLayoutDialog();
+    SetLanguageName(QStringLiteral("German"));
+    const QString counterWord = GetText(110991);
+    const QString userName = GetText(300000 + kvmt_UserName);
+    ASSERT_NE(counterWord, QStringLiteral("Counter"));
+    MainWindow window;
+    ApplyEngineLanguage(*window.lbpMain());
+
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+    };
+    std::vector<std::shared_ptr<LabelPrinter>> kept;
+    const Case cases[] = {
+        {"a control of the program starts", [&] { kept.push_back(CreateLabelPrinter()); }},
+        {"the sheet layout dialog opens its preview",
+         [&] {
+             LayoutDialog dialog;
+             dialog.Prepare(*window.lbpMain(), false);
+         }},
+        {"the desktop's settings change",
+         [&] {
+             QEvent change(QEvent::LocaleChange);
+             QCoreApplication::sendEvent(window.lbpMain(), &change);
+         }},
+    };
+    for (const Case &c : cases) {
+        c.act();
+        EXPECT_EQ(GetCounterDisplayName(), counterWord) << c.name;
+        EXPECT_EQ(GetReferenceName(kvmt_UserName), userName) << c.name;
+    }
+    SetLanguageIndex(kEnglish);
+}
 
 } // namespace KV_UNITY_ID
