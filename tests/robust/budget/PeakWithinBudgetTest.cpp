@@ -7,7 +7,9 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/model/Texts.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/print/PrintSettings.h"
@@ -76,6 +78,31 @@ void LabelFileWithPictures(const QString &path, const std::vector<QByteArray> &p
     }
     QVariant target(path);
     EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
+// A label file of `labels` labels, each with `texts` texts of an address
+// line: what a job of many labels holds, with no picture.
+void LabelFileWithTexts(const QString &path, int labels, int texts)
+{
+    auto control = LabelPrinter::Create();
+    for (int i = 0; i < labels; ++i) {
+        const auto group = control->LabelGroups()->Add(1);
+        for (int t = 0; t < texts; ++t)
+            group->Texts()->Add(QStringLiteral("Anna Berg %1, Hauptstrasse %2, 10115 Berlin").arg(i).arg(t));
+    }
+    QVariant target(path);
+    EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
+// Loads a label file: "loaded", or the load's error text.
+QString Loaded(const QString &path)
+{
+    auto control = LabelPrinter::Create();
+    try {
+        return control->Load(QVariant(path)) == 0 ? QStringLiteral("not loaded") : QStringLiteral("loaded");
+    } catch (const platform::ComError &e) {
+        return e.Description();
+    }
 }
 
 // Loads a label file and prints it to a PDF file: "printed", or the load's
@@ -256,6 +283,22 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
          pictures({Png(third, third, false), Png(third, third + 1, false), Png(third, third + 2, false),
                    Png(third, third + 3, false)}),
          Printed, Expect::RefusedForMemory},
+    };
+    RunCases(cases);
+}
+
+// Label files of many texts and no picture, loaded: what the load makes of
+// a file's bytes is checked before they are read.
+TEST(PeakWithinBudget, LabelFilesWithoutPicturesAreLoadedOrRefusedWithinTheBudget)
+{
+    const auto texts = [](int labels, int perLabel) {
+        return [labels, perLabel](const QString &path) { LabelFileWithTexts(path, labels, perLabel); };
+    };
+    const std::vector<Case> cases = {
+        // About 55 MB.
+        {"1,500 labels of 10 texts", "texts.lbl", texts(1500, 10), Loaded, Expect::Done},
+        // About 100 MB, which a load makes into more than the budget.
+        {"2,800 labels of 10 texts", "more-texts.lbl", texts(2800, 10), Loaded, Expect::RefusedForMemory},
     };
     RunCases(cases);
 }
