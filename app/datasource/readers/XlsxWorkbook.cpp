@@ -482,6 +482,10 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
     int64_t checkedAt = int64_t(1) << 20;
     const auto device = zip_.OpenEntry(sharedStringsPart_, INT64_MAX);
     XmlByteScanner xml(*device, sharedStringsPart_, &ZipArchive::EntryFailure, zip_.DeclaredSize(sharedStringsPart_));
+    // The string being read is held twice more once it is made a text.
+    xml.SetMemoryCheck([this, &held](int64_t bytes) {
+        check_(OfFile(QStringLiteral("The table of shared strings"), file_), held + 3 * bytes);
+    });
     std::string bytes;
     while (sharedStrings_.size() < needed) {
         if (xml.Next() == XmlByteScanner::Token::EndOfDocument) {
@@ -537,12 +541,16 @@ struct XlsxCell {
 // (formulas and other children passed over), typed by its t and s.
 class XlsxSheetCells {
 public:
+    // What the scanner holds goes to `check` under the part's name.
     XlsxSheetCells(ZipArchive &zip, const QString &part, const QString &sheet, const std::vector<bool> &dateStyles,
-                   bool date1904, const std::atomic<bool> *stop)
+                   bool date1904, const std::atomic<bool> *stop, const SheetMemoryCheck &check, const QString &file)
         : device_(zip.OpenEntry(part, INT64_MAX)),
           xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part)), sheet_(sheet),
           dateStyles_(dateStyles), date1904_(date1904), stop_(stop)
     {
+        xml_.SetMemoryCheck([check, what = OfFile(QStringLiteral("The part %1").arg(part), file)](int64_t bytes) {
+            check(what, bytes);
+        });
     }
     // The next cell with a value; false at the part's end, read to its
     // last byte.
@@ -723,7 +731,7 @@ bool XlsxSheetCells::Next(XlsxCell &cell)
 SheetGrid XlsxWorkbook::ReadSheet(int index)
 {
     const QString part = SheetPart(index, kHeldPerSheetByte);
-    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_, stop_);
+    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_, stop_, check_, file_);
     SheetGrid grid;
     grid.name = sheets_[index].name;
     // The cells that show a shared string, with its index for now: the
@@ -791,7 +799,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     int32_t minRow = -1, maxRow = -1, minCol = kSheetMaxColumns, maxCol = -1;
     bool inOrder = true;
     {
-        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_);
+        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_, check_, file_);
         XlsxCell c;
         int32_t lastRow = -1, lastCol = -1;
         while (cells.Next(c)) {
@@ -894,7 +902,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     // Second pass: the records, appended as their cells are read.
     platform::RecordAppender out(*rs);
     ReserveSheetRecords(out, kinds, characters, records);
-    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_);
+    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_, check_, file_);
     XlsxCell c;
     int32_t row = firstDataRow;
     SheetCell value;

@@ -160,6 +160,31 @@ QByteArray WorkbookOfSheet(const QByteArray &sheetXml)
     return readertest::WriteZip(parts);
 }
 
+// A workbook of one sheet whose first cell shows the first shared string,
+// with the workbook part and the shared strings part given.
+QByteArray WorkbookOfParts(const QByteArray &workbookXml, const QByteArray &stringsXml)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const readertest::ZipParts parts = {
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {QStringLiteral("xl/workbook.xml"), workbookXml},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships><Relationship Id=\"s1\" Type=\"" + rel +
+             "worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"s2\" Type=\"" + rel +
+             "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"),
+         "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+         "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>"},
+        {QStringLiteral("xl/sharedStrings.xml"), stringsXml},
+    };
+    return readertest::WriteZip(parts);
+}
+
+const QByteArray kWorkbookXml = "<?xml version=\"1.0\"?><workbook xmlns:r=\"r\"><sheets><sheet name=\"Sheet1\" "
+                                "sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>";
+
 // Rows of inline texts: `rows` rows of `cols` cells of `text`.
 QByteArray SheetOfTexts(int rows, int cols, const QByteArray &text)
 {
@@ -310,6 +335,13 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
     const auto workbook = [](QByteArray sheetXml) {
         return [sheetXml](const QString &path) { WriteFile(path, WorkbookOfSheet(sheetXml)); };
     };
+    // Made when the case's file is made, not when the table is.
+    const auto workbookOf = [](const std::function<QByteArray()> &sheetXml) {
+        return [sheetXml](const QString &path) { WriteFile(path, WorkbookOfSheet(sheetXml())); };
+    };
+    const auto stringsOf = [](const std::function<QByteArray()> &stringsXml) {
+        return [stringsXml](const QString &path) { WriteFile(path, WorkbookOfParts(kWorkbookXml, stringsXml())); };
+    };
     const auto text = [](QByteArray bytes) { return [bytes](const QString &path) { WriteFile(path, bytes); }; };
     QByteArray addresses = "Name;Street;Town;Code\r\n";
     for (int i = 0; i < 200000; ++i)
@@ -329,6 +361,46 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
                                              QByteArray(120 * kMiB, ' ') + "</sheetData></worksheet>"));
          },
          Workbook, Expect::RefusedForMemory},
+        // Markup that is passed over is not held, nor is a section that
+        // is read in pieces held before it is counted; a tag held whole
+        // is counted. The parts inflate to more than the budget (the
+        // shared strings have no check of their size before they are
+        // read) or to just within what the check of a sheet part lets by.
+        {"a sheet part of an 80 MB comment", "sheet-comment.xlsx",
+         workbookOf([] {
+             return "<?xml version=\"1.0\"?><worksheet><!--" + QByteArray("-x").repeated(40 * kMiB) + "--><sheetData/></worksheet>";
+         }),
+         Workbook, Expect::Either, 32 * kMiB},
+        {"a sheet cell of an 80 MB CDATA section", "sheet-cdata.xlsx",
+         workbookOf([] {
+             return "<?xml version=\"1.0\"?><worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Name</t></is></c>"
+                    "</row><row><c t=\"inlineStr\"><is><t><![CDATA[" +
+                    QByteArray(80 * kMiB, 'a') + "]]></t></is></c></row></sheetData></worksheet>";
+         }),
+         Workbook,
+         Expect::RefusedForMemory},
+        {"shared strings of a 384 MB comment and instruction", "strings-comment.xlsx",
+         stringsOf([] { return "<?xml version=\"1.0\"?><sst><!--" + QByteArray("-x").repeated(96 * kMiB) + "--><?skip " +
+                 QByteArray(192 * kMiB, '?') + "?><si><t>Anna</t></si></sst>"; }),
+         Workbook, Expect::Done, 32 * kMiB},
+        {"a shared string of a 384 MB CDATA section", "strings-cdata.xlsx",
+         stringsOf([] { return "<?xml version=\"1.0\"?><sst><si><t><![CDATA[" + QByteArray(384 * kMiB, 'a') +
+                 "]]></t></si></sst>"; }),
+         Workbook, Expect::RefusedForMemory},
+        {"a shared string of a 384 MB text", "strings-text.xlsx",
+         stringsOf([] { return "<?xml version=\"1.0\"?><sst><si><t>" + QByteArray(384 * kMiB, 'a') + "</t></si></sst>"; }),
+         Workbook, Expect::RefusedForMemory},
+        {"a shared string's tag of a 384 MB attribute", "strings-attribute.xlsx",
+         stringsOf([] { return "<?xml version=\"1.0\"?><sst><si a=\"" + QByteArray(384 * kMiB, 'a') +
+                 "\"><t>Anna</t></si></sst>"; }),
+         Workbook, Expect::RefusedForMemory},
+        {"a workbook part of a 60 MB comment", "workbook-comment.xlsx",
+         [](const QString &path) {
+             WriteFile(path, WorkbookOfParts("<?xml version=\"1.0\"?><!--" + QByteArray(60 * kMiB, 'x') + "-->" +
+                                                 kWorkbookXml.mid(21),
+                                             "<sst><si><t>Anna</t></si></sst>"));
+         },
+         Workbook, Expect::Either},
         {"a sheet of 20,000 rows of 8 texts", "rows.xlsx", workbook(SheetOfTexts(20000, 8, "Anna Berg")), Workbook,
          Expect::Done},
         {"a sheet of 2,000,000 one-letter cells", "cells.xlsx", workbook(SheetOfTexts(4000, 500, "x")), Workbook,
