@@ -400,7 +400,7 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
                                                  kWorkbookXml.mid(21),
                                              "<sst><si><t>Anna</t></si></sst>"));
          },
-         Workbook, Expect::Either},
+         Workbook, Expect::Done, 32 * kMiB},
         {"a sheet of 20,000 rows of 8 texts", "rows.xlsx", workbook(SheetOfTexts(20000, 8, "Anna Berg")), Workbook,
          Expect::Done},
         {"a sheet of 2,000,000 one-letter cells", "cells.xlsx", workbook(SheetOfTexts(4000, 500, "x")), Workbook,
