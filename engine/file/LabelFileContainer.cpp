@@ -194,6 +194,23 @@ constexpr int64_t kHeldPerFileByte = 4;
                                           platform::MemoryFigureText(platform::MemoryBudget())));
 }
 
+// What a load makes of a file of `fileBytes` bytes beside its pictures;
+// refused before the file is read when that passes the memory budget.
+int64_t CheckFileMemory(const QString &what, int64_t fileBytes)
+{
+    const int64_t held = kHeldPerFileByte * std::max<int64_t>(fileBytes, 0);
+    if (held > platform::MemoryBudget())
+        RefuseForMemory(QStringLiteral("%1 needs at least %2 of memory to be loaded; at most %3 of the memory this "
+                                       "program may use can be used for it."),
+                        what, held);
+    return held;
+}
+
+QString FileSubject(const QString &path)
+{
+    return QStringLiteral("The file \"%1\"").arg(path);
+}
+
 } // namespace
 
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion)
@@ -206,13 +223,9 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
     const int64_t fileBytes = type == QMetaType::QString      ? QFileInfo(source.toString()).size()
                               : type == QMetaType::QByteArray ? source.toByteArray().size()
                                                               : 0;
-    const QString what = type == QMetaType::QString ? QStringLiteral("The file \"%1\"").arg(source.toString())
+    const QString what = type == QMetaType::QString ? FileSubject(source.toString())
                                                     : QStringLiteral("The label file image");
-    const int64_t held = kHeldPerFileByte * std::max<int64_t>(fileBytes, 0);
-    if (held > platform::MemoryBudget())
-        RefuseForMemory(QStringLiteral("%1 needs at least %2 of memory to be loaded; at most %3 of the memory this "
-                                       "program may use can be used for it."),
-                        what, held);
+    const int64_t held = CheckFileMemory(what, fileBytes);
     const int64_t pixelBudget = (platform::MemoryBudget() - held) / platform::kPictureBytesPerPixel;
     PictureBytes::DecodeSession pictures(pixelBudget);
     try {
@@ -277,10 +290,12 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
 namespace {
 
 // Opens a file's bag without the retry of a load: nothing on an ordinary
-// failure; 321 for a damaged image or another identity.
+// failure; 321 for a damaged image or another identity, or a file a load
+// would refuse for its size.
 std::optional<PropertyBag> OpenFileBag(const QString &path)
 {
     try {
+        CheckFileMemory(FileSubject(path), QFileInfo(path).size());
         const std::optional<QByteArray> image = ReadFileImage(path);
         if (!image)
             return std::nullopt;

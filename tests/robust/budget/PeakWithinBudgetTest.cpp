@@ -94,6 +94,18 @@ void LabelFileWithTexts(const QString &path, int labels, int texts)
     EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
 }
 
+// Reads a label file's type without loading it: "loaded", or the read's
+// error text.
+QString TypeRead(const QString &path)
+{
+    auto control = LabelPrinter::Create();
+    try {
+        return control->FileType(path) == 0 ? QStringLiteral("not read") : QStringLiteral("loaded");
+    } catch (const platform::ComError &e) {
+        return e.Description();
+    }
+}
+
 // Loads a label file: "loaded", or the load's error text.
 QString Loaded(const QString &path)
 {
@@ -324,6 +336,9 @@ TEST(PeakWithinBudget, LabelFilesWithoutPicturesAreLoadedOrRefusedWithinTheBudge
         {"1,500 labels of 10 texts", "texts.lbl", texts(1500, 10), Loaded, Expect::Done},
         // About 100 MB, which a load makes into more than the budget.
         {"2,800 labels of 10 texts", "more-texts.lbl", texts(2800, 10), Loaded, Expect::RefusedForMemory},
+        {"the type of 1,500 labels of 10 texts", "texts-type.lbl", texts(1500, 10), TypeRead, Expect::Done},
+        {"the type of 2,800 labels of 10 texts", "more-texts-type.lbl", texts(2800, 10), TypeRead,
+         Expect::RefusedForMemory},
     };
     RunCases(cases);
 }
