@@ -189,9 +189,9 @@ constexpr int64_t kHeldPerFileByte = 4;
 // and the budget (%3).
 [[noreturn]] void RefuseForMemory(const QString &sentence, const QString &what, int64_t needs)
 {
-    throw platform::ComError(platform::kErrInvalidFileFormat, LibraryTitle(),
-                             sentence.arg(what, platform::MemoryFigureText(needs),
-                                          platform::MemoryFigureText(platform::MemoryBudget())));
+    throw platform::ComError(
+        platform::kErrInvalidFileFormat, LibraryTitle(),
+        sentence.arg(what, platform::MemoryFigureText(needs), platform::MemoryFigureText(platform::MemoryBudget())));
 }
 
 // What a load makes of a file of `fileBytes` bytes beside its pictures;
@@ -223,8 +223,8 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
     const int64_t fileBytes = type == QMetaType::QString      ? QFileInfo(source.toString()).size()
                               : type == QMetaType::QByteArray ? source.toByteArray().size()
                                                               : 0;
-    const QString what = type == QMetaType::QString ? FileSubject(source.toString())
-                                                    : QStringLiteral("The label file image");
+    const QString what =
+        type == QMetaType::QString ? FileSubject(source.toString()) : QStringLiteral("The label file image");
     const int64_t held = CheckFileMemory(what, fileBytes);
     const int64_t pixelBudget = (platform::MemoryBudget() - held) / platform::kPictureBytesPerPixel;
     PictureBytes::DecodeSession pictures(pixelBudget);

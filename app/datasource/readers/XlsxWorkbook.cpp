@@ -30,7 +30,8 @@ QString OfFile(const QString &what, const QString &file)
 class PartScanner {
 public:
     PartScanner(ZipArchive &zip, const QString &part, const SheetMemoryCheck &check, const QString &file)
-        : device_(zip.OpenEntry(part, INT64_MAX)), xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part))
+        : device_(zip.OpenEntry(part, INT64_MAX)),
+          xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part))
     {
         xml_.SetMemoryCheck([check, what = OfFile(QStringLiteral("The part %1").arg(part), file)](int64_t bytes) {
             check(what, bytes);
@@ -263,8 +264,7 @@ std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const SheetMemo
     XlsxXml xml(zip, relsPart, check, file);
     while (xml.Next()) {
         if (xml.IsStart("Relationship") && xml.Attr("TargetMode") != u"External")
-            rels.push_back({xml.Attr("Id"), xml.Attr("Type"),
-                            ResolveTarget(sourcePart, xml.Attr("Target"))});
+            rels.push_back({xml.Attr("Id"), xml.Attr("Type"), ResolveTarget(sourcePart, xml.Attr("Target"))});
     }
     return rels;
 }
@@ -415,8 +415,7 @@ void XlsxWorkbook::LoadStyles()
     bool inCellXfs = false;
     while (xml.Next()) {
         if (xml.IsStart("numFmt")) {
-            customIsDate.insert(xml.Attr("numFmtId").toInt(),
-                                IsDateFormatCode(xml.Attr("formatCode")));
+            customIsDate.insert(xml.Attr("numFmtId").toInt(), IsDateFormatCode(xml.Attr("formatCode")));
         } else if (xml.IsStart("cellXfs")) {
             inCellXfs = true;
         } else if (xml.IsEnd("cellXfs")) {

@@ -1,6 +1,7 @@
 // Every piece of work that follows the memory budget holds no more than the
 // budget at its peak, for real input and for hostile input: pictures in a
-// label file loaded and printed, workbooks, delimited text and record sets,
+// label file loaded and printed, label files of many texts, workbooks,
+// delimited text and record sets,
 // each loaded in a child process under a small budget. What is refused is
 // refused with a message that names the file and the memory figures.
 #include "app/datasource/DataSource.h"
@@ -142,10 +143,10 @@ QString LoadData(const QString &path, bool workbook)
     QString errMsg;
     QString errorText;
     auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
-    const auto rs = workbook ? source.RsFile(path, QStringLiteral("Sheet1$"), false, 1, true, QString(), success,
-                                             QString(), QString(), QString(), QString(), false, false, QString(),
-                                             false, errMsg)
-                             : source.RsText(path, true, QStringLiteral(";"), success, false, QString(), false, errMsg);
+    const auto rs = workbook
+                        ? source.RsFile(path, QStringLiteral("Sheet1$"), false, 1, true, QString(), success, QString(),
+                                        QString(), QString(), QString(), false, false, QString(), false, errMsg)
+                        : source.RsText(path, true, QStringLiteral(";"), success, false, QString(), false, errMsg);
     if (rs)
         return QStringLiteral("loaded %1 records").arg(rs->RecordCount());
     return errorText.isEmpty() ? errMsg : errorText;
@@ -304,8 +305,8 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
          Expect::Done},
         {"a translucent picture just within the budget", "translucent.lbl", pictures({Png(kWithin, kWithin, true)}),
          Printed, Expect::Done},
-        {"two photographs of 3 megapixels", "photos.lbl",
-         pictures({Png(2000, 1500, false), Png(1500, 2000, true)}), Printed, Expect::Done},
+        {"two photographs of 3 megapixels", "photos.lbl", pictures({Png(2000, 1500, false), Png(1500, 2000, true)}),
+         Printed, Expect::Done},
         // Bytes as large as the pixels leave less room for decoding.
         {"a picture stored without compression", "stored.lbl",
          [](const QString &path) {
@@ -381,33 +382,33 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
         // is counted. The parts inflate to more than the budget (the
         // shared strings have no check of their size before they are
         // read) or to just within what the check of a sheet part lets by.
-        {"a sheet part of an 80 MB comment", "sheet-comment.xlsx",
-         workbookOf([] {
-             return "<?xml version=\"1.0\"?><worksheet><!--" + QByteArray("-x").repeated(40 * kMiB) + "--><sheetData/></worksheet>";
+        {"a sheet part of an 80 MB comment", "sheet-comment.xlsx", workbookOf([] {
+             return "<?xml version=\"1.0\"?><worksheet><!--" + QByteArray("-x").repeated(40 * kMiB) +
+                    "--><sheetData/></worksheet>";
          }),
-         Workbook, Expect::Either, 32 * kMiB},
-        {"a sheet cell of an 80 MB CDATA section", "sheet-cdata.xlsx",
-         workbookOf([] {
+         Workbook, Expect::Done, 32 * kMiB},
+        {"a sheet cell of an 80 MB CDATA section", "sheet-cdata.xlsx", workbookOf([] {
              return "<?xml version=\"1.0\"?><worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Name</t></is></c>"
                     "</row><row><c t=\"inlineStr\"><is><t><![CDATA[" +
                     QByteArray(80 * kMiB, 'a') + "]]></t></is></c></row></sheetData></worksheet>";
          }),
-         Workbook,
-         Expect::RefusedForMemory},
-        {"shared strings of a 384 MB comment and instruction", "strings-comment.xlsx",
-         stringsOf([] { return "<?xml version=\"1.0\"?><sst><!--" + QByteArray("-x").repeated(96 * kMiB) + "--><?skip " +
-                 QByteArray(192 * kMiB, '?') + "?><si><t>Anna</t></si></sst>"; }),
+         Workbook, Expect::RefusedForMemory},
+        {"shared strings of a 384 MB comment and instruction", "strings-comment.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><!--" + QByteArray("-x").repeated(96 * kMiB) + "--><?skip " +
+                    QByteArray(192 * kMiB, '?') + "?><si><t>Anna</t></si></sst>";
+         }),
          Workbook, Expect::Done, 32 * kMiB},
-        {"a shared string of a 384 MB CDATA section", "strings-cdata.xlsx",
-         stringsOf([] { return "<?xml version=\"1.0\"?><sst><si><t><![CDATA[" + QByteArray(384 * kMiB, 'a') +
-                 "]]></t></si></sst>"; }),
+        {"a shared string of a 384 MB CDATA section", "strings-cdata.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><si><t><![CDATA[" + QByteArray(384 * kMiB, 'a') + "]]></t></si></sst>";
+         }),
          Workbook, Expect::RefusedForMemory},
-        {"a shared string of a 384 MB text", "strings-text.xlsx",
-         stringsOf([] { return "<?xml version=\"1.0\"?><sst><si><t>" + QByteArray(384 * kMiB, 'a') + "</t></si></sst>"; }),
+        {"a shared string of a 384 MB text", "strings-text.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><si><t>" + QByteArray(384 * kMiB, 'a') + "</t></si></sst>";
+         }),
          Workbook, Expect::RefusedForMemory},
-        {"a shared string's tag of a 384 MB attribute", "strings-attribute.xlsx",
-         stringsOf([] { return "<?xml version=\"1.0\"?><sst><si a=\"" + QByteArray(384 * kMiB, 'a') +
-                 "\"><t>Anna</t></si></sst>"; }),
+        {"a shared string's tag of a 384 MB attribute", "strings-attribute.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><si a=\"" + QByteArray(384 * kMiB, 'a') + "\"><t>Anna</t></si></sst>";
+         }),
          Workbook, Expect::RefusedForMemory},
         {"a workbook part of a 60 MB comment", "workbook-comment.xlsx",
          [](const QString &path) {
