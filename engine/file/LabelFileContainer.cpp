@@ -176,24 +176,60 @@ QString StoredFileVersion(PropertyBag &bag)
 
 } // namespace
 
+namespace {
+
+// What a load holds for each byte of the file at its peak beside the
+// pictures it decodes: the image read, the entries of the bag, the job's
+// elements built from them and the pictures' bytes they keep (measured at
+// 3.2 for a file of many labels of texts, 3 for one long text).
+constexpr int64_t kHeldPerFileByte = 4;
+
+// The refusal of a load that would hold more than the memory budget: the
+// sentence names what is loaded (%1, "The file ..."), what it needs (%2)
+// and the budget (%3).
+[[noreturn]] void RefuseForMemory(const QString &sentence, const QString &what, int64_t needs)
+{
+    throw platform::ComError(
+        platform::kErrInvalidFileFormat, LibraryTitle(),
+        sentence.arg(what, platform::MemoryFigureText(needs), platform::MemoryFigureText(platform::MemoryBudget())));
+}
+
+// What a load makes of a file of `fileBytes` bytes beside its pictures;
+// refused before the file is read when that passes the memory budget.
+int64_t CheckFileMemory(const QString &what, int64_t fileBytes)
+{
+    const int64_t held = kHeldPerFileByte * std::max<int64_t>(fileBytes, 0);
+    if (held > platform::MemoryBudget())
+        RefuseForMemory(QStringLiteral("%1 needs at least %2 of memory to be loaded; at most %3 of the memory this "
+                                       "program may use can be used for it."),
+                        what, held);
+    return held;
+}
+
+QString FileSubject(const QString &path)
+{
+    return QStringLiteral("The file \"%1\"").arg(path);
+}
+
+} // namespace
+
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion)
 {
     // Both reads of the load (staging and commit) share the decoded
     // pictures and one pixel budget: what the memory budget holds of
-    // pictures decoded and drawn beside the file's bytes, which are held
-    // three times over (the image read, the entries of the bag, the
-    // pictures' bytes the job keeps).
-    constexpr int64_t kHeldPerFileByte = 3;
-    const int64_t fileBytes = source.metaType().id() == QMetaType::QString ? QFileInfo(source.toString()).size()
-                              : source.metaType().id() == QMetaType::QByteArray ? source.toByteArray().size()
-                                                                                : 0;
-    const int64_t held = kHeldPerFileByte * std::max<int64_t>(fileBytes, 0);
-    const int64_t pixelBudget =
-        std::max<int64_t>(platform::MemoryBudget() - held, 0) / platform::kPictureBytesPerPixel;
+    // pictures decoded and drawn beside what the file's bytes make. A file
+    // whose bytes alone would make more is refused before it is read.
+    const int type = source.metaType().id();
+    const int64_t fileBytes = type == QMetaType::QString      ? QFileInfo(source.toString()).size()
+                              : type == QMetaType::QByteArray ? source.toByteArray().size()
+                                                              : 0;
+    const QString what =
+        type == QMetaType::QString ? FileSubject(source.toString()) : QStringLiteral("The label file image");
+    const int64_t held = CheckFileMemory(what, fileBytes);
+    const int64_t pixelBudget = (platform::MemoryBudget() - held) / platform::kPictureBytesPerPixel;
     PictureBytes::DecodeSession pictures(pixelBudget);
     try {
         PropertyBag bag;
-        const int type = source.metaType().id();
         if (type == QMetaType::QByteArray) {
             const QByteArray bytes = source.toByteArray();
             if (bytes.isEmpty())
@@ -243,16 +279,9 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
         // The pictures decoded so far and the one refused, at what each
         // pixel holds while it is decoded and drawn.
         const int64_t taken = pixelBudget - pictures.PixelsLeft();
-        const QString what = source.metaType().id() == QMetaType::QString
-                                 ? QStringLiteral("The file \"%1\"").arg(source.toString())
-                                 : QStringLiteral("The label file image");
-        throw platform::ComError(
-            platform::kErrInvalidFileFormat, LibraryTitle(),
-            QStringLiteral("%1 needs at least %2 of memory for its pictures to be decoded and drawn; at most %3 of "
-                           "the memory this program may use can be used for them.")
-                .arg(what,
-                     platform::MemoryFigureText(held + (taken + e.Pixels()) * platform::kPictureBytesPerPixel),
-                     platform::MemoryFigureText(platform::MemoryBudget())));
+        RefuseForMemory(QStringLiteral("%1 needs at least %2 of memory for its pictures to be decoded and drawn; at "
+                                       "most %3 of the memory this program may use can be used for them."),
+                        what, held + (taken + e.Pixels()) * platform::kPictureBytesPerPixel);
     } catch (const std::exception &) {
         return 0;
     }
@@ -261,10 +290,12 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
 namespace {
 
 // Opens a file's bag without the retry of a load: nothing on an ordinary
-// failure; 321 for a damaged image or another identity.
+// failure; 321 for a damaged image or another identity, or a file a load
+// would refuse for its size.
 std::optional<PropertyBag> OpenFileBag(const QString &path)
 {
     try {
+        CheckFileMemory(FileSubject(path), QFileInfo(path).size());
         const std::optional<QByteArray> image = ReadFileImage(path);
         if (!image)
             return std::nullopt;

@@ -85,10 +85,12 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType);
 // (text: its path) into the staging job. Returns the stored "FileType", or 0
 // when nothing could be loaded. Raises 321 when the image holds another
 // identity or is damaged (a length, count or value that fails its check),
-// or when its pictures would decode more pixels than the memory budget
-// holds of pictures (platform::MemoryBudgetPicturePixels; the error's
-// description names the file and the memory they need); then the job is
-// left as it was. A path is read only when it names a
+// when the file is larger than the memory budget holds of what a load
+// makes of its bytes (four times its size, before it is read), or when its
+// pictures would decode more pixels than the budget holds of pictures
+// beside that (platform::kPictureBytesPerPixel; the error's description
+// names the file and the memory they need); then the job is left as it
+// was. A path is read only when it names a
 // regular file. A loaded image's "FileVersion" ("Beta" when absent) goes to
 // `fileVersion` when given.
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion = nullptr);

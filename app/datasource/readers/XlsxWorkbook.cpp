@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <charconv>
@@ -20,88 +19,62 @@ namespace Quillmark5::readers {
 
 namespace {
 
+// What a refusal names: a part or table, and the file when there is one.
+QString OfFile(const QString &what, const QString &file)
+{
+    return file.isEmpty() ? what : QStringLiteral("%1 of the file \"%2\"").arg(what, file);
+}
+
+// The scanner of a part, opened on its entry, with what it holds checked
+// under the part's name.
+class PartScanner {
+public:
+    PartScanner(ZipArchive &zip, const QString &part, const SheetMemoryCheck &check, const QString &file)
+        : device_(zip.OpenEntry(part, INT64_MAX)),
+          xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part))
+    {
+        xml_.SetMemoryCheck([check, what = OfFile(QStringLiteral("The part %1").arg(part), file)](int64_t bytes) {
+            check(what, bytes);
+        });
+    }
+    XmlByteScanner &Xml() { return xml_; }
+
+private:
+    std::unique_ptr<QIODevice> device_;
+    XmlByteScanner xml_;
+};
+
 // The small parts of a workbook (relationships, the workbook, styles) read
-// through Qt's XML reader; the sheets and the shared strings, which may be
-// large, through XmlByteScanner. The parts of a workbook never declare
-// entities; a document type declaration is refused, and Qt's own expansion
-// limit is kept low. A part
-// is parsed as it inflates: what stops the inflating (a part larger than it
-// declares) is the error reported. What a part may hold is checked before,
-// from the size it declares (CheckPart).
+// as the sheets and the shared strings are, through XmlByteScanner: a part
+// is parsed as it inflates, and what stops the inflating (a part larger
+// than it declares) is the error reported. What a part may hold is checked
+// before, from the size it declares (CheckPart).
 class XlsxXml {
 public:
-    XlsxXml(ZipArchive &zip, const QString &part)
-        : device_(zip.OpenEntry(part, INT64_MAX)), reader_(device_.get()), part_(part)
+    XlsxXml(ZipArchive &zip, const QString &part, const SheetMemoryCheck &check, const QString &file)
+        : scanner_(zip, part, check, file), xml_(scanner_.Xml())
     {
-        reader_.setEntityExpansionLimit(256);
     }
-    // Next token; false at the end of the document. Raises a reader error
-    // for malformed XML or a document type declaration.
-    bool Next()
+    // Next token; false at the end of the document, read to its last
+    // byte. Raises a reader error for malformed XML or a document type
+    // declaration.
+    bool Next() { return xml_.Next() != XmlByteScanner::Token::EndOfDocument; }
+    bool IsStart(QByteArrayView name) const { return xml_.IsStart(name); }
+    bool IsEnd(QByteArrayView name) const
     {
-        const auto token = reader_.readNext();
-        if (token == QXmlStreamReader::DTD)
-            RaiseReaderError(QStringLiteral("The part %1 declares a document type.").arg(part_));
-        if (reader_.hasError())
-            Damaged(QStringLiteral(" (line %1)").arg(reader_.lineNumber()));
-        if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxDepth)
-            RaiseReaderError(
-                QStringLiteral("The part %1 nests its elements more than %2 deep.").arg(part_).arg(kMaxDepth));
-        if (token == QXmlStreamReader::EndElement)
-            --depth_;
-        if (token == QXmlStreamReader::EndDocument) {
-            ReadToTheEnd();
-            return false;
-        }
-        return true;
+        return xml_.Current() == XmlByteScanner::Token::End && xml_.Name() == name;
     }
-    bool IsStart(QStringView name) const
+    // The current start tag's attribute of that local name; empty without it.
+    QString Attr(QByteArrayView name) const
     {
-        return reader_.tokenType() == QXmlStreamReader::StartElement && reader_.name() == name;
-    }
-    bool IsEnd(QStringView name) const
-    {
-        return reader_.tokenType() == QXmlStreamReader::EndElement && reader_.name() == name;
-    }
-    // (The attributes are read as const: a mutable copy would detach and
-    // copy them all for every look-up.)
-    QStringView Attr(QLatin1StringView name) const
-    {
-        const QXmlStreamAttributes attributes = reader_.attributes();
-        for (const auto &a : attributes)
-            if (a.name() == name)
-                return a.value();
-        return {};
-    }
-private:
-    // The part's checksum is checked once its last byte is read: the bytes
-    // after the document's end, or after what a reader needed of it, are
-    // inflated too (not parsed), so that a part whose bytes were changed is
-    // refused, not read with the changed values.
-    void ReadToTheEnd()
-    {
-        static thread_local char buffer[65536];
-        for (qint64 n = 1; n > 0;) {
-            n = device_->read(buffer, sizeof buffer);
-            if (n < 0)
-                Damaged(QString());
-        }
+        QByteArrayView value;
+        std::string scratch;
+        return xml_.Attribute(name, value, scratch) ? QString::fromUtf8(value) : QString();
     }
 
-    [[noreturn]] void Damaged(const QString &where)
-    {
-        const QString failure = ZipArchive::EntryFailure(*device_);
-        if (!failure.isEmpty())
-            RaiseReaderError(failure);
-        RaiseReaderError(QStringLiteral("The part %1 is damaged: %2%3.").arg(part_, reader_.errorString(), where));
-    }
-    // The parts of a workbook nest a handful of elements deep; the reader
-    // keeps every open element, so a part may not nest them without end.
-    static constexpr int64_t kMaxDepth = 256;
-    std::unique_ptr<QIODevice> device_;
-    QXmlStreamReader reader_;
-    QString part_;
-    int64_t depth_ = 0;
+private:
+    PartScanner scanner_;
+    XmlByteScanner &xml_;
 };
 
 // "_xHHHH_" stands for the character HHHH in the texts of a workbook.
@@ -255,12 +228,6 @@ struct XlsxRelationship {
     QString target;
 };
 
-// What a refusal names: a part or table, and the file when there is one.
-QString OfFile(const QString &what, const QString &file)
-{
-    return file.isEmpty() ? what : QStringLiteral("%1 of the file \"%2\"").arg(what, file);
-}
-
 // Checks what a part would hold, `perByte` bytes for each byte it declares
 // it inflates to, before anything of it is inflated.
 void CheckPart(const ZipArchive &zip, const SheetMemoryCheck &check, const QString &part, double perByte,
@@ -294,11 +261,10 @@ std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const SheetMemo
     if (!zip.Has(relsPart))
         return rels;
     CheckPart(zip, check, relsPart, kHeldPerPartByte, file);
-    XlsxXml xml(zip, relsPart);
+    XlsxXml xml(zip, relsPart, check, file);
     while (xml.Next()) {
-        if (xml.IsStart(u"Relationship") && xml.Attr(QLatin1StringView("TargetMode")) != u"External")
-            rels.push_back({xml.Attr(QLatin1StringView("Id")).toString(), xml.Attr(QLatin1StringView("Type")).toString(),
-                            ResolveTarget(sourcePart, xml.Attr(QLatin1StringView("Target")).toString())});
+        if (xml.IsStart("Relationship") && xml.Attr("TargetMode") != u"External")
+            rels.push_back({xml.Attr("Id"), xml.Attr("Type"), ResolveTarget(sourcePart, xml.Attr("Target"))});
     }
     return rels;
 }
@@ -395,24 +361,24 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description, const QSt
             relsById.insert(rel.id, &rel);
         }
         CheckPart(zip_, check_, workbookPart, kHeldPerPartByte, file_);
-        XlsxXml xml(zip_, workbookPart);
+        XlsxXml xml(zip_, workbookPart, check_, file_);
         int position = 0;
         while (xml.Next()) {
-            if (xml.IsStart(u"workbookPr")) {
-                const auto v = xml.Attr(QLatin1StringView("date1904"));
+            if (xml.IsStart("workbookPr")) {
+                const auto v = xml.Attr("date1904");
                 date1904_ = v == u"1" || v == u"true";
-            } else if (xml.IsStart(u"sheet")) {
+            } else if (xml.IsStart("sheet")) {
                 ++position;
                 QString part;
                 bool worksheet = rels.empty();
-                if (const XlsxRelationship *rel = relsById.value(xml.Attr(QLatin1StringView("id")).toString())) {
+                if (const XlsxRelationship *rel = relsById.value(xml.Attr("id"))) {
                     part = rel->target;
                     worksheet = rel->type.endsWith(QLatin1StringView("/worksheet"));
                 }
                 if (rels.empty())
                     part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(position);
                 if (worksheet)
-                    sheets_.push_back({xml.Attr(QLatin1StringView("name")).toString(), part});
+                    sheets_.push_back({xml.Attr("name"), part});
             }
         }
     } catch (const platform::ComError &e) {
@@ -442,21 +408,20 @@ void XlsxWorkbook::LoadStyles()
         return;
     }
     CheckPart(zip_, check_, stylesPart_, kHeldPerPartByte, file_);
-    XlsxXml xml(zip_, stylesPart_);
+    XlsxXml xml(zip_, stylesPart_, check_, file_);
     // Whether each custom format shows a date, looked up by its id (a later
     // definition of an id replaces an earlier one).
     QHash<int, bool> customIsDate;
     bool inCellXfs = false;
     while (xml.Next()) {
-        if (xml.IsStart(u"numFmt")) {
-            customIsDate.insert(xml.Attr(QLatin1StringView("numFmtId")).toInt(),
-                                IsDateFormatCode(xml.Attr(QLatin1StringView("formatCode")).toString()));
-        } else if (xml.IsStart(u"cellXfs")) {
+        if (xml.IsStart("numFmt")) {
+            customIsDate.insert(xml.Attr("numFmtId").toInt(), IsDateFormatCode(xml.Attr("formatCode")));
+        } else if (xml.IsStart("cellXfs")) {
             inCellXfs = true;
-        } else if (xml.IsEnd(u"cellXfs")) {
+        } else if (xml.IsEnd("cellXfs")) {
             inCellXfs = false;
-        } else if (inCellXfs && xml.IsStart(u"xf")) {
-            const int id = xml.Attr(QLatin1StringView("numFmtId")).toInt();
+        } else if (inCellXfs && xml.IsStart("xf")) {
+            const int id = xml.Attr("numFmtId").toInt();
             const auto custom = customIsDate.constFind(id);
             dateStyles_.push_back(custom != customIsDate.cend() ? *custom : IsBuiltInDateFormat(id));
         }
@@ -480,8 +445,12 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
     constexpr int64_t kHeldPerString = int64_t(sizeof(QString)) + 32;
     int64_t held = 0;
     int64_t checkedAt = int64_t(1) << 20;
-    const auto device = zip_.OpenEntry(sharedStringsPart_, INT64_MAX);
-    XmlByteScanner xml(*device, sharedStringsPart_, &ZipArchive::EntryFailure, zip_.DeclaredSize(sharedStringsPart_));
+    PartScanner scanner(zip_, sharedStringsPart_, check_, file_);
+    XmlByteScanner &xml = scanner.Xml();
+    // The string being read is held twice more once it is made a text.
+    xml.SetMemoryCheck([this, &held](int64_t bytes) {
+        check_(OfFile(QStringLiteral("The table of shared strings"), file_), held + 3 * bytes);
+    });
     std::string bytes;
     while (sharedStrings_.size() < needed) {
         if (xml.Next() == XmlByteScanner::Token::EndOfDocument) {
@@ -537,11 +506,11 @@ struct XlsxCell {
 // (formulas and other children passed over), typed by its t and s.
 class XlsxSheetCells {
 public:
+    // What the scanner holds goes to `check` under the part's name.
     XlsxSheetCells(ZipArchive &zip, const QString &part, const QString &sheet, const std::vector<bool> &dateStyles,
-                   bool date1904, const std::atomic<bool> *stop)
-        : device_(zip.OpenEntry(part, INT64_MAX)),
-          xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part)), sheet_(sheet),
-          dateStyles_(dateStyles), date1904_(date1904), stop_(stop)
+                   bool date1904, const std::atomic<bool> *stop, const SheetMemoryCheck &check, const QString &file)
+        : scanner_(zip, part, check, file), xml_(scanner_.Xml()), sheet_(sheet), dateStyles_(dateStyles),
+          date1904_(date1904), stop_(stop)
     {
     }
     // The next cell with a value; false at the part's end, read to its
@@ -552,8 +521,8 @@ private:
     enum class Type { Number, Shared, Str, Boolean, Error, Date, Inline };
     void SetText(XlsxCell &cell, const std::string &bytes);
 
-    std::unique_ptr<QIODevice> device_;
-    XmlByteScanner xml_;
+    PartScanner scanner_;
+    XmlByteScanner &xml_;
     QString sheet_;
     const std::vector<bool> &dateStyles_;
     bool date1904_;
@@ -723,7 +692,7 @@ bool XlsxSheetCells::Next(XlsxCell &cell)
 SheetGrid XlsxWorkbook::ReadSheet(int index)
 {
     const QString part = SheetPart(index, kHeldPerSheetByte);
-    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_, stop_);
+    XlsxSheetCells cells(zip_, part, sheets_[index].name, dateStyles_, date1904_, stop_, check_, file_);
     SheetGrid grid;
     grid.name = sheets_[index].name;
     // The cells that show a shared string, with its index for now: the
@@ -791,7 +760,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     int32_t minRow = -1, maxRow = -1, minCol = kSheetMaxColumns, maxCol = -1;
     bool inOrder = true;
     {
-        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_);
+        XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_, check_, file_);
         XlsxCell c;
         int32_t lastRow = -1, lastCol = -1;
         while (cells.Next(c)) {
@@ -894,7 +863,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     // Second pass: the records, appended as their cells are read.
     platform::RecordAppender out(*rs);
     ReserveSheetRecords(out, kinds, characters, records);
-    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_);
+    XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_, check_, file_);
     XlsxCell c;
     int32_t row = firstDataRow;
     SheetCell value;

@@ -1,6 +1,5 @@
 // Our reader of Office Open XML workbooks (.xlsx, .xlsm): the ZIP container
-// through ZipArchive, the sheets and shared strings through XmlByteScanner,
-// the other parts through QXmlStreamReader. It reads what a
+// through ZipArchive, every part through XmlByteScanner. It reads what a
 // label source needs of a sheet: the cells' values with their types (shared
 // and inline strings, rich-text runs, cached results of formulas, numbers,
 // Booleans, dates in the 1900 and 1904 systems by the cells' number

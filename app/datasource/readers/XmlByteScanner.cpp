@@ -128,8 +128,11 @@ bool XmlByteScanner::Fill()
         end_ -= pos_;
         pos_ = 0;
     }
-    if (end_ > buf_.size() / 2)
+    if (end_ > buf_.size() / 2) {
+        // The room and its copy while it grows.
+        CheckHeld(buf_.size() * 2);
         buf_.resize(buf_.size() * 2);
+    }
     const size_t before = end_;
     while (end_ < buf_.size()) {
         const qint64 n = device_.read(buf_.data() + end_, qint64(buf_.size() - end_));
@@ -170,6 +173,9 @@ void XmlByteScanner::ConvertRest(const QByteArray &encoding)
     while (Fill()) {
         rest.append(buf_.data(), qsizetype(end_));
         pos_ = end_;
+        // The bytes, their text in UTF-16 and that text in UTF-8.
+        if (rest.size() > qsizetype(kFirstBuffer))
+            CheckHeld(size_t(rest.size()) * 4);
     }
     QString text = decoder.decode(rest);
     if (decoder.hasError())
@@ -197,6 +203,14 @@ XmlByteScanner::Token XmlByteScanner::Next()
         return token_ = Token::End;
     }
     for (;;) {
+        if (passingOver_) {
+            PassOver();
+            continue;
+        }
+        if (inCdata_) {
+            CdataPiece();
+            return token_ = Token::Text;
+        }
         if (pos_ == end_ && !Fill()) {
             if (!sawRoot_)
                 Damaged("it has no root element");
@@ -209,7 +223,7 @@ XmlByteScanner::Token XmlByteScanner::Next()
             const auto *lt = static_cast<const char *>(std::memchr(p, '<', end_ - pos_));
             // A long text comes in pieces, so that what is held is a piece
             // of it, not the whole (a part of nothing but blanks, say).
-            const size_t piece = lt || eof_ || end_ - pos_ < kFirstBuffer / 2 ? 0 : TextPieceEnd();
+            const size_t piece = lt || eof_ || end_ - pos_ < kFirstBuffer / 2 ? 0 : TextPieceEnd(end_, true);
             if (!lt && !eof_ && piece == 0) {
                 Fill();
                 continue;
@@ -242,15 +256,15 @@ XmlByteScanner::Token XmlByteScanner::Next()
     }
 }
 
-// Where a piece of the text from pos_ to end_ may end: before an entity
-// reference, a UTF-8 sequence or a CR LF pair that the bytes read may cut;
-// 0 when there is no such place.
-size_t XmlByteScanner::TextPieceEnd() const
+// Where a piece of the text from pos_ to end may end: before an entity
+// reference (where there are `entities`), a UTF-8 sequence or a CR LF pair
+// that the end may cut; 0 when there is no such place.
+size_t XmlByteScanner::TextPieceEnd(size_t end, bool entities) const
 {
     const char *b = buf_.data();
-    size_t cut = end_;
+    size_t cut = end;
     // An entity reference is at most a dozen bytes long.
-    for (size_t i = cut; i > pos_ && cut - i < 16; --i)
+    for (size_t i = cut; entities && i > pos_ && cut - i < 16; --i)
         if (b[i - 1] == '&') {
             if (!std::memchr(b + i, ';', cut - i))
                 cut = i - 1;
@@ -269,6 +283,59 @@ size_t XmlByteScanner::TextPieceEnd() const
     if (cut > pos_ && b[cut - 1] == '\r')
         --cut;
     return cut > pos_ ? cut : 0;
+}
+
+// Passes over the rest of a comment or processing instruction up to the
+// bytes that end it, holding no more of it than the room holds.
+void XmlByteScanner::PassOver()
+{
+    const QByteArrayView close(passingOver_);
+    for (;;) {
+        const QByteArrayView rest(buf_.data() + pos_, qsizetype(end_ - pos_));
+        const auto at = rest.indexOf(close);
+        if (at >= 0) {
+            pos_ += size_t(at + close.size());
+            passingOver_ = nullptr;
+            return;
+        }
+        // The last bytes may begin the end.
+        pos_ = end_ - std::min(end_ - pos_, size_t(close.size() - 1));
+        if (!Fill())
+            Damaged(close.size() == 3 ? "it ends inside a comment" : "it ends inside a processing instruction");
+    }
+}
+
+// The next piece of a CDATA section as the text token: up to its end when
+// the bytes read hold it, else, once half the room is read, up to the last
+// bytes, which may begin its end.
+void XmlByteScanner::CdataPiece()
+{
+    cdata_ = true;
+    for (;;) {
+        const QByteArrayView rest(buf_.data() + pos_, qsizetype(end_ - pos_));
+        const auto at = rest.indexOf("]]>");
+        if (at >= 0) {
+            text_ = rest.first(at);
+            pos_ += size_t(at) + 3;
+            inCdata_ = false;
+            return;
+        }
+        const size_t piece = eof_ || end_ - pos_ < kFirstBuffer / 2 ? 0 : TextPieceEnd(end_ - 2, false);
+        if (piece) {
+            text_ = rest.first(qsizetype(piece - pos_));
+            pos_ = piece;
+            return;
+        }
+        if (!Fill())
+            Damaged("it ends inside a CDATA section");
+    }
+}
+
+void XmlByteScanner::CheckHeld(size_t text) const
+{
+    const size_t held = text + buf_.size();
+    if (check_ && held > kFirstBuffer)
+        check_(int64_t(held));
 }
 
 // Markup at pos_ ('<'): sets token_ and moves past it; a comment or
@@ -296,8 +363,18 @@ XmlByteScanner::Parse XmlByteScanner::Special()
     };
     if (rest.startsWith("<?")) {
         const char *close = find("?>", 2);
-        if (!close)
-            return Parse::More;
+        if (!close) {
+            // The XML declaration is read whole (the room it takes is
+            // checked); any other instruction is passed over in pieces.
+            if (rest.size() < 6)
+                return Parse::More;
+            if (rest.startsWith("<?xml") && (IsSpace(rest[5]) || rest[5] == '?'))
+                return Parse::More;
+            pos_ += 2;
+            passingOver_ = "?>";
+            token_ = Token::EndOfDocument;
+            return Parse::Done;
+        }
         const QByteArrayView pi(begin + 2, close - begin - 2);
         if (pi.startsWith("xml") && (pi.size() == 3 || IsSpace(pi[3]))) {
             if (!atStart_)
@@ -330,10 +407,8 @@ XmlByteScanner::Parse XmlByteScanner::Special()
     if (rest.size() < 4)
         return Parse::More;
     if (rest.startsWith("<!--")) {
-        const char *close = find("-->", 4);
-        if (!close)
-            return Parse::More;
-        pos_ = size_t(close + 3 - buf_.data());
+        pos_ += 4;
+        passingOver_ = "-->";
         token_ = Token::EndOfDocument;
         return Parse::Done;
     }
@@ -342,13 +417,10 @@ XmlByteScanner::Parse XmlByteScanner::Special()
     if (rest.startsWith("<![CDATA[")) {
         if (depth_ == 0)
             Damaged("it holds CDATA outside its root element");
-        const char *close = find("]]>", 9);
-        if (!close)
-            return Parse::More;
-        text_ = QByteArrayView(begin + 9, close - begin - 9);
-        cdata_ = true;
-        pos_ = size_t(close + 3 - buf_.data());
-        token_ = Token::Text;
+        // Given by Next, in pieces.
+        pos_ += 9;
+        inCdata_ = true;
+        token_ = Token::EndOfDocument;
         return Parse::Done;
     }
     if (rest.startsWith("<!DOCTYPE"))
@@ -498,6 +570,11 @@ bool XmlByteScanner::Attribute(QByteArrayView name, QByteArrayView &value, std::
 
 void XmlByteScanner::AppendText(std::string &out)
 {
+    // The text decoded is never longer than its bytes; a string that grows
+    // takes twice its room, or what it needs, beside the room it leaves.
+    const size_t needed = out.size() + size_t(text_.size());
+    if (needed > out.capacity())
+        CheckHeld(std::max(needed, 2 * out.capacity()) + out.capacity());
     Decode(text_.data(), text_.data() + text_.size(), out, false, cdata_);
 }
 

@@ -8,10 +8,12 @@
 // declaration, an entity that is not one of the five predefined ones, tags
 // that do not match, a malformed tag or attribute, bytes that are no UTF-8,
 // control characters, content outside the root element, a part cut off,
-// elements nested more than 256 deep. It holds at most the longest tag,
-// comment or CDATA section of the part (a long text comes as several text
-// tokens), and reads every byte once (the checksum is checked at the
-// part's end). A part in UTF-16 or in another encoding its declaration
+// elements nested more than 256 deep. It holds at most the longest tag of
+// the part: a long text or CDATA section comes as several text tokens, and
+// comments and processing instructions are passed over in pieces, however
+// long; what it holds beyond its first room, and the text appended for the
+// caller, goes to the memory check. It reads every byte once (the checksum
+// is checked at the part's end). A part in UTF-16 or in another encoding its declaration
 // names is turned into UTF-8 first.
 #pragma once
 
@@ -20,6 +22,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,12 @@ public:
     // error reported. The size the part declares (-1: unknown) sizes the
     // first room for its bytes.
     XmlByteScanner(QIODevice &device, QString part, QString (*failureOf)(const QIODevice &), int64_t declaredSize);
+
+    // Called with the bytes held, whenever the scanner's room grows beyond
+    // its first (a tag longer than that), or a text appended for the caller
+    // (AppendText, AppendElementText) grows beyond it: the room and the
+    // text together. It raises its error to stop the read.
+    void SetMemoryCheck(std::function<void(int64_t bytes)> check) { check_ = std::move(check); }
 
     // The next token; EndOfDocument once the part has been read to its
     // last byte. Raises a reader error for anything malformed.
@@ -76,7 +85,10 @@ private:
     enum class Parse { Done, More };
 
     bool Fill();
-    size_t TextPieceEnd() const;
+    size_t TextPieceEnd(size_t end, bool entities) const;
+    void PassOver();
+    void CdataPiece();
+    void CheckHeld(size_t text) const;
     void Start();
     void ConvertRest(const QByteArray &encoding);
     Parse Markup();
@@ -105,7 +117,12 @@ private:
     QByteArrayView name_;
     QByteArrayView text_;
     bool cdata_ = false;
+    // Inside a comment or processing instruction passed over in pieces: the
+    // bytes that end it; inside a CDATA section given in pieces.
+    const char *passingOver_ = nullptr;
+    bool inCdata_ = false;
     std::vector<RawAttribute> attributes_;
+    std::function<void(int64_t)> check_;
 };
 
 } // namespace Quillmark5::readers

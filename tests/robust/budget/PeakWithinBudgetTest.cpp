@@ -1,13 +1,16 @@
 // Every piece of work that follows the memory budget holds no more than the
 // budget at its peak, for real input and for hostile input: pictures in a
-// label file loaded and printed, workbooks, delimited text and record sets,
+// label file loaded and printed, label files of many texts, workbooks,
+// delimited text and record sets,
 // each loaded in a child process under a small budget. What is refused is
 // refused with a message that names the file and the memory figures.
 #include "app/datasource/DataSource.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
+#include "engine/model/Texts.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/print/PrintSettings.h"
@@ -78,6 +81,43 @@ void LabelFileWithPictures(const QString &path, const std::vector<QByteArray> &p
     EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
 }
 
+// A label file of `labels` labels, each with `texts` texts of an address
+// line: what a job of many labels holds, with no picture.
+void LabelFileWithTexts(const QString &path, int labels, int texts)
+{
+    auto control = LabelPrinter::Create();
+    for (int i = 0; i < labels; ++i) {
+        const auto group = control->LabelGroups()->Add(1);
+        for (int t = 0; t < texts; ++t)
+            group->Texts()->Add(QStringLiteral("Anna Berg %1, Hauptstrasse %2, 10115 Berlin").arg(i).arg(t));
+    }
+    QVariant target(path);
+    EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
+// Reads a label file's type without loading it: "loaded", or the read's
+// error text.
+QString TypeRead(const QString &path)
+{
+    auto control = LabelPrinter::Create();
+    try {
+        return control->FileType(path) == 0 ? QStringLiteral("not read") : QStringLiteral("loaded");
+    } catch (const platform::ComError &e) {
+        return e.Description();
+    }
+}
+
+// Loads a label file: "loaded", or the load's error text.
+QString Loaded(const QString &path)
+{
+    auto control = LabelPrinter::Create();
+    try {
+        return control->Load(QVariant(path)) == 0 ? QStringLiteral("not loaded") : QStringLiteral("loaded");
+    } catch (const platform::ComError &e) {
+        return e.Description();
+    }
+}
+
 // Loads a label file and prints it to a PDF file: "printed", or the load's
 // or the print's error text.
 QString LoadAndPrint(const QString &path, const QString &pdf)
@@ -103,10 +143,10 @@ QString LoadData(const QString &path, bool workbook)
     QString errMsg;
     QString errorText;
     auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
-    const auto rs = workbook ? source.RsFile(path, QStringLiteral("Sheet1$"), false, 1, true, QString(), success,
-                                             QString(), QString(), QString(), QString(), false, false, QString(),
-                                             false, errMsg)
-                             : source.RsText(path, true, QStringLiteral(";"), success, false, QString(), false, errMsg);
+    const auto rs = workbook
+                        ? source.RsFile(path, QStringLiteral("Sheet1$"), false, 1, true, QString(), success, QString(),
+                                        QString(), QString(), QString(), false, false, QString(), false, errMsg)
+                        : source.RsText(path, true, QStringLiteral(";"), success, false, QString(), false, errMsg);
     if (rs)
         return QStringLiteral("loaded %1 records").arg(rs->RecordCount());
     return errorText.isEmpty() ? errMsg : errorText;
@@ -132,6 +172,31 @@ QByteArray WorkbookOfSheet(const QByteArray &sheetXml)
     };
     return readertest::WriteZip(parts);
 }
+
+// A workbook of one sheet whose first cell shows the first shared string,
+// with the workbook part and the shared strings part given.
+QByteArray WorkbookOfParts(const QByteArray &workbookXml, const QByteArray &stringsXml)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const readertest::ZipParts parts = {
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {QStringLiteral("xl/workbook.xml"), workbookXml},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships><Relationship Id=\"s1\" Type=\"" + rel +
+             "worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"s2\" Type=\"" + rel +
+             "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"),
+         "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+         "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>"},
+        {QStringLiteral("xl/sharedStrings.xml"), stringsXml},
+    };
+    return readertest::WriteZip(parts);
+}
+
+const QByteArray kWorkbookXml = "<?xml version=\"1.0\"?><workbook xmlns:r=\"r\"><sheets><sheet name=\"Sheet1\" "
+                                "sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>";
 
 // Rows of inline texts: `rows` rows of `cols` cells of `text`.
 QByteArray SheetOfTexts(int rows, int cols, const QByteArray &text)
@@ -240,8 +305,8 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
          Expect::Done},
         {"a translucent picture just within the budget", "translucent.lbl", pictures({Png(kWithin, kWithin, true)}),
          Printed, Expect::Done},
-        {"two photographs of 3 megapixels", "photos.lbl",
-         pictures({Png(2000, 1500, false), Png(1500, 2000, true)}), Printed, Expect::Done},
+        {"two photographs of 3 megapixels", "photos.lbl", pictures({Png(2000, 1500, false), Png(1500, 2000, true)}),
+         Printed, Expect::Done},
         // Bytes as large as the pixels leave less room for decoding.
         {"a picture stored without compression", "stored.lbl",
          [](const QString &path) {
@@ -260,12 +325,38 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
     RunCases(cases);
 }
 
+// Label files of many texts and no picture, loaded: what the load makes of
+// a file's bytes is checked before they are read.
+TEST(PeakWithinBudget, LabelFilesWithoutPicturesAreLoadedOrRefusedWithinTheBudget)
+{
+    const auto texts = [](int labels, int perLabel) {
+        return [labels, perLabel](const QString &path) { LabelFileWithTexts(path, labels, perLabel); };
+    };
+    const std::vector<Case> cases = {
+        // About 55 MB.
+        {"1,500 labels of 10 texts", "texts.lbl", texts(1500, 10), Loaded, Expect::Done},
+        // About 100 MB, which a load makes into more than the budget.
+        {"2,800 labels of 10 texts", "more-texts.lbl", texts(2800, 10), Loaded, Expect::RefusedForMemory},
+        {"the type of 1,500 labels of 10 texts", "texts-type.lbl", texts(1500, 10), TypeRead, Expect::Done},
+        {"the type of 2,800 labels of 10 texts", "more-texts-type.lbl", texts(2800, 10), TypeRead,
+         Expect::RefusedForMemory},
+    };
+    RunCases(cases);
+}
+
 // Workbooks, delimited texts and saved records, loaded through the data
 // source.
 TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
 {
     const auto workbook = [](QByteArray sheetXml) {
         return [sheetXml](const QString &path) { WriteFile(path, WorkbookOfSheet(sheetXml)); };
+    };
+    // Made when the case's file is made, not when the table is.
+    const auto workbookOf = [](const std::function<QByteArray()> &sheetXml) {
+        return [sheetXml](const QString &path) { WriteFile(path, WorkbookOfSheet(sheetXml())); };
+    };
+    const auto stringsOf = [](const std::function<QByteArray()> &stringsXml) {
+        return [stringsXml](const QString &path) { WriteFile(path, WorkbookOfParts(kWorkbookXml, stringsXml())); };
     };
     const auto text = [](QByteArray bytes) { return [bytes](const QString &path) { WriteFile(path, bytes); }; };
     QByteArray addresses = "Name;Street;Town;Code\r\n";
@@ -286,6 +377,46 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
                                              QByteArray(120 * kMiB, ' ') + "</sheetData></worksheet>"));
          },
          Workbook, Expect::RefusedForMemory},
+        // Markup that is passed over is not held, nor is a section that
+        // is read in pieces held before it is counted; a tag held whole
+        // is counted. The parts inflate to more than the budget (the
+        // shared strings have no check of their size before they are
+        // read) or to just within what the check of a sheet part lets by.
+        {"a sheet part of an 80 MB comment", "sheet-comment.xlsx", workbookOf([] {
+             return "<?xml version=\"1.0\"?><worksheet><!--" + QByteArray("-x").repeated(40 * kMiB) +
+                    "--><sheetData/></worksheet>";
+         }),
+         Workbook, Expect::Done, 32 * kMiB},
+        {"a sheet cell of an 80 MB CDATA section", "sheet-cdata.xlsx", workbookOf([] {
+             return "<?xml version=\"1.0\"?><worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Name</t></is></c>"
+                    "</row><row><c t=\"inlineStr\"><is><t><![CDATA[" +
+                    QByteArray(80 * kMiB, 'a') + "]]></t></is></c></row></sheetData></worksheet>";
+         }),
+         Workbook, Expect::RefusedForMemory},
+        {"shared strings of a 384 MB comment and instruction", "strings-comment.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><!--" + QByteArray("-x").repeated(96 * kMiB) + "--><?skip " +
+                    QByteArray(192 * kMiB, '?') + "?><si><t>Anna</t></si></sst>";
+         }),
+         Workbook, Expect::Done, 32 * kMiB},
+        {"a shared string of a 384 MB CDATA section", "strings-cdata.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><si><t><![CDATA[" + QByteArray(384 * kMiB, 'a') + "]]></t></si></sst>";
+         }),
+         Workbook, Expect::RefusedForMemory},
+        {"a shared string of a 384 MB text", "strings-text.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><si><t>" + QByteArray(384 * kMiB, 'a') + "</t></si></sst>";
+         }),
+         Workbook, Expect::RefusedForMemory},
+        {"a shared string's tag of a 384 MB attribute", "strings-attribute.xlsx", stringsOf([] {
+             return "<?xml version=\"1.0\"?><sst><si a=\"" + QByteArray(384 * kMiB, 'a') + "\"><t>Anna</t></si></sst>";
+         }),
+         Workbook, Expect::RefusedForMemory},
+        {"a workbook part of a 60 MB comment", "workbook-comment.xlsx",
+         [](const QString &path) {
+             WriteFile(path, WorkbookOfParts("<?xml version=\"1.0\"?><!--" + QByteArray(60 * kMiB, 'x') + "-->" +
+                                                 kWorkbookXml.mid(21),
+                                             "<sst><si><t>Anna</t></si></sst>"));
+         },
+         Workbook, Expect::Done, 32 * kMiB},
         {"a sheet of 20,000 rows of 8 texts", "rows.xlsx", workbook(SheetOfTexts(20000, 8, "Anna Berg")), Workbook,
          Expect::Done},
         {"a sheet of 2,000,000 one-letter cells", "cells.xlsx", workbook(SheetOfTexts(4000, 500, "x")), Workbook,

@@ -248,6 +248,29 @@ TEST(XlsxSheetXml, ALongTextReadInPiecesKeepsEveryCharacterWhole)
     }
 }
 
+// Comments, processing instructions and CDATA sections longer than the
+// scanner's buffer are passed over, or given, in pieces: what nearly ends
+// them ("--", "?", "]]") is no end, and a CDATA piece never ends inside a
+// UTF-8 sequence or a CR LF pair.
+TEST(XlsxSheetXml, LongCommentsInstructionsAndCdataReadInPieces)
+{
+    const QByteArray comment = "<!--" + QByteArray("a-b--c->\xE2\x82\xAC").repeated(60000) + "-->";
+    const QByteArray instruction = "<?keep " + QByteArray("a?b>c?").repeated(80000) + "?>";
+    const QByteArray unit = "x]]y]\xE2\x82\xAC\r\n<&amp;>\xF0\x9F\x98\x80";
+    const QString expected = QString::fromUtf8("x]]y]\xE2\x82\xAC\n<&amp;>\xF0\x9F\x98\x80").repeated(40000);
+    const QByteArray rows = comment + "<row r=\"1\">" + instruction +
+                            Inline("A1", "<![CDATA[" + unit.repeated(40000) + "]]>") + comment +
+                            "<c r=\"B1\"><v>2</v></c></row>" + instruction;
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "through the grid");
+        const QString got = ReadSheetXml(Doc(rows), false, streamed);
+        const QStringList records = got.split(u'/');
+        ASSERT_EQ(records.size(), 2) << got.left(200).toStdString();
+        EXPECT_EQ(records[0], QStringLiteral("F1:L,F2:N"));
+        EXPECT_TRUE(records[1] == u'\'' + expected + QStringLiteral("'|2")) << records[1].left(200).toStdString();
+    }
+}
+
 // A workbook whose styles are damaged is refused at every read of its
 // sheet, not only at the first (the second went on without the formats
 // the damage cut off, reading dates as numbers).
