@@ -1,6 +1,7 @@
 // Access databases through libmdb behind our first-page checks: the bytes
 // are refused with a description, or every user table reads into a record
 // set or gives a reader error (321).
+#include "FuzzTexts.h"
 #include "app/datasource/readers/AccessDatabase.h"
 #include "platform/ComError.h"
 
@@ -20,6 +21,7 @@ void Check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    LoadProgramTexts();
     using namespace Quillmark5::readers;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     AccessDatabase db;

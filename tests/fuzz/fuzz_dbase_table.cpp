@@ -4,6 +4,7 @@
 // the records the header claims.
 // A table reads into a record set with the fields shapelib reports, or is
 // refused with a reader error (321).
+#include "FuzzTexts.h"
 #include "app/datasource/readers/DbaseTable.h"
 #include "platform/ComError.h"
 
@@ -24,6 +25,7 @@ void Check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    LoadProgramTexts();
     using namespace Quillmark5::readers;
     if (size < 1)
         return 0;

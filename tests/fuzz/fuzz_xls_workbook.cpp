@@ -1,6 +1,7 @@
 // .xls workbooks through FreeXL behind our wrapper: the bytes go to a file
 // (FreeXL reads files only); the workbook is refused with a description or
 // each sheet reads into a record set or gives a reader error.
+#include "FuzzTexts.h"
 #include "app/datasource/readers/XlsWorkbook.h"
 #include "platform/ComError.h"
 
@@ -22,6 +23,7 @@ void Check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    LoadProgramTexts();
     using namespace Quillmark5::readers;
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("input.xls"));

@@ -6,6 +6,7 @@
 // record set or is refused with a reader error (321), with and without a
 // header row, both through the grid of its cells and streamed into the
 // records, which must give the same records.
+#include "FuzzTexts.h"
 #include "app/datasource/readers/XlsxWorkbook.h"
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
@@ -77,6 +78,7 @@ QString Describe(platform::RecordSet &rs)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    LoadProgramTexts();
     using namespace Quillmark5::readers;
     if (size < 1)
         return 0;
