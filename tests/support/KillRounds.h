@@ -101,8 +101,8 @@ public:
             ADD_FAILURE() << "a saving child did not reach its round";
             return;
         }
-        // Each unkilled save: when it was first seen writing, when it ended.
-        std::vector<qint64> writeStarts, ends;
+        // Each unkilled save: how long it was seen writing, when it ended.
+        std::vector<qint64> writes, ends;
         for (int i = 0; i < kTimedSaves; ++i) {
             prepare(-1 - i);
             if (::testing::Test::HasFatalFailure())
@@ -110,13 +110,16 @@ public:
             QElapsedTimer timer;
             const pid_t child = StartSave(timer);
             ASSERT_GT(child, 0);
-            // Watched until it ends: when it starts to write.
+            // Watched until it ends: when it writes.
             int status = 0;
             pid_t ended = 0;
-            qint64 writeStart = -1;
+            qint64 writeStart = -1, writeEnd = -1;
             while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
-                if (writeStart < 0 && WritesTemporaryFile(child))
-                    writeStart = timer.nsecsElapsed();
+                if (WritesTemporaryFile(child)) {
+                    writeEnd = timer.nsecsElapsed();
+                    if (writeStart < 0)
+                        writeStart = writeEnd;
+                }
                 const timespec poll{0, 50'000};
                 nanosleep(&poll, nullptr);
             }
@@ -124,7 +127,7 @@ public:
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an unkilled save failed";
             ends.push_back(timer.nsecsElapsed());
             saveNs_ = std::max(saveNs_, ends.back());
-            writeStarts.push_back(writeStart < 0 ? ends.back() : writeStart);
+            writes.push_back(writeEnd - writeStart);
             check(-1 - i, true);
             if (::testing::Test::HasFatalFailure())
                 return;
@@ -136,9 +139,6 @@ public:
         // start of the save would miss the write on a busy machine, where
         // one save takes twice as long as the next). The others fall
         // anywhere up to a little beyond the longest save.
-        std::vector<qint64> writes;
-        for (size_t i = 0; i < ends.size(); ++i)
-            writes.push_back(ends[i] - writeStarts[i]);
         std::sort(writes.begin(), writes.end());
         std::mt19937_64 rng(seed);
         std::uniform_int_distribution<qint64> anywhere(0, saveNs_ + saveNs_ / 5);
