@@ -20,6 +20,8 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include "SelfInChild.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -106,30 +108,6 @@ Result RunOurs(int argc, char **argv, int labels, const QString &file)
     return r;
 }
 
-// Runs `work` in a child process and returns what it reported.
-template <typename F> Result InChild(F work)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const Result r = work();
-        if (write(fds[1], &r, sizeof r) != sizeof r)
-            _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    Result r;
-    if (read(fds[0], &r, sizeof r) != sizeof r)
-        r = {};
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return r;
-}
-
 QString GlabelsDocument(const QString &csv)
 {
     return QStringLiteral(
@@ -195,6 +173,13 @@ Result RunGlabels(int labels, const QString &dir)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A child: `ours|glabels <labels> <PDF file|folder>`.
+    if (const auto child = benchsupport::ChildArguments(argc, argv); child.size() == 3) {
+        const int labels = std::atoi(child[1].c_str());
+        const QString where = QString::fromStdString(child[2]);
+        benchsupport::ReplyToParent(child[0] == "glabels" ? RunGlabels(labels, where)
+                                                          : RunOurs(argc, argv, labels, where));
+    }
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         if (const int n = std::atoi(argv[i]); n > 0)
@@ -210,7 +195,9 @@ int main(int argc, char **argv)
     int failures = 0;
     for (const int n : sizes) {
         const QString file = dir.filePath(QStringLiteral("ours-%1.pdf").arg(n));
-        const Result ours = InChild([&] { return RunOurs(argc, argv, n, file); });
+        Result ours;
+        if (!benchsupport::RunSelfInChild({"ours", std::to_string(n), file.toStdString()}, ours))
+            ours = {};
         const int sheets = (n + 20) / 21;
         std::printf("ours    %6d labels (%4d sheets): %7.2f s, %8.0f labels/s, peak memory %6.1f MB, PDF %.1f MB "
                     "in %d files, %d pages%s\n",
@@ -228,7 +215,9 @@ int main(int argc, char **argv)
         // grows (10,000 labels: past 1.9 GB and unfinished after 4 minutes).
         if (haveGlabels && n <= 5000) {
             QTemporaryDir gdir;
-            const Result g = InChild([&] { return RunGlabels(n, gdir.path()); });
+            Result g;
+            if (!benchsupport::RunSelfInChild({"glabels", std::to_string(n), gdir.path().toStdString()}, g))
+                g = {};
             std::printf(
                 "glabels %6d labels              : %7.2f s, %8.0f labels/s, peak memory %6.1f MB, PDF %.1f MB%s\n", n,
                 g.seconds, g.seconds > 0 ? n / g.seconds : 0, g.peakKb / 1024.0, g.pdfBytes / 1048576.0,

@@ -14,6 +14,8 @@
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
 
+#include "SelfInChild.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -151,33 +153,6 @@ Timing Best(const std::function<void()> &setup, const std::function<void()> &f)
     return t;
 }
 
-// Runs `f` once in a fresh child process and returns the seconds it took
-// there: a first run on memory that no earlier step has warmed.
-double InChild(const std::function<void()> &f)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return 0;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const double s = Seconds(f);
-        const ssize_t w = write(fds[1], &s, sizeof s);
-        _exit(w == sizeof s ? 0 : 1);
-    }
-    close(fds[1]);
-    double s = 0;
-    const ssize_t r = read(fds[0], &s, sizeof s);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (r != sizeof s || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "a timing child process failed\n");
-        std::exit(1);
-    }
-    return s;
-}
-
 size_t ResidentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -255,6 +230,64 @@ void Ratio(const char *what, const Timing &ours, const Timing &theirs)
                 (theirs.best >= ours.best && theirs.first >= ours.first) ? "" : "  (record set slower)");
 }
 
+// SQLite's nearest match of opening a saved record set: the database file
+// SQLite saved itself, copied into the in-memory database db.
+void CopyDatabaseFile(sqlite3 *db, const std::string &dbPath)
+{
+    sqlite3 *file = nullptr;
+    Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
+    sqlite3_backup *b = sqlite3_backup_init(db, "main", file, "main");
+    sqlite3_backup_step(b, -1);
+    Check(sqlite3_backup_finish(b), db, "backup");
+    sqlite3_close(file);
+}
+
+// The first run of a first step, in a fresh process (this program started
+// again: `--child <step> <records> <record set file> <database file>`): the
+// seconds it took, or -1 when it failed.
+double FirstRunInChild(const char *step, size_t n, const QString &path, const std::string &dbPath)
+{
+    double seconds = -1;
+    if (!benchsupport::RunSelfInChild({step, std::to_string(n), path.toStdString(), dbPath}, seconds)) {
+        std::fprintf(stderr, "a timing child process failed\n");
+        std::exit(1);
+    }
+    return seconds;
+}
+
+// What such a child runs, on the records made again the same way.
+[[noreturn]] void RunChildStep(const std::vector<std::string> &arguments)
+{
+    const std::string &step = arguments[0];
+    const Data data = Generate(size_t(std::strtoull(arguments[1].c_str(), nullptr, 10)));
+    std::vector<std::string> utf8;
+    utf8.reserve(data.id.size() * 5);
+    for (size_t i = 0; i < data.id.size(); ++i)
+        for (const QString *s : {&data.first[i], &data.last[i], &data.street[i], &data.city[i], &data.zip[i]})
+            utf8.push_back(s->toStdString());
+    const QString path = QString::fromStdString(arguments[2]);
+    const std::string &dbPath = arguments[3];
+    double seconds = -1;
+    if (step == "write-database") {
+        // SQLite's own saved form of the records.
+        sqlite3 *db = OpenSqlite();
+        SqliteLoad(db, data, utf8);
+        Exec(db, ("VACUUM INTO '" + dbPath + "'").c_str());
+        sqlite3_close(db);
+        seconds = 0;
+    } else if (step == "open-record-set") {
+        seconds = Seconds([&] { RecordSet::Create()->Open(path); });
+    } else if (step == "load-sqlite") {
+        seconds = Seconds([&] {
+            sqlite3 *db = OpenSqlite();
+            SqliteLoad(db, data, utf8);
+        });
+    } else if (step == "open-sqlite-file") {
+        seconds = Seconds([&] { CopyDatabaseFile(OpenSqlite(), dbPath); });
+    }
+    benchsupport::ReplyToParent(seconds);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -270,6 +303,8 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     try {
+        if (const auto child = benchsupport::ChildArguments(argc, argv); child.size() == 4)
+            RunChildStep(child);
         std::printf("Record set vs SQLite (in-memory), %zu records x 10 fields, best of %d\n", n, kReps);
         const Data data = Generate(n);
         std::vector<std::string> utf8;
@@ -289,20 +324,7 @@ int main(int argc, char **argv)
         // SQLite's own saved form, a database file, written by a child process
         // so that this process's memory stays fresh for the first runs.
         const std::string dbPath = dir.filePath("records.db").toStdString();
-        const pid_t child = fork();
-        if (child == 0) {
-            sqlite3 *db = OpenSqlite();
-            SqliteLoad(db, data, utf8);
-            Exec(db, ("VACUUM INTO '" + dbPath + "'").c_str());
-            sqlite3_close(db);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "could not write the SQLite database file\n");
-            return 1;
-        }
+        FirstRunInChild("write-database", n, path, dbPath);
         sqlite3 *mem = nullptr;
         Timing sqOpenFile = Best(
             [&] {
@@ -310,32 +332,14 @@ int main(int argc, char **argv)
                     sqlite3_close(mem);
                 mem = OpenSqlite();
             },
-            [&] {
-                sqlite3 *file = nullptr;
-                Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
-                sqlite3_backup *b = sqlite3_backup_init(mem, "main", file, "main");
-                sqlite3_backup_step(b, -1);
-                Check(sqlite3_backup_finish(b), mem, "backup");
-                sqlite3_close(file);
-            });
+            [&] { CopyDatabaseFile(mem, dbPath); });
         sqlite3_close(mem);
         // (its first run is taken in a fresh process below)
 
         // First runs of the first step, each in a fresh process.
-        const double rsOpenCold = InChild([&] { RecordSet::Create()->Open(path); });
-        const double sqLoadCold = InChild([&] {
-            sqlite3 *db = OpenSqlite();
-            SqliteLoad(db, data, utf8);
-        });
-        const double sqOpenFileCold = InChild([&] {
-            sqlite3 *db = OpenSqlite();
-            sqlite3 *file = nullptr;
-            Check(sqlite3_open_v2(dbPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), file, "open file");
-            sqlite3_backup *b = sqlite3_backup_init(db, "main", file, "main");
-            sqlite3_backup_step(b, -1);
-            Check(sqlite3_backup_finish(b), db, "backup");
-            sqlite3_close(file);
-        });
+        const double rsOpenCold = FirstRunInChild("open-record-set", n, path, dbPath);
+        const double sqLoadCold = FirstRunInChild("load-sqlite", n, path, dbPath);
+        const double sqOpenFileCold = FirstRunInChild("open-sqlite-file", n, path, dbPath);
 
         // Record set: open the saved file, filter, sort, copy.
         std::shared_ptr<RecordSet> rs;

@@ -1,26 +1,18 @@
 // Saving a label file over an existing one must be atomic even when the
-// saving process dies: a child process saves a large job over the file and
-// is killed with SIGKILL at a random moment, a hundred times. After every
+// saving process dies: a child process (the test started again) saves a
+// large job over the file and is killed with SIGKILL at a random moment, a
+// hundred times. After every
 // kill the file on disk is byte for byte either the old file or the complete
 // new one, and the loader accepts it with all of its groups.
 #include "engine/file/LabelFileContainer.h"
 #include "engine/file/PropertyBag.h"
 #include "engine/file/StoredValues.h"
-#include "support/BoundedChild.h"
+#include "support/KillRounds.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <utility>
-#include <random>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -120,121 +112,68 @@ constexpr int32_t kSaveType = kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_P
 
 TEST(AtomicSaveKill, FileIsOldOrCompleteNewAfterEveryKill)
 {
-    // In memory where the system offers it: a kill cannot tell the file
-    // systems apart, and the save's flush to disk would only slow every
-    // round down on a busy machine.
-    const QString base =
-        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    QTemporaryDir dir(base + QStringLiteral("/kv-atomic-save-XXXXXX"));
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("job.lbl"));
-    const QString newPath = dir.filePath(QStringLiteral("expected-new.lbl"));
+    const QuillmarkTest::KillTestFolder dir(QStringLiteral("kv-atomic-save"));
+    ASSERT_TRUE(dir.IsValid());
+    const QString path = dir.FilePath(QStringLiteral("job.lbl"));
+    const QString newPath = dir.FilePath(QStringLiteral("expected-new.lbl"));
 
     constexpr int kGroups = 1000;
     LargeJob oldJob(1, kGroups);
     LargeJob newJob(2, kGroups);
-    QVariant target(path);
-    ASSERT_EQ(SaveLabelFile(oldJob, target, kSaveType), kSaveType);
-    const QByteArray oldBytes = ReadAll(path);
+    QByteArray oldBytes, newBytes;
+    // The files and what they hold are the test's alone; a saving child
+    // makes the new job again.
+    if (!testsupport::InBoundedChild()) {
+        QVariant target(path);
+        ASSERT_EQ(SaveLabelFile(oldJob, target, kSaveType), kSaveType);
+        oldBytes = ReadAll(path);
 
-    // The complete new file.
-    QVariant newTarget(newPath);
-    ASSERT_EQ(SaveLabelFile(newJob, newTarget, kSaveType), kSaveType);
-    const QByteArray newBytes = ReadAll(newPath);
-    ASSERT_TRUE(QFile::remove(newPath));
-    ASSERT_GT(oldBytes.size(), 1'000'000) << "the job should be large";
-    ASSERT_NE(oldBytes, newBytes);
+        // The complete new file.
+        QVariant newTarget(newPath);
+        ASSERT_EQ(SaveLabelFile(newJob, newTarget, kSaveType), kSaveType);
+        newBytes = ReadAll(newPath);
+        ASSERT_TRUE(QFile::remove(newPath));
+        ASSERT_GT(oldBytes.size(), 1'000'000) << "the job should be large";
+        ASSERT_NE(oldBytes, newBytes);
 
-    // Both files load whole; after every kill the file is byte for byte one
-    // of them, so it loads the same way.
-    for (const auto &[bytes, generation] : {std::pair{oldBytes, 1}, std::pair{newBytes, 2}}) {
-        LargeJob loaded(0, 0);
-        ASSERT_EQ(LoadLabelFile(loaded, QVariant(bytes)), kSaveType);
-        EXPECT_EQ(loaded.commits, 1);
-        EXPECT_EQ(loaded.readGeneration, generation);
-        EXPECT_EQ(loaded.readGroups, kGroups);
-        EXPECT_TRUE(loaded.textsMatch);
-    }
-
-    // How long a saving child lives when it is not killed (fork to exit).
-    auto saveInChild = [&]() -> pid_t {
-        const pid_t child = testsupport::ForkCopyForKillTest(600);
-        if (child == 0) {
-            QVariant t(path);
-            const int32_t saved = SaveLabelFile(newJob, t, kSaveType);
-            _exit(saved == kSaveType ? 0 : 1);
+        // Both files load whole; after every kill the file is byte for byte
+        // one of them, so it loads the same way.
+        for (const auto &[bytes, generation] : {std::pair{oldBytes, 1}, std::pair{newBytes, 2}}) {
+            LargeJob loaded(0, 0);
+            ASSERT_EQ(LoadLabelFile(loaded, QVariant(bytes)), kSaveType);
+            EXPECT_EQ(loaded.commits, 1);
+            EXPECT_EQ(loaded.readGeneration, generation);
+            EXPECT_EQ(loaded.readGroups, kGroups);
+            EXPECT_TRUE(loaded.textsMatch);
         }
-        return child;
-    };
-    auto restoreOld = [&] {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(oldBytes) == oldBytes.size();
-    };
-    qint64 saveNs = 0;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const pid_t child = saveInChild();
-        ASSERT_GT(child, 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        saveNs = std::max(saveNs, timer.nsecsElapsed());
-        ASSERT_EQ(ReadAll(path), newBytes);
-        ASSERT_TRUE(restoreOld());
     }
 
-    // Kill moments spread over the save and a little beyond, so that both
-    // outcomes occur.
-    std::mt19937_64 rng(0x5eed2026u);
-    std::uniform_int_distribution<qint64> moment(0, saveNs + saveNs / 5);
-    int sawOld = 0, sawNew = 0;
+    QuillmarkTest::FileSaveKillRounds rounds(dir.Path(), QStringLiteral("job.lbl"), oldBytes, newBytes);
+    rounds.save = [&] {
+        QVariant target(path);
+        return SaveLabelFile(newJob, target, kSaveType) == kSaveType;
+    };
     constexpr int kRounds = 100;
-    for (int round = 0; round < kRounds; ++round) {
-        const qint64 delayNs = moment(rng);
-        const pid_t child = saveInChild();
-        ASSERT_GT(child, 0);
-        const timespec pause{static_cast<time_t>(delayNs / 1'000'000'000), static_cast<long>(delayNs % 1'000'000'000)};
-        nanosleep(&pause, nullptr);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFEXITED(status)) {
-            ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round << ": the save itself failed";
-        }
+    // Up to 400 more rounds until one kill lands inside the write.
+    rounds.Run(kRounds, 0x5eed2026u, 400);
+    ASSERT_FALSE(HasFatalFailure());
 
-        const QByteArray now = ReadAll(path);
-        const bool isOld = now == oldBytes;
-        const bool isNew = now == newBytes;
-        ASSERT_TRUE(isOld || isNew) << "round " << round << " (kill after " << delayNs / 1000 << " us): the file holds "
-                                    << now.size() << " bytes, neither old (" << oldBytes.size() << ") nor new ("
-                                    << newBytes.size() << ")";
-        if (isOld) {
-            ++sawOld;
-        } else {
-            ++sawNew;
-            // Back to the old file, so that the next round overwrites it again.
-            ASSERT_TRUE(restoreOld());
-        }
-    }
     // The file as the last round left it, through the loader's file road.
     LargeJob last(0, 0);
     ASSERT_EQ(LoadLabelFile(last, QVariant(path)), kSaveType);
-    EXPECT_EQ(last.readGeneration, 1);
+    EXPECT_EQ(last.readGeneration, rounds.Now() == oldBytes ? 1 : 2);
     EXPECT_EQ(last.readGroups, kGroups);
+    EXPECT_TRUE(last.textsMatch);
 
-    // Both outcomes must have occurred, or the kills did not land inside the save.
-    EXPECT_GT(sawOld, 0);
-    EXPECT_GT(sawNew, 0);
-
-    // A killed save may leave its temporary file behind, never a second
-    // label file under the name.
-    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
-    EXPECT_TRUE(left.contains(QStringLiteral("job.lbl")));
-    std::printf("[ robust ] %d kills within %lld ms saves of %lld bytes: %d left the old file, %d the new one; "
-                "%lld files in the folder\n",
-                kRounds, static_cast<long long>(saveNs / 1'000'000), static_cast<long long>(newBytes.size()), sawOld,
-                sawNew, static_cast<long long>(left.size()));
+    // Both outcomes must have occurred, and some kills must have hit the
+    // save while it wrote, or the rounds proved nothing.
+    EXPECT_GT(rounds.sawOld, 0);
+    EXPECT_GT(rounds.sawNew, 0);
+    EXPECT_GT(rounds.killedWhileWriting, 0);
+    std::printf("[ robust ] %d kills within %lld ms saves of %lld bytes: %d left the old file (%d killed while "
+                "writing), %d the new one (%d saves had ended)\n",
+                kRounds, static_cast<long long>(rounds.SaveNs() / 1'000'000), static_cast<long long>(newBytes.size()),
+                rounds.sawOld, rounds.killedWhileWriting, rounds.sawNew, rounds.finishedRounds);
 }
 
 } // namespace

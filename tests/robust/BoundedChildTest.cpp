@@ -3,15 +3,23 @@
 // program, reports to the parent, and ends at its bound.
 #include "support/BoundedChild.h"
 
+#include "platform/SpawnProgram.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 namespace KV_UNITY_ID {
 
@@ -106,6 +114,54 @@ TEST(BoundedChild, AChildThatHangsEndsAtItsBound)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "status " << status;
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// Run by the test below alone, in a program of its own: a child makes a
+// temporary folder and leaves with _exit, as a killed child would, without
+// removing it.
+TEST(BoundedChild, DISABLED_ChildThatLeavesATemporaryFolder)
+{
+    const pid_t child = testsupport::ForkBoundedChild(60);
+    if (child == 0) {
+        QTemporaryDir made;
+        ::_exit(made.isValid() ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// What a child leaves in its temporary folder goes with the test: a test
+// that started a hundred children would otherwise leave a hundred folders.
+TEST(BoundedChild, TemporaryFoldersOfItsChildrenGoWithTheTest)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    std::vector<char> self(4096);
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    ASSERT_GT(length, 0);
+    std::vector<std::string> arguments = {std::string(self.data(), size_t(length)),
+                                          "--gtest_filter=BoundedChild.DISABLED_ChildThatLeavesATemporaryFolder",
+                                          "--gtest_also_run_disabled_tests"};
+    std::vector<char *> argv;
+    for (std::string &a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string tempVariable = "TMPDIR=" + temp.path().toStdString();
+    std::vector<char *> envp;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, "TMPDIR=", 7) != 0)
+            envp.push_back(*e);
+    envp.push_back(const_cast<char *>(tempVariable.c_str()));
+    envp.push_back(nullptr);
+    const pid_t program = platform::SpawnProgram(argv.data(), envp.data(), platform::SpawnDescriptors());
+    ASSERT_GT(program, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const QStringList left = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << "left behind: " << left.join(u' ').toStdString();
 }
 
 } // namespace KV_UNITY_ID

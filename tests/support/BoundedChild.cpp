@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <sys/prctl.h>
@@ -77,9 +78,19 @@ public:
         calls = 0;
         shared.clear();
     }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        if (!childrenTemp.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(childrenTemp, ignored);
+            childrenTemp.clear();
+        }
+    }
     int calls = 0;
-    // What this test hands its children (SameInChild), encoded.
-    std::string shared;
+    // What this test hands its children (SameInChild).
+    std::map<std::string, std::string> shared;
+    // The temporary folder of this test's children, made at the first.
+    std::string childrenTemp;
 };
 
 // The values the parent handed over, in a child.
@@ -127,10 +138,39 @@ std::string ThisProgram()
     return n > 0 ? std::string(path.data(), size_t(n)) : std::string();
 }
 
+// Name \x1f value \x1e ..., as SharedByParent reads it.
+std::string EncodeShared(const std::map<std::string, std::string> &values)
+{
+    std::string text;
+    for (const auto &[name, value] : values)
+        text += name + '\x1f' + value + '\x1e';
+    return text;
+}
+
+// The children's temporary folder, inside this process's own.
+const std::string &ChildrenTemp()
+{
+    std::string &folder = Counter().childrenTemp;
+    if (folder.empty()) {
+        const char *base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/kv-test-children-XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            folder = pattern;
+    }
+    return folder;
+}
+
+bool IsVariable(const char *entry, const char *name)
+{
+    const size_t length = std::strlen(name);
+    return std::strncmp(entry, name, length) == 0 && entry[length] == '=';
+}
+
 pid_t StartChild(unsigned seconds, const std::string &test, int call, int *report)
 {
     const std::string program = ThisProgram();
-    if (program.empty())
+    const std::string &temp = ChildrenTemp();
+    if (program.empty() || temp.empty())
         return -1;
     int pipe[2] = {-1, -1};
     if (report && ::pipe2(pipe, O_CLOEXEC) != 0)
@@ -145,15 +185,14 @@ pid_t StartChild(unsigned seconds, const std::string &test, int call, int *repor
     argv.push_back(nullptr);
     const std::string variable = std::string(kChildVariable) + '=' + role;
     std::vector<char *> envp;
-    const size_t nameLength = std::strlen(kChildVariable);
-    const size_t sharedLength = std::strlen(kSharedVariable);
     for (char **e = environ; *e; ++e)
-        if ((std::strncmp(*e, kChildVariable, nameLength) != 0 || (*e)[nameLength] != '=')
-            && (std::strncmp(*e, kSharedVariable, sharedLength) != 0 || (*e)[sharedLength] != '='))
+        if (!IsVariable(*e, kChildVariable) && !IsVariable(*e, kSharedVariable) && !IsVariable(*e, "TMPDIR"))
             envp.push_back(*e);
     envp.push_back(const_cast<char *>(variable.c_str()));
-    const std::string shared = std::string(kSharedVariable) + '=' + Counter().shared;
+    const std::string shared = std::string(kSharedVariable) + '=' + EncodeShared(Counter().shared);
     envp.push_back(const_cast<char *>(shared.c_str()));
+    const std::string tempVariable = "TMPDIR=" + temp;
+    envp.push_back(const_cast<char *>(tempVariable.c_str()));
     envp.push_back(nullptr);
     // Its standard output is the null device: the test's report of its
     // second run would only repeat the parent's.
@@ -200,9 +239,11 @@ std::string SameInChild(const std::string &name, const std::string &value)
         const auto it = values.find(name);
         return it == values.end() ? value : it->second;
     }
-    Counter().shared += name + '\x1f' + value + '\x1e';
+    Counter().shared[name] = value;
     return value;
 }
+
+bool InBoundedChild() { return Role().isChild; }
 
 void EnterBoundedChild()
 {
@@ -221,8 +262,6 @@ int LeaveBoundedChild(int testsResult)
     const ChildRole &role = Role();
     return role.isChild && !role.reached ? kChildNotReached : testsResult;
 }
-
-pid_t ForkCopyForKillTest(unsigned seconds) { return ForkForExec(seconds); }
 
 pid_t ForkForExec(unsigned seconds)
 {

@@ -14,6 +14,10 @@
 // way (a fixture, bytes built from a table, a file in the test's own
 // temporary folder), not taken from what the parent did at run time.
 //
+// The child's temporary folder (TMPDIR) is one the parent removes when the
+// test ends: a child that leaves with _exit, or is killed, would leave
+// behind every temporary folder it made.
+//
 // The child is killed when the test process ends, also when the test runner
 // ends it at its time limit: a child left behind would hold the runner's
 // output open, and the runner would wait for it without end and without
@@ -37,10 +41,16 @@ namespace testsupport {
 pid_t ForkBoundedChild(unsigned seconds, int *report = nullptr);
 inline constexpr pid_t kEarlierCallInChild = -2;
 
+// True in a child that ForkBoundedChild started, from its start: a test
+// leaves out there what only the parent needs (files the parent writes and
+// checks, work that would only slow every child's start down).
+bool InBoundedChild();
+
 // A value the test made at run time that its child must take as it is
 // rather than make again (a path in the parent's temporary folder, say): in
 // the parent `value`, handed to the children it starts after this call in
-// the same test; in a child the parent's value under `name`.
+// the same test (a later value under the same name replaces it); in a child
+// the parent's value under `name` when it started the child.
 std::string SameInChild(const std::string &name, const std::string &value);
 
 // For the shared test main: in a child that ForkBoundedChild started, ties
@@ -50,13 +60,6 @@ std::string SameInChild(const std::string &name, const std::string &value);
 void EnterBoundedChild();
 int LeaveBoundedChild(int testsResult);
 inline constexpr int kChildNotReached = 125;
-
-// A plain fork of this process, bounded as above, for the kill tests alone:
-// they kill a save at random moments measured from the fork and look at
-// what it left in the parent's own folder, so their child is a copy of the
-// parent at the fork. Such a child can hang on a lock another thread held
-// at the fork; the kill tests kill every child they start anyway.
-pid_t ForkCopyForKillTest(unsigned seconds);
 
 // A plain fork whose child may only exec (and make the system calls that
 // set up its descriptors): the parent gets the child's pid (or -1), the

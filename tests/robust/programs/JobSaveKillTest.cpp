@@ -1,11 +1,11 @@
 // The main window's Save, killed: a window holds a large job (texts,
 // barcodes, graphics with embedded pictures, a group bound to the records
-// of a CSV file) that the user saves over the job's file. A child process
-// forked from the test runs the window's save and is killed with SIGKILL at
-// a random moment, a hundred times. After every kill the file is byte for
+// of a CSV file) that the user saves over the job's file. A child process,
+// the test started again with the same window and job, runs the window's
+// save and is killed with SIGKILL at a random moment, a hundred times. After every kill the file is byte for
 // byte the old job or the complete new one, and the program opens either
 // with every element, every picture and the binding.
-#include "KillRounds.h"
+#include "support/KillRounds.h"
 
 #include "app/support/ScriptedMessageSeam.h"
 #include "app/support/SettingsSandbox.h"
@@ -30,11 +30,9 @@
 #include "platform/RecordSet.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <random>
 #include <vector>
@@ -90,7 +88,7 @@ std::vector<QByteArray> Pictures(int generation)
 }
 
 // The records file of a generation: name, street, city, sku.
-QString WriteCsv(const QString &path, int generation)
+void WriteCsv(const QString &path, int generation)
 {
     QByteArray text = "name,street,city,sku\n";
     for (int r = 1; r <= kRecords; ++r)
@@ -101,7 +99,6 @@ QString WriteCsv(const QString &path, int generation)
                     .arg(r % 17)
                     .toUtf8();
     SettingsSandbox::WriteBytes(path, text);
-    return path;
 }
 
 // Replaces the window's job with generation `generation`: kGroups groups of
@@ -208,7 +205,7 @@ protected:
         ASSERT_TRUE(Quillmark5::LoadLanguageFile(error)) << error.toStdString();
         Quillmark5::SetLanguageIndex(Quillmark5::kEnglish);
         previousSeam_ = Quillmark5::SetMessageSeam(messages_);
-        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(folder_.IsValid());
     }
     void TearDown() override { Quillmark5::SetMessageSeam(previousSeam_); }
 
@@ -225,74 +222,61 @@ protected:
     SettingsSandbox sandbox_;
     std::shared_ptr<ScriptedMessageSeam> messages_ = std::make_shared<ScriptedMessageSeam>();
     std::shared_ptr<Quillmark5::MessageSeam> previousSeam_;
-    QTemporaryDir folder_{KillTestFolder() + QStringLiteral("/qm-job-save-kill-XXXXXX")};
+    KillTestFolder folder_{QStringLiteral("qm-job-save-kill")};
 };
 
 TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
 {
-    const QString path = folder_.filePath(QStringLiteral("job.lpa"));
-    const QString newPath = folder_.filePath(QStringLiteral("expected-new.lpa"));
-    const QString oldCsv = WriteCsv(folder_.filePath(QStringLiteral("old.csv")), 1);
-    const QString newCsv = WriteCsv(folder_.filePath(QStringLiteral("new.csv")), 2);
+    const QString path = folder_.FilePath(QStringLiteral("job.lpa"));
+    const QString newPath = folder_.FilePath(QStringLiteral("expected-new.lpa"));
+    const QString oldCsv = folder_.FilePath(QStringLiteral("old.csv"));
+    const QString newCsv = folder_.FilePath(QStringLiteral("new.csv"));
 
     // The user's window: the old job saved, then changed into the new one.
+    // A saving child makes the window and the new job again the same way;
+    // the files and what they hold are the test's alone.
     auto window = std::make_unique<Quillmark5::MainWindow>();
     window->LoadWindow();
     Quillmark5::JobState &state = window->Session().State();
-    BuildJob(*window->lbpMain(), 1, oldCsv);
-    ASSERT_FALSE(HasFatalFailure());
-    state.JobFile = path;
     state.JobFileType = kJobParts;
-    ASSERT_TRUE(window->Session().FileSave(1));
-    const QByteArray oldBytes = ReadAll(path);
-
+    QByteArray oldBytes, newBytes;
+    if (!testsupport::InBoundedChild()) {
+        WriteCsv(oldCsv, 1);
+        WriteCsv(newCsv, 2);
+        BuildJob(*window->lbpMain(), 1, oldCsv);
+        ASSERT_FALSE(HasFatalFailure());
+        state.JobFile = path;
+        ASSERT_TRUE(window->Session().FileSave(1));
+        oldBytes = ReadAll(path);
+    }
     BuildJob(*window->lbpMain(), 2, newCsv);
     ASSERT_FALSE(HasFatalFailure());
-    state.JobFile = newPath;
-    ASSERT_TRUE(window->Session().FileSave(1));
-    const QByteArray newBytes = ReadAll(newPath);
-    ASSERT_TRUE(QFile::remove(newPath));
+    if (!testsupport::InBoundedChild()) {
+        state.JobFile = newPath;
+        ASSERT_TRUE(window->Session().FileSave(1));
+        newBytes = ReadAll(newPath);
+        ASSERT_TRUE(QFile::remove(newPath));
+        ASSERT_GT(oldBytes.size(), 1'000'000) << "the job should be large";
+        ASSERT_NE(oldBytes, newBytes);
+
+        // Both files open whole in the program. After every kill the file is
+        // byte for byte one of them, so it opens the same way.
+        for (const auto &[bytes, generation, csv] :
+             {std::tuple{oldBytes, 1, oldCsv}, std::tuple{newBytes, 2, newCsv}}) {
+            SCOPED_TRACE(generation);
+            const QString copy = folder_.FilePath(QStringLiteral("check.lpa"));
+            ASSERT_TRUE(WriteAll(copy, bytes));
+            const auto opened = Opened(copy);
+            ExpectJob(*opened->lbpMain(), generation, csv);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QFile::remove(copy));
+        }
+    }
     state.JobFile = path;
     state.IsDirty = true;
-    ASSERT_GT(oldBytes.size(), 1'000'000) << "the job should be large";
-    ASSERT_NE(oldBytes, newBytes);
 
-    // Both files open whole in the program. After every kill the file is
-    // byte for byte one of them, so it opens the same way.
-    for (const auto &[bytes, generation, csv] : {std::tuple{oldBytes, 1, oldCsv}, std::tuple{newBytes, 2, newCsv}}) {
-        SCOPED_TRACE(generation);
-        const QString copy = folder_.filePath(QStringLiteral("check.lpa"));
-        ASSERT_TRUE(WriteAll(copy, bytes));
-        const auto opened = Opened(copy);
-        ExpectJob(*opened->lbpMain(), generation, csv);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QFile::remove(copy));
-    }
-
-    int sawOld = 0, sawNew = 0;
-    KillRounds rounds;
+    FileSaveKillRounds rounds(folder_.Path(), QStringLiteral("job.lpa"), oldBytes, newBytes);
     rounds.save = [&] { return window->Session().FileSave(1); };
-    rounds.prepare = [&](int) { ASSERT_TRUE(WriteAll(path, oldBytes)); };
-    rounds.check = [&](int round, bool finished) {
-        const QByteArray now = ReadAll(path);
-        const bool isOld = now == oldBytes;
-        const bool isNew = now == newBytes;
-        ASSERT_TRUE(isOld || isNew) << "the file holds " << now.size() << " bytes, neither old (" << oldBytes.size()
-                                    << ") nor new (" << newBytes.size() << ")";
-        if (finished) {
-            ASSERT_TRUE(isNew) << "a save that ended left the old file";
-        }
-        if (round >= 0)
-            ++(isOld ? sawOld : sawNew);
-        // A killed save may leave a temporary file behind, never a second
-        // job file; it is cleared for the next round.
-        for (const QString &name : QDir(folder_.path()).entryList({QStringLiteral("job.lpa?*")}, QDir::Files)) {
-            ASSERT_FALSE(finished) << "a save that ended left " << name.toStdString();
-            QFile::remove(folder_.filePath(name));
-        }
-    };
-    rounds.folder = QFileInfo(folder_.path()).canonicalFilePath();
-    rounds.target = rounds.folder + QStringLiteral("/job.lpa");
     constexpr int kRounds = 100;
     // On a busy machine the write can be short beside the whole save: up to
     // 400 more rounds until one kill lands inside it.
@@ -300,19 +284,19 @@ TEST_F(JobSaveKill, SavedJobIsOldOrCompleteNewAfterEveryKill)
     ASSERT_FALSE(HasFatalFailure());
 
     // The file as the last round left it, through the program's own opening.
-    const QByteArray last = ReadAll(path);
+    const QByteArray last = rounds.Now();
     ExpectJob(*Opened(path)->lbpMain(), last == oldBytes ? 1 : 2, last == oldBytes ? oldCsv : newCsv);
 
     // Both outcomes must have occurred, and some kills must have hit the save
     // while it wrote, or the rounds proved nothing.
-    EXPECT_GT(sawOld, 0);
-    EXPECT_GT(sawNew, 0);
+    EXPECT_GT(rounds.sawOld, 0);
+    EXPECT_GT(rounds.sawNew, 0);
     EXPECT_GT(rounds.killedWhileWriting, 0);
     EXPECT_TRUE(messages_->shown.empty());
     std::printf("[ robust ] %d kills within %lld ms saves of %lld bytes: %d left the old file (%d killed while "
                 "writing), %d the new one (%d saves had ended)\n",
                 kRounds, static_cast<long long>(rounds.SaveNs() / 1'000'000), static_cast<long long>(newBytes.size()),
-                sawOld, rounds.killedWhileWriting, sawNew, rounds.finishedRounds);
+                rounds.sawOld, rounds.killedWhileWriting, rounds.sawNew, rounds.finishedRounds);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The settings stores of both programs, killed while they write: a child
-// process forked from the test writes many values one after the other, each
+// process (the test started again) writes many values one after the other, each
 // written through to the file as the programs write them, and is killed with
 // SIGKILL at a random moment, a hundred times. After every kill the store
 // reads back every value either old or new (those written before the kill
 // new, the rest old), the user's other settings are all there, and the
 // store takes the next write.
-#include "KillRounds.h"
+#include "support/KillRounds.h"
 
 #include "app/support/SettingsSandbox.h"
 
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -101,7 +100,7 @@ QVariant Missing(int i)
 
 class SettingsKill : public ::testing::TestWithParam<SettingsLayer> {
 protected:
-    void SetUp() override { ASSERT_TRUE(base_.isValid()); }
+    void SetUp() override { ASSERT_TRUE(base_.IsValid()); }
 
     QString Key(int i) const
     {
@@ -114,13 +113,13 @@ protected:
     // (QSettings keeps what it read per file name) answers for the file.
     QString UseFreshFolder()
     {
-        const QString folder = base_.filePath(QStringLiteral("round-%1").arg(folders_++));
+        const QString folder = base_.FilePath(QStringLiteral("round-%1").arg(folders_++));
         qputenv("XDG_CONFIG_HOME", folder.toUtf8());
         return folder;
     }
 
     SettingsSandbox sandbox_;
-    QTemporaryDir base_{KillTestFolder() + QStringLiteral("/qm-settings-kill-XXXXXX")};
+    KillTestFolder base_{QStringLiteral("qm-settings-kill")};
     int folders_ = 0;
 };
 
@@ -130,23 +129,29 @@ TEST_P(SettingsKill, StoreReadsOldOrNewValuesAfterEveryKill)
 
     // The store before the save, written by the program: the user's other
     // settings and the old generation of the values.
-    UseFreshFolder();
-    for (int i = 1; i <= kOthers; ++i)
-        ASSERT_TRUE(layer.write(OtherKey(i), OtherValue(i)));
-    for (int i = 1; i <= kValues; ++i)
-        ASSERT_TRUE(layer.write(Key(i), Value(1, i)));
-    const QByteArray oldBytes = SettingsSandbox::ReadBytes(layer.file());
-    ASSERT_GT(oldBytes.size(), 5'000);
+    QByteArray oldBytes;
+    if (!testsupport::InBoundedChild()) {
+        UseFreshFolder();
+        for (int i = 1; i <= kOthers; ++i)
+            ASSERT_TRUE(layer.write(OtherKey(i), OtherValue(i)));
+        for (int i = 1; i <= kValues; ++i)
+            ASSERT_TRUE(layer.write(Key(i), Value(1, i)));
+        oldBytes = SettingsSandbox::ReadBytes(layer.file());
+        ASSERT_GT(oldBytes.size(), 5'000);
+    }
 
     KillRounds rounds;
+    // In the child, over the store the round's folder holds.
     rounds.save = [&] {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(testsupport::SameInChild("config", std::string())));
         for (int i = 1; i <= kValues; ++i)
             if (!layer.write(Key(i), Value(2, i)))
                 return false;
         return true;
     };
     rounds.prepare = [&](int) {
-        UseFreshFolder();
+        const QString folder = UseFreshFolder();
+        testsupport::SameInChild("config", folder.toStdString());
         const QString file = layer.file();
         SettingsSandbox::WriteBytes(file, oldBytes);
         rounds.folder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
@@ -213,10 +218,17 @@ TEST_P(SettingsKill, LockOfAKilledWriterDoesNotHoldTheNextWrite)
         {"an empty lock made just now", 0},
         {"a lock naming a writer that is gone", -1},
     };
+    // The child that dies holding the lock (the test started again) takes
+    // the lock of the test's own folder and writes nothing of its own.
+    const bool inChild = testsupport::InBoundedChild();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.left);
-        UseFreshFolder();
-        ASSERT_TRUE(layer.write(OtherKey(1), OtherValue(1)));
+        if (inChild && c.ageMs >= 0)
+            continue;
+        if (!inChild) {
+            UseFreshFolder();
+            ASSERT_TRUE(layer.write(OtherKey(1), OtherValue(1)));
+        }
         const QString lock = layer.file() + QStringLiteral(".lock");
         if (c.ageMs >= 0) {
             SettingsSandbox::WriteBytes(lock, QByteArray());
