@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace benchpairs {
@@ -42,6 +43,25 @@ inline std::string LoadAverage()
     char text[64];
     std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
     return text;
+}
+
+// Both sides' medians and the spread of the pairs' ratios ours / other, of
+// the pairs in which both sides gave a figure (above 0).
+struct PairFigures {
+    Spread ours, other, ratio;
+};
+
+inline PairFigures FiguresOf(const std::vector<std::pair<double, double>> &pairs)
+{
+    std::vector<double> ours, other, ratios;
+    for (const auto &[o, t] : pairs) {
+        if (o <= 0 || t <= 0)
+            continue;
+        ours.push_back(o);
+        other.push_back(t);
+        ratios.push_back(o / t);
+    }
+    return {SpreadOf(ours), SpreadOf(other), SpreadOf(ratios)};
 }
 
 // "1.23 (1.10 to 1.31, 5 pairs)"

@@ -4,10 +4,14 @@
 // the whole symbol. libzint is measured encoding alone and encoding plus its
 // vector output (the counterpart of our module rectangles), in FAST_MODE (its
 // encodation of the same class as ours, not its optimal search), into one
-// zint_symbol reused for every symbol. The ratios are
-// printed at the end; above 1 means we are faster.
+// zint_symbol reused for every symbol. Each case runs as five interleaved
+// pairs (ours, then libzint); the ratio, ours / libzint in symbols per CPU
+// second (above 1: we are faster), is the median of the pairs' ratios with
+// their range.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/pdf417_datamatrix/cBarcodeDataMatrix.h"
+
+#include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <zint.h>
@@ -17,6 +21,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace kvLabelPrinter5;
 
@@ -27,13 +33,13 @@ QByteArray Text30()
     return QByteArray("Order 4711-0815, lot A23/17 ok"); // 30 characters
 }
 
-QByteArray Text300()
+QByteArray TextOf(int length)
 {
     const QByteArray base("Shipment 00012345 to Rue de la Paix 12, 75002 Paris; 3 parcels, 12.5 kg; ");
     QByteArray t;
-    while (t.size() < 300)
+    while (t.size() < length)
         t += base;
-    t.truncate(300);
+    t.truncate(length);
     return t;
 }
 
@@ -71,43 +77,19 @@ void Zint(benchmark::State &state, const QByteArray &text, bool vector)
     state.SetItemsProcessed(state.iterations());
 }
 
-// Keeps the items per second of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        for (const Run &r : reports) {
-            auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end())
-                rates[r.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-    std::map<std::string, double> rates;
-};
-
 } // namespace
-
-BENCHMARK_CAPTURE(Ours, text30, Text30());
-BENCHMARK_CAPTURE(Zint, text30_encode, Text30(), false);
-BENCHMARK_CAPTURE(Zint, text30_vector, Text30(), true);
-BENCHMARK_CAPTURE(Ours, text300, Text300());
-BENCHMARK_CAPTURE(Zint, text300_encode, Text300(), false);
-BENCHMARK_CAPTURE(Zint, text300_vector, Text300(), true);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    for (const char *t : {"text30", "text300"}) {
-        const double ours = reporter.rates["Ours/" + std::string(t)];
-        for (const char *z : {"encode", "vector"}) {
-            const double zint = reporter.rates["Zint/" + std::string(t) + "_" + z];
-            if (ours > 0 && zint > 0)
-                std::printf("Data Matrix %s: ours / libzint %s = %.2f\n", t, z, ours / zint);
-        }
+    std::vector<benchratio::Row> rows;
+    for (const auto &[name, text] : {std::pair<std::string, QByteArray>{"30", Text30()}, {"300", TextOf(300)},
+                                     {"600", TextOf(600)}}) {
+        for (const bool vector : {false, true})
+            rows.push_back({"Data Matrix " + name + (vector ? ", libzint vector" : ", libzint encode"),
+                            [text = text](benchmark::State &s) { Ours(s, text); },
+                            [text = text, vector](benchmark::State &s) { Zint(s, text, vector); }});
     }
-    return 0;
+    return benchratio::RunPairs(argc, argv, rows,
+                                "Our whole symbol (EmfMake, cache emptied) against libzint FAST_MODE, encode alone "
+                                "and encode + vector (reused symbol)");
 }

@@ -66,9 +66,9 @@ struct CsvFile {
     std::vector<ChildRun> ours, sqlite;
 };
 
-CsvFile g_files[] = {{"ASCII", 0, true},
-                     {"20 % non-ASCII lines", 20, false},
-                     {"20 % non-ASCII lines, Latin-1 letters only", 20, true}};
+CsvFile g_files[] = {{"ASCII", 0, true, {}, 0, 0, 0, {}, {}},
+                     {"20 % non-ASCII lines", 20, false, {}, 0, 0, 0, {}, {}},
+                     {"20 % non-ASCII lines, Latin-1 letters only", 20, true, {}, 0, 0, 0, {}, {}}};
 std::string g_self;
 
 uint64_t g_seed = 0x9E3779B97F4A7C15ULL;

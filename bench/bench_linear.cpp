@@ -1,6 +1,8 @@
 // Linear symbols per second: ours (encode and build the record list, no
-// cache) against libzint (encode and build its vector output) on the same
-// inputs in the same run. Prints ours/libzint as a speed ratio at the end.
+// cache) against libzint (encode and build its vector output into one
+// zint_symbol reused for every symbol) on the same inputs in the same run,
+// each case as five interleaved pairs (ours, then libzint). Prints both
+// rates and ours/libzint, the median of the pairs' ratios with their range.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/barcode/BarcodeTypes.h"
 #include "engine/barcode/cBarcodeEAN128.h"
@@ -75,32 +77,16 @@ void Zint(benchmark::State &state, const std::vector<std::string> &codes, int sy
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_EAN13_Ours(benchmark::State &s)
-{
-    Ours<cBarcodeEAN13>(s, Ean13Codes(), false);
-}
-void BM_EAN13_Zint(benchmark::State &s)
-{
-    Zint(s, Ean13Codes(), BARCODE_EANX);
-}
-void BM_Code128_Ours(benchmark::State &s)
-{
-    Ours<cBarcodeEAN128>(s, Code128Codes(), true);
-}
-void BM_Code128_Zint(benchmark::State &s)
-{
-    Zint(s, Code128Codes(), BARCODE_CODE128);
-}
-
-// Five rounds each, reported as mean, median, deviation; the ratio uses the medians.
-BENCHMARK(BM_EAN13_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EAN13_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Code128_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Code128_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return benchratio::RunWithRatios(argc, argv);
+    const std::vector<benchratio::Row> rows = {
+        {"EAN-13", [](benchmark::State &s) { Ours<cBarcodeEAN13>(s, Ean13Codes(), false); },
+         [](benchmark::State &s) { Zint(s, Ean13Codes(), BARCODE_EANX); }},
+        {"Code 128", [](benchmark::State &s) { Ours<cBarcodeEAN128>(s, Code128Codes(), true); },
+         [](benchmark::State &s) { Zint(s, Code128Codes(), BARCODE_CODE128); }},
+    };
+    return benchratio::RunPairs(argc, argv, rows,
+                                "Whole symbol: our BuildSymbol against libzint encode + vector (reused symbol)");
 }

@@ -1,7 +1,9 @@
 // Linear symbols per second, Code 39 and ITF-14: ours (encode and build the
-// record list, no cache) against libzint (encode and build its vector
-// output) on the same inputs in the same run. Prints ours/libzint as a speed
-// ratio at the end.
+// record list, no cache) against libzint (encode and build its vector output
+// into one zint_symbol reused for every symbol) on the same inputs in the
+// same run, each case as five interleaved pairs (ours, then libzint). Prints
+// both rates and ours/libzint, the median of the pairs' ratios with their
+// range.
 #include "engine/barcode/BarcodeSymbolCache.h"
 #include "engine/barcode/BarcodeTypes.h"
 #include "engine/barcode/cBarCodeITF14.h"
@@ -76,33 +78,17 @@ void Zint(benchmark::State &state, const std::vector<std::string> &codes, int sy
     state.SetItemsProcessed(state.iterations());
 }
 
-// Both with the check character (Code 39 modulo 43, ITF-14 check digit).
-void BM_Code39_Ours(benchmark::State &s)
-{
-    Ours<cBarcodeCode39>(s, Code39Codes());
-}
-void BM_Code39_Zint(benchmark::State &s)
-{
-    Zint(s, Code39Codes(), BARCODE_CODE39, 1);
-}
-void BM_ITF14_Ours(benchmark::State &s)
-{
-    Ours<cBarCodeITF14>(s, Itf14Codes());
-}
-void BM_ITF14_Zint(benchmark::State &s)
-{
-    Zint(s, Itf14Codes(), BARCODE_ITF14, 0);
-}
-
-// Five rounds each, reported as mean, median, deviation; the ratio uses the medians.
-BENCHMARK(BM_Code39_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Code39_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ITF14_Ours)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ITF14_Zint)->Repetitions(5)->ReportAggregatesOnly(true);
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return benchratio::RunWithRatios(argc, argv);
+    // Both with the check character (Code 39 modulo 43, ITF-14 check digit).
+    const std::vector<benchratio::Row> rows = {
+        {"Code 39", [](benchmark::State &s) { Ours<cBarcodeCode39>(s, Code39Codes()); },
+         [](benchmark::State &s) { Zint(s, Code39Codes(), BARCODE_CODE39, 1); }},
+        {"ITF-14", [](benchmark::State &s) { Ours<cBarCodeITF14>(s, Itf14Codes()); },
+         [](benchmark::State &s) { Zint(s, Itf14Codes(), BARCODE_ITF14, 0); }},
+    };
+    return benchratio::RunPairs(argc, argv, rows,
+                                "Whole symbol: our BuildSymbol against libzint encode + vector (reused symbol)");
 }

@@ -359,24 +359,17 @@ void PrintTable(TableReporter &reporter, const std::string &table, const char *t
     std::printf("\n%s\n%-18s %14s %14s  %-32s %s\n", title, "symbology", "ours sym/s", "libzint sym/s",
                 "ratio: median of pairs (range)", "");
     for (const Case &c : Cases()) {
-        std::vector<double> ours, zint, ratios;
-        for (int p = 1; p <= kPairs; ++p) {
-            const double o = reporter.rates[RunName(table, "ours", c, p)];
-            const double z = reporter.rates[RunName(table, "libzint", c, p)];
-            if (o <= 0 || z <= 0)
-                continue;
-            ours.push_back(o);
-            zint.push_back(z);
-            ratios.push_back(o / z);
-        }
-        if (ratios.empty()) {
+        std::vector<std::pair<double, double>> pairs;
+        for (int p = 1; p <= kPairs; ++p)
+            pairs.emplace_back(reporter.rates[RunName(table, "ours", c, p)],
+                               reporter.rates[RunName(table, "libzint", c, p)]);
+        const benchpairs::PairFigures f = benchpairs::FiguresOf(pairs);
+        if (f.ratio.count == 0) {
             std::printf("%-18s %14s %14s  %-32s\n", c.name.c_str(), "-", "-", "-");
             continue;
         }
-        const benchpairs::Spread r = benchpairs::SpreadOf(ratios);
-        std::printf("%-18s %14.0f %14.0f  %-32s %s%s\n", c.name.c_str(), benchpairs::SpreadOf(ours).median,
-                    benchpairs::SpreadOf(zint).median, benchpairs::Describe(r).c_str(), QrVersions(c).c_str(),
-                    r.median < 1 ? "  (slower)" : "");
+        std::printf("%-18s %14.0f %14.0f  %-32s %s%s\n", c.name.c_str(), f.ours.median, f.other.median,
+                    benchpairs::Describe(f.ratio).c_str(), QrVersions(c).c_str(), f.ratio.median < 1 ? "  (slower)" : "");
     }
 }
 

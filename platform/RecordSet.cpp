@@ -879,12 +879,7 @@ std::shared_ptr<RecordSet> RecordSet::Clone() const
             size_t total = 0;
             for (uint32_t r : view)
                 total += src.SpanOf(r).length;
-            if (src.wide) {
-                dst.Widen();
-                dst.chars.reserve(total);
-            } else {
-                dst.bytes.reserve(total);
-            }
+            dst.bytes.reserve(total);
         }
         for (uint32_t r : view)
             dst.AppendFrom(src, r);

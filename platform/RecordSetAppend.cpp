@@ -18,20 +18,6 @@ namespace {
 using rs::Column;
 using rs::Kind;
 
-[[noreturn]] void ColumnFull(const char *what)
-{
-    RaiseRecordSetError(kRsErrDataConversion, QStringLiteral("The %1 column is full.").arg(QLatin1StringView(what)));
-}
-
-// Room for n more units at the end of a buffer of variable-length values.
-template <typename T> void MakeRoom(rs::BigVector<T> &v, size_t n, const char *what)
-{
-    if (v.size() + n > std::numeric_limits<uint32_t>::max())
-        ColumnFull(what);
-    if (v.size() + n > v.capacity())
-        v.reserve(std::max(v.size() + n, v.capacity() + v.capacity() / 2));
-}
-
 // Decodes UTF-8 into Latin-1 when every character of it is one; false when
 // one is not (then `out` holds nothing of use).
 bool Utf8ToLatin1(QByteArrayView utf8, uint8_t *out, size_t &length)
@@ -180,20 +166,30 @@ void RecordAppender::StopBacking()
         backer_.join();
 }
 
-void RecordAppender::ReserveText(int32_t field, size_t units)
+void RecordAppender::ReserveText(int32_t field, size_t bytes)
 {
     Column &c = d_.columns.at(size_t(field));
     if (c.kind != Kind::Text)
         return;
-    // A character of Latin-1 is one unit in either form of the column.
-    const size_t room = std::min<size_t>(units, std::numeric_limits<uint32_t>::max());
-    if (c.wide) {
-        c.chars.reserve(c.chars.size() + room);
-        reserved_.push_back(Room(c.chars));
-    } else {
-        c.bytes.reserve(c.bytes.size() + room);
-        reserved_.push_back(Room(c.bytes));
+    c.bytes.reserve(c.bytes.size() + std::min<size_t>(bytes, std::numeric_limits<uint32_t>::max()));
+    reserved_.push_back(Room(c.bytes));
+}
+
+RecordAppender::TextSize RecordAppender::SizeOfText(QByteArrayView utf8)
+{
+    // UTF-16 units: every byte that starts a character, and one more for
+    // characters beyond the basic plane; a character beyond Latin-1 starts
+    // with C4 or above.
+    TextSize size;
+    uint8_t highest = 0;
+    for (const char c : utf8) {
+        const auto b = uint8_t(c);
+        size.units += (b & 0xC0) != 0x80;
+        size.units += b >= 0xF0;
+        highest = std::max(highest, b);
     }
+    size.held = highest < 0xC4 ? size.units : rs::HeldCodedBytes(size_t(utf8.size()), size.units);
+    return size;
 }
 
 rs::Column &RecordAppender::Begin(int32_t field)
@@ -234,25 +230,19 @@ void RecordAppender::TextUtf8(int32_t field, QByteArrayView utf8)
         c.nulls.push_back(false);
         return;
     }
-    if (!c.wide) {
-        QVarLengthArray<uint8_t, 256> latin1;
-        latin1.resize(qsizetype(bytes));
-        size_t length = 0;
-        if (Utf8ToLatin1(utf8, latin1.data(), length)) {
-            c.AppendNarrow(latin1.data(), length);
-            c.nulls.push_back(false);
-            return;
-        }
-        c.Widen();
+    QVarLengthArray<uint8_t, 256> latin1;
+    latin1.resize(qsizetype(bytes));
+    size_t length = 0;
+    if (Utf8ToLatin1(utf8, latin1.data(), length)) {
+        c.AppendNarrow(latin1.data(), length);
+        c.nulls.push_back(false);
+        return;
     }
     // A UTF-8 text never has more UTF-16 units than bytes.
-    MakeRoom(c.chars, bytes, "text");
-    const size_t offset = c.chars.size();
-    c.chars.resize(offset + bytes);
-    auto *out = reinterpret_cast<QChar *>(c.chars.data() + offset);
-    const QChar *end = utf8_.appendToBuffer(out, utf8);
-    c.chars.resize(offset + size_t(end - out));
-    c.EndAppend(c.chars.size() - offset);
+    QVarLengthArray<QChar, 256> wide;
+    wide.resize(qsizetype(bytes));
+    const QChar *end = utf8_.appendToBuffer(wide.data(), utf8);
+    c.AppendWide(reinterpret_cast<const char16_t *>(wide.data()), size_t(end - wide.data()));
     c.nulls.push_back(false);
 }
 

@@ -4,7 +4,7 @@
 // in their own types, with no QVariant per value.
 //
 //   RecordAppender out(*rs);            // rs open, its fields appended
-//   out.Reserve(rows); out.ReserveText(0, units);   // optional, sizes once
+//   out.Reserve(rows); out.ReserveText(0, bytes);   // optional, sizes once
 //   for (...) { out.TextUtf8(0, bytes); out.Int(1, n); out.EndRecord(); }
 //   out.Finish();                        // the records join the view
 //
@@ -45,12 +45,22 @@ public:
     RecordAppender(const RecordAppender &) = delete;
     RecordAppender &operator=(const RecordAppender &) = delete;
 
-    // Room for `records` more records, and for `units` more UTF-16 units
-    // of text in field `field` (an upper bound will do: room never used
-    // costs address space, not memory). Optional; without it the columns
-    // grow as they fill.
+    // Room for `records` more records, and for `bytes` more bytes of text
+    // in field `field` as the column holds them (SizeOfText's held bytes
+    // of each value; an upper bound will do: room never used costs address space,
+    // not memory). Optional; without it the columns grow as they fill.
     void Reserve(size_t records);
-    void ReserveText(int32_t field, size_t units);
+    void ReserveText(int32_t field, size_t bytes);
+    // The size of a text given in valid UTF-8: its UTF-16 units, and the
+    // bytes it takes in its column: one a character for a text of Latin-1
+    // alone, else a byte more than the shorter of its UTF-8 and its UTF-16
+    // (a text beyond Latin-1 is held in the form that takes less, beside
+    // the one-byte texts of its column).
+    struct TextSize {
+        size_t units = 0;
+        size_t held = 0;
+    };
+    static TextSize SizeOfText(QByteArrayView utf8);
     // Backs the room reserved so far with memory on a helper thread while
     // the records are appended, so that the system clears those pages there
     // and not on the caller's first touch. Reserve exactly before, as every

@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QSet>
 #include <QStringView>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -142,7 +143,7 @@ private:
 // Where each value of a text or bytes column ends in its buffer, a value
 // beginning where the one before it ends. Kept as two bytes a row, the end
 // counted from the start of the row's block of 64 rows (four bytes a
-// block), while every block's values fit in 65,535 units; from the first
+// block), while every block's values fit in 65,535 bytes; from the first
 // block that does not, as four bytes a row.
 class Ends {
 public:
@@ -219,6 +220,28 @@ private:
     bool wide_ = false;
 };
 
+// The coded form of a text beyond Latin-1: a tag byte, then the text in
+// UTF-8 where that is shorter than in UTF-16 (most letters of European
+// scripts), else in UTF-16 units in the machine's byte order, unaligned
+// (other scripts). A unit of a surrogate pair's half that stands alone is
+// kept as it is in either form, so every text comes back unit for unit.
+enum HeldTag : uint8_t { kHeldUtf8 = 1, kHeldUtf16 = 2 };
+// Bytes of a text's UTF-8 (a lone half of a surrogate pair counts 3).
+size_t Utf8LengthOf(const char16_t *units, size_t length);
+// Bytes of the coded form of a text: the tag and the shorter of the two.
+inline size_t HeldCodedBytes(size_t utf8Bytes, size_t utf16Units)
+{
+    return 1 + std::min(utf8Bytes, 2 * utf16Units);
+}
+// Writes the coded form of a text (HeldCodedBytes bytes); `utf8Bytes` as
+// Utf8LengthOf gives it.
+void EncodeHeld(const char16_t *units, size_t length, size_t utf8Bytes, uint8_t *out);
+// The UTF-16 of a coded form, decoded into `scratch`.
+QStringView DecodeHeld(const uint8_t *held, size_t length, std::u16string &scratch);
+QString HeldToString(const uint8_t *held, size_t length);
+// UTF-16 units of a coded form.
+size_t HeldUnits(const uint8_t *held, size_t length);
+
 // Place of one variable-length value in its column's buffer.
 struct Span {
     uint32_t offset;
@@ -227,11 +250,13 @@ struct Span {
 
 // A column of one field. Texts and bytes lie one after the other in their
 // column's buffer, each ending where the next begins, so a value costs its
-// units and its end (two bytes, see Ends). Texts are held one byte per character (Latin-1)
-// while every character of the column fits, and in UTF-16 from the first
-// one that does not (the column is then widened once). A value rewritten
-// with another length, or appended after such a one, lives at the buffer's
-// end and is found through `moved`; Compact puts everything back in order.
+// bytes and its end (two bytes, see Ends). A text of Latin-1 alone is held
+// one byte a character. A text with a character beyond Latin-1 is marked in
+// `coded` and held in its shorter form: a tag byte, then UTF-8 or UTF-16
+// (see Held*), so that a few such texts cost their own bytes and leave the
+// rest of the column one byte a character. A value rewritten with another
+// length, or appended after such a one, lives at the buffer's end and is
+// found through `moved`; Compact puts everything back in order.
 struct Column {
     Kind kind = Kind::Variant;
     int32_t type = adVariant;
@@ -242,14 +267,16 @@ struct Column {
     BitVector bits;          // Bool
     Ends ends;               // Text and Binary
     std::unordered_map<uint32_t, Span> moved;
-    BigVector<char16_t> chars; // text once the column is wide
-    BigVector<uint8_t> bytes;  // Binary, and text while the column is narrow
-    bool wide = false;
+    BigVector<uint8_t> bytes; // Binary, and text
+    // Text: the rows held in a coded form; empty while there are none, else
+    // as long as the column.
+    BitVector coded;
     std::vector<QVariant> vars;
-    size_t garbage = 0; // units of the buffer no longer referenced
+    size_t garbage = 0; // bytes of the buffer no longer referenced
 
     size_t size() const { return nulls.size(); }
     bool isNull(size_t row) const { return nulls.get(row); }
+    bool isCoded(size_t row) const { return coded.size() != 0 && coded.get(row); }
     // Where a text or bytes value lies in its buffer (length 0 for Null).
     Span SpanOf(size_t row) const
     {
@@ -261,18 +288,16 @@ struct Column {
         const uint32_t start = row == 0 ? 0 : ends[row - 1];
         return Span{start, ends[row] - start};
     }
-    // Units of the text buffer (Latin-1 or UTF-16 as `wide` says).
-    size_t textUnits() const { return wide ? chars.size() : bytes.size(); }
-    // The text of a row in UTF-16: the column's own units, or for a narrow
-    // column its characters widened into `scratch` (valid while it is).
+    // The text of a row in UTF-16, its characters widened or decoded into
+    // `scratch` (valid while it is).
     QStringView text(size_t row, std::u16string &scratch) const
     {
         const Span s = SpanOf(row);
-        if (wide)
-            return QStringView(chars.data() + s.offset, qsizetype(s.length));
+        const uint8_t *from = bytes.data() + s.offset;
+        if (isCoded(row)) [[unlikely]]
+            return DecodeHeld(from, s.length, scratch);
         if (scratch.size() < s.length)
             scratch.resize(s.length);
-        const uint8_t *from = bytes.data() + s.offset;
         for (uint32_t i = 0; i < s.length; ++i)
             scratch[i] = from[i];
         return QStringView(scratch.data(), qsizetype(s.length));
@@ -282,17 +307,17 @@ struct Column {
     void Set(size_t row, const QVariant &normalised);
     // Appends the value of `row` of a column of the same kind.
     void AppendFrom(const Column &other, size_t row);
-    // Appends a text or bytes value in units of one byte (Latin-1 for
-    // text) or a text in UTF-16 units; the Null mark is the caller's.
+    // Appends bytes, or a text of Latin-1 one byte a character; the Null
+    // mark is the caller's.
     void AppendNarrow(const uint8_t *units, size_t length);
+    // Appends a text given in UTF-16, in the form it is held in.
     void AppendWide(const char16_t *units, size_t length);
-    // Makes the last `length` units of the buffer the value of a new row;
-    // the caller put them there (checking the buffer's size with Grow).
-    void EndAppend(size_t length);
+    // Makes the last `length` bytes of the buffer the value of a new row,
+    // in a coded form or not; the caller put them there (checking the
+    // buffer's size with Grow).
+    void EndAppend(size_t length, bool isCodedText = false);
     // Takes back the value of the last row (its Null mark is the caller's).
     void PopSpan();
-    // Holds the text in UTF-16 from now on.
-    void Widen();
     QVariant Get(size_t row) const; // in the form Field::Value returns
     void Reserve(size_t n);
     size_t MemoryUsage() const;
@@ -301,7 +326,8 @@ private:
     void AppendRaw(const QVariant &v);
     void StoreText(size_t row, QStringView t);
     void StoreBytes(size_t row, const QByteArray &b);
-    template <typename T, typename U> void Place(BigVector<T> &buffer, size_t row, const U *units, size_t length);
+    void Place(size_t row, const uint8_t *held, size_t length);
+    void MarkCoded(size_t row, bool isCodedText);
     void Compact();
 };
 

@@ -1025,17 +1025,24 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
     std::vector<uint64_t> hashes; // of each distinct text
     std::vector<uint32_t> table(1024, UINT32_MAX);
     size_t mask = table.size() - 1;
+    // Texts of Latin-1 are looked at in their bytes, coded ones in UTF-16
+    // (a letter beyond Latin-1 may fold to one of it), hashed alike.
+    std::u16string sa, sb;
     auto hashOf = [&](uint32_t row) {
+        if (c.isCoded(row)) {
+            const QStringView t = c.text(row, sa);
+            return HashFolded(t.utf16(), uint32_t(t.size()));
+        }
         const Span sp = c.SpanOf(row);
-        return c.wide ? HashFolded(c.chars.data() + sp.offset, sp.length)
-                      : HashFolded(c.bytes.data() + sp.offset, sp.length);
+        return HashFolded(c.bytes.data() + sp.offset, sp.length);
     };
     auto sameText = [&](uint32_t a, uint32_t b) {
-        const Span sa = c.SpanOf(a), sb = c.SpanOf(b);
-        if (sa.length != sb.length)
-            return false;
-        return c.wide ? SameFolded(c.chars.data() + sa.offset, c.chars.data() + sb.offset, sa.length)
-                      : SameFolded(c.bytes.data() + sa.offset, c.bytes.data() + sb.offset, sa.length);
+        if (c.isCoded(a) || c.isCoded(b)) {
+            const QStringView ta = c.text(a, sa), tb = c.text(b, sb);
+            return ta.size() == tb.size() && SameFolded(ta.utf16(), tb.utf16(), uint32_t(ta.size()));
+        }
+        const Span pa = c.SpanOf(a), pb = c.SpanOf(b);
+        return pa.length == pb.length && SameFolded(c.bytes.data() + pa.offset, c.bytes.data() + pb.offset, pa.length);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const uint32_t row = rows[i];
@@ -1071,7 +1078,6 @@ std::vector<uint32_t> TextRanks(const Column &c, const std::vector<uint32_t> &ro
         }
     }
     std::vector<uint32_t> order(reps.size());
-    std::u16string sa, sb;
     bool ascii = true;
     for (uint32_t k = 0; k < order.size(); ++k) {
         order[k] = k;

@@ -37,6 +37,8 @@
 #include <QSet>
 #include <QtEndian>
 #include <limits>
+#include <memory>
+#include <string>
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the column blocks are copied as little-endian memory");
 
@@ -182,6 +184,107 @@ void ReadBits(Reader &r, BitVector &bits, size_t n, const char *what)
     bits.MaskTail();
 }
 
+// The UTF-16 units of a text column, read in blocks and handed out a value
+// at a time.
+class TextUnits {
+public:
+    TextUnits(Reader &r, size_t total, const char *what) : r_(r), left_(total), what_(what) {}
+    // The next `n` units, valid until the next call.
+    const char16_t *Take(size_t n)
+    {
+        if (n <= have_ - at_) {
+            at_ += n;
+            return block_ + at_ - n;
+        }
+        if (have_ == at_ && n <= kUnits) {
+            Refill();
+            at_ = n;
+            return block_;
+        }
+        // Across blocks, or longer than one.
+        spill_.resize(n);
+        const size_t kept = have_ - at_;
+        std::memcpy(spill_.data(), block_ + at_, kept * 2);
+        r_.Copy(spill_.data() + kept, (n - kept) * 2, what_);
+        left_ -= n - kept;
+        have_ = at_ = 0;
+        return spill_.data();
+    }
+
+private:
+    static constexpr size_t kUnits = 16384;
+    void Refill()
+    {
+        have_ = std::min(kUnits, left_);
+        r_.Copy(block_, have_ * 2, what_);
+        left_ -= have_;
+        at_ = 0;
+    }
+
+    Reader &r_;
+    size_t left_;
+    const char *what_;
+    char16_t block_[kUnits];
+    size_t have_ = 0, at_ = 0;
+    std::u16string spill_;
+};
+
+// Reads the units of a text column whose ends in UTF-16 units are in
+// `c.ends`: each text of Latin-1 one byte a character, each other one in its
+// coded form (the ends then follow the bytes held).
+void ReadTexts(Reader &r, Column &c, size_t n, size_t total, const char *what)
+{
+    // Room for every text one byte a character; coded texts take a little
+    // more, so the room grows, by what is left and a little, when they
+    // outgrow it.
+    ResizeForRead(c.bytes, total);
+    const auto room = [&c, total](size_t at, size_t need, size_t unitsLeft) {
+        if (at + need <= c.bytes.size())
+            return;
+        if (at + need > std::numeric_limits<uint32_t>::max())
+            Bad(QStringLiteral("holds a column longer than the record set can keep"));
+        c.bytes.reserve(std::max(c.bytes.capacity(), at + need + unitsLeft + total / 32));
+        c.bytes.resize(at + need);
+    };
+    auto units = std::make_unique<TextUnits>(r, total, what);
+    Ends held; // once a text is coded
+    size_t at = 0;
+    uint32_t unitStart = 0;
+    for (size_t row = 0; row < n; ++row) {
+        const uint32_t unitEnd = c.ends[row];
+        const size_t length = unitEnd - unitStart;
+        unitStart = unitEnd;
+        const char16_t *text = units->Take(length);
+        if (FitsLatin1(text, length)) {
+            room(at, length, total - unitEnd);
+            uint8_t *to = c.bytes.data() + at;
+            for (size_t k = 0; k < length; ++k)
+                to[k] = uint8_t(text[k]);
+            at += length;
+            if (c.coded.size() != 0)
+                c.coded.push_back(false);
+        } else {
+            const size_t utf8 = Utf8LengthOf(text, length);
+            const size_t bytes = HeldCodedBytes(utf8, length);
+            room(at, bytes, total - unitEnd);
+            EncodeHeld(text, length, utf8, c.bytes.data() + at);
+            at += bytes;
+            if (c.coded.size() == 0) {
+                c.coded.resize(row);
+                held.reserve(n);
+                for (size_t k = 0; k < row; ++k)
+                    held.push_back(c.ends[k]);
+            }
+            c.coded.push_back(true);
+        }
+        if (c.coded.size() != 0)
+            held.push_back(uint32_t(at));
+    }
+    c.bytes.resize(at);
+    if (c.coded.size() != 0)
+        c.ends = std::move(held);
+}
+
 void ReadSpans(Reader &r, Column &c, size_t n, size_t unit, const char *what)
 {
     r.NeedArray(n, 4, what);
@@ -208,33 +311,10 @@ void ReadSpans(Reader &r, Column &c, size_t n, size_t unit, const char *what)
     if (total != running)
         Bad(QStringLiteral("has a column of %1 units whose values add up to %2").arg(total).arg(running));
     r.NeedArray(total, unit, what);
-    if (unit == 2) {
-        // Texts are read in blocks and kept one byte a character while
-        // every character so far fits.
-        ResizeForRead(c.bytes, size_t(total));
-        constexpr size_t kUnits = 16384;
-        char16_t block[kUnits];
-        for (size_t done = 0; done < total;) {
-            const size_t count = std::min<size_t>(kUnits, size_t(total) - done);
-            r.Copy(block, count * 2, what);
-            if (!c.wide && FitsLatin1(block, count)) {
-                uint8_t *to = c.bytes.data() + done;
-                for (size_t k = 0; k < count; ++k)
-                    to[k] = uint8_t(block[k]);
-            } else {
-                if (!c.wide) {
-                    c.bytes.resize(done);
-                    c.Widen();
-                    ResizeForRead(c.chars, size_t(total));
-                }
-                std::memcpy(c.chars.data() + done, block, count * 2);
-            }
-            done += count;
-        }
-    } else {
-        ResizeForRead(c.bytes, size_t(total));
-        r.Copy(c.bytes.data(), size_t(total), what);
-    }
+    if (unit == 2)
+        return ReadTexts(r, c, n, size_t(total), what);
+    ResizeForRead(c.bytes, size_t(total));
+    r.Copy(c.bytes.data(), size_t(total), what);
 }
 
 QVariant ReadVariantCell(Reader &r)
@@ -379,15 +459,17 @@ private:
 };
 
 // Writes the units of a value as the stream holds them: bytes, or texts in
-// UTF-16 (a narrow column's characters widened on the way).
-void WriteUnits(Writer &w, const Column &c, Span s)
+// UTF-16 (characters held one byte each widened, coded ones decoded).
+void WriteUnits(Writer &w, const Column &c, Span s, bool isCoded)
 {
     if (c.kind != Kind::Text) {
         w.Raw(c.bytes.data() + s.offset, s.length);
         return;
     }
-    if (c.wide) {
-        w.Raw(c.chars.data() + s.offset, size_t(s.length) * 2);
+    if (isCoded) {
+        thread_local std::u16string scratch;
+        const QStringView text = DecodeHeld(c.bytes.data() + s.offset, s.length, scratch);
+        w.Raw(text.utf16(), size_t(text.size()) * 2);
         return;
     }
     constexpr size_t kBlock = 16384;
@@ -406,10 +488,10 @@ void WriteSpans(Writer &w, const Column &c, size_t n)
 {
     std::vector<uint32_t> lens(n);
     uint64_t total = 0;
-    bool sequential = true;
+    bool sequential = c.coded.size() == 0;
     for (size_t i = 0; i < n; ++i) {
         const Span s = c.SpanOf(i);
-        lens[i] = c.nulls.get(i) ? 0 : s.length;
+        lens[i] = c.nulls.get(i) ? 0 : c.isCoded(i) ? uint32_t(HeldUnits(c.bytes.data() + s.offset, s.length)) : s.length;
         if (lens[i] && s.offset != total)
             sequential = false;
         total += lens[i];
@@ -417,12 +499,12 @@ void WriteSpans(Writer &w, const Column &c, size_t n)
     w.Raw(lens.data(), n * 4);
     w.U64(total);
     if (sequential) {
-        WriteUnits(w, c, Span{0, uint32_t(total)});
+        WriteUnits(w, c, Span{0, uint32_t(total)}, false);
         return;
     }
     for (size_t i = 0; i < n; ++i)
         if (lens[i])
-            WriteUnits(w, c, Span{c.SpanOf(i).offset, lens[i]});
+            WriteUnits(w, c, c.SpanOf(i), c.isCoded(i));
 }
 
 void WriteVariantCell(Writer &w, const QVariant &v)

@@ -9,7 +9,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <QVarLengthArray>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <sys/mman.h>
@@ -648,6 +650,132 @@ bool FitsLatin1(const char16_t *units, size_t length)
     return any < 0x100;
 }
 
+namespace {
+
+bool IsHighSurrogate(char16_t u)
+{
+    return u >= 0xD800 && u < 0xDC00;
+}
+bool IsLowSurrogate(char16_t u)
+{
+    return u >= 0xDC00 && u < 0xE000;
+}
+
+} // namespace
+
+size_t Utf8LengthOf(const char16_t *units, size_t length)
+{
+    size_t bytes = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) {
+            bytes += 1;
+        } else if (u < 0x800) {
+            bytes += 2;
+        } else if (IsHighSurrogate(u) && i + 1 < length && IsLowSurrogate(units[i + 1])) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+void EncodeHeld(const char16_t *units, size_t length, size_t utf8Bytes, uint8_t *out)
+{
+    if (utf8Bytes >= 2 * length) {
+        out[0] = kHeldUtf16;
+        std::memcpy(out + 1, units, length * 2);
+        return;
+    }
+    out[0] = kHeldUtf8;
+    uint8_t *p = out + 1;
+    for (size_t i = 0; i < length; ++i) {
+        uint32_t c = units[i];
+        if (c < 0x80) {
+            *p++ = uint8_t(c);
+        } else if (c < 0x800) {
+            *p++ = uint8_t(0xC0 | (c >> 6));
+            *p++ = uint8_t(0x80 | (c & 0x3F));
+        } else if (IsHighSurrogate(char16_t(c)) && i + 1 < length && IsLowSurrogate(units[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+            *p++ = uint8_t(0xF0 | (c >> 18));
+            *p++ = uint8_t(0x80 | ((c >> 12) & 0x3F));
+            *p++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
+            *p++ = uint8_t(0x80 | (c & 0x3F));
+        } else {
+            // Lone halves of a pair take this form too and come back as such.
+            *p++ = uint8_t(0xE0 | (c >> 12));
+            *p++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
+            *p++ = uint8_t(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+namespace {
+
+// Decodes a coded form into `out`, which has room for as many units as the
+// form has bytes after its tag (never fewer than its text has units), and
+// gives the units written.
+size_t DecodeHeldInto(const uint8_t *held, size_t length, char16_t *out)
+{
+    const size_t n = length - 1;
+    const uint8_t *p = held + 1;
+    if (held[0] == kHeldUtf16) {
+        std::memcpy(out, p, n);
+        return n / 2;
+    }
+    char16_t *const start = out;
+    const uint8_t *end = p + n;
+    while (p < end) {
+        const uint32_t b = *p;
+        if (b < 0x80) {
+            *out++ = char16_t(b);
+            p += 1;
+        } else if (b < 0xE0) {
+            *out++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (b < 0xF0) {
+            *out++ = char16_t(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        } else {
+            const uint32_t c =
+                (((b & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F)) - 0x10000;
+            *out++ = char16_t(0xD800 + (c >> 10));
+            *out++ = char16_t(0xDC00 + (c & 0x3FF));
+            p += 4;
+        }
+    }
+    return size_t(out - start);
+}
+
+} // namespace
+
+QStringView DecodeHeld(const uint8_t *held, size_t length, std::u16string &scratch)
+{
+    if (scratch.size() < length - 1)
+        scratch.resize(length - 1);
+    return QStringView(scratch.data(), qsizetype(DecodeHeldInto(held, length, scratch.data())));
+}
+
+QString HeldToString(const uint8_t *held, size_t length)
+{
+    QString text(qsizetype(length - 1), Qt::Uninitialized);
+    text.resize(qsizetype(DecodeHeldInto(held, length, reinterpret_cast<char16_t *>(text.data()))));
+    return text;
+}
+
+size_t HeldUnits(const uint8_t *held, size_t length)
+{
+    if (held[0] == kHeldUtf16)
+        return (length - 1) / 2;
+    size_t units = 0;
+    for (size_t i = 1; i < length; ++i)
+        units += ((held[i] & 0xC0) != 0x80) + (held[i] >= 0xF0);
+    return units;
+}
+
 void Column::Reserve(size_t n)
 {
     nulls.reserve(n);
@@ -658,7 +786,11 @@ void Column::Reserve(size_t n)
     case Kind::Double: f64.reserve(n); break;
     case Kind::Bool: bits.reserve(n); break;
     case Kind::Text:
-    case Kind::Binary: ends.reserve(n); break;
+    case Kind::Binary:
+        ends.reserve(n);
+        if (coded.size() != 0)
+            coded.reserve(n);
+        break;
     case Kind::Variant: vars.reserve(n); break;
     }
 }
@@ -666,94 +798,105 @@ void Column::Reserve(size_t n)
 size_t Column::MemoryUsage() const
 {
     return nulls.capacityBytes() + i32.capacity() * 4 + i64.capacity() * 8 + f64.capacity() * 8 + bits.capacityBytes() +
-           ends.capacityBytes() + moved.bucket_count() * sizeof(void *) + moved.size() * 32 + chars.capacity() * 2 +
-           bytes.capacity() + vars.capacity() * sizeof(QVariant);
+           ends.capacityBytes() + moved.bucket_count() * sizeof(void *) + moved.size() * 32 + bytes.capacity() +
+           coded.capacityBytes() + vars.capacity() * sizeof(QVariant);
 }
 
 namespace {
 
-constexpr size_t kMaxUnits = std::numeric_limits<uint32_t>::max();
+constexpr size_t kMaxBytes = std::numeric_limits<uint32_t>::max();
 
-// Room for n more units at the end of a buffer of values; a buffer never
-// holds more units than a 4-byte end can tell.
-template <typename T> void Grow(const Column &c, BigVector<T> &v, size_t n)
+// Room for n more bytes at the end of the buffer of values; a buffer never
+// holds more bytes than a 4-byte end can tell.
+void Grow(const Column &c, BigVector<uint8_t> &v, size_t n)
 {
-    if (v.size() + n > kMaxUnits)
+    if (v.size() + n > kMaxBytes)
         Conversion(c.kind == Kind::Text ? QStringLiteral("The text column is full.")
                                         : QStringLiteral("The bytes column is full."));
     if (v.size() + n > v.capacity())
         v.reserve(std::max(v.size() + n, v.capacity() + v.capacity() / 2));
 }
 
-template <typename T, typename U> void Put(T *to, const U *from, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        to[i] = T(from[i]);
-}
+// The held form of a text: its Latin-1 bytes, or its coded form.
+struct HeldText {
+    QVarLengthArray<uint8_t, 256> bytes;
+    bool coded = false;
 
-// Puts the kept values of a buffer back in row order, each ending where the
-// next begins.
-template <typename T> void CompactBuffer(Column &c, BigVector<T> &buffer)
-{
-    BigVector<T> fresh;
-    fresh.reserve(buffer.size() - std::min(c.garbage, buffer.size()));
-    Ends ends;
-    ends.reserve(c.ends.size());
-    for (size_t row = 0; row < c.ends.size(); ++row) {
-        const Span s = c.SpanOf(row);
-        fresh.insert(fresh.end(), buffer.begin() + s.offset, buffer.begin() + s.offset + s.length);
-        ends.push_back(uint32_t(fresh.size()));
+    HeldText(const char16_t *units, size_t length)
+    {
+        if (FitsLatin1(units, length)) {
+            bytes.resize(qsizetype(length));
+            for (size_t i = 0; i < length; ++i)
+                bytes[qsizetype(i)] = uint8_t(units[i]);
+            return;
+        }
+        coded = true;
+        const size_t utf8 = Utf8LengthOf(units, length);
+        bytes.resize(qsizetype(HeldCodedBytes(utf8, length)));
+        EncodeHeld(units, length, utf8, bytes.data());
     }
-    buffer.swap(fresh);
-    c.ends = std::move(ends);
-}
+};
 
 } // namespace
 
-void Column::EndAppend(size_t length)
+void Column::MarkCoded(size_t row, bool isCodedText)
+{
+    if (coded.size() == 0) {
+        if (!isCodedText)
+            return;
+        // As much room as the column has for records (what Reserve sized).
+        coded.reserve(std::max(row + 1, nulls.capacityBytes() * 8));
+        coded.resize(ends.size());
+    }
+    if (row < coded.size())
+        coded.set(row, isCodedText);
+    else
+        coded.push_back(isCodedText);
+}
+
+void Column::EndAppend(size_t length, bool isCodedText)
 {
     const size_t row = ends.size();
-    const size_t at = (kind == Kind::Text && wide ? chars.size() : bytes.size()) - length;
+    const size_t at = bytes.size() - length;
     const uint32_t last = ends.empty() ? 0 : ends.back();
     if (at == last) {
         ends.push_back(uint32_t(at + length));
-        return;
+    } else {
+        // Rewritten values lie between: this one is found through `moved`.
+        ends.push_back(last);
+        if (length > 0)
+            moved[uint32_t(row)] = Span{uint32_t(at), uint32_t(length)};
     }
-    // Rewritten values lie between: this one is found through `moved`.
-    ends.push_back(last);
-    if (length > 0)
-        moved[uint32_t(row)] = Span{uint32_t(at), uint32_t(length)};
+    MarkCoded(row, isCodedText);
     if (moved.size() > 4096 && moved.size() > ends.size() / 8)
         Compact();
 }
 
 void Column::AppendNarrow(const uint8_t *units, size_t length)
 {
-    if (kind == Kind::Text && wide) {
-        Grow(*this, chars, length);
-        chars.insert(chars.end(), units, units + length);
-    } else {
-        Grow(*this, bytes, length);
-        bytes.insert(bytes.end(), units, units + length);
-    }
+    Grow(*this, bytes, length);
+    bytes.insert(bytes.end(), units, units + length);
     EndAppend(length);
 }
 
 void Column::AppendWide(const char16_t *units, size_t length)
 {
-    if (!wide) {
-        if (FitsLatin1(units, length)) {
-            Grow(*this, bytes, length);
-            const size_t at = bytes.size();
-            bytes.resize(at + length);
-            Put(bytes.data() + at, units, length);
-            return EndAppend(length);
-        }
-        Widen();
+    if (FitsLatin1(units, length)) {
+        Grow(*this, bytes, length);
+        const size_t at = bytes.size();
+        bytes.resize(at + length);
+        uint8_t *to = bytes.data() + at;
+        for (size_t i = 0; i < length; ++i)
+            to[i] = uint8_t(units[i]);
+        return EndAppend(length);
     }
-    Grow(*this, chars, length);
-    chars.insert(chars.end(), units, units + length);
-    EndAppend(length);
+    const size_t utf8 = Utf8LengthOf(units, length);
+    const size_t held = HeldCodedBytes(utf8, length);
+    Grow(*this, bytes, held);
+    const size_t at = bytes.size();
+    bytes.resize(at + held);
+    EncodeHeld(units, length, utf8, bytes.data() + at);
+    EndAppend(held, true);
 }
 
 void Column::PopSpan()
@@ -762,23 +905,10 @@ void Column::PopSpan()
     const Span s = SpanOf(row);
     moved.erase(uint32_t(row));
     ends.pop_back();
-    // The last row's units are the last of the buffer.
-    if (kind == Kind::Text && wide)
-        chars.resize(s.offset);
-    else
-        bytes.resize(s.offset);
-}
-
-void Column::Widen()
-{
-    if (wide || kind != Kind::Text)
-        return;
-    BigVector<char16_t> units;
-    units.reserve(std::max(bytes.capacity(), size_t(1)));
-    units.insert(units.end(), bytes.begin(), bytes.end());
-    BigVector<uint8_t>().swap(bytes);
-    chars.swap(units);
-    wide = true;
+    if (coded.size() != 0)
+        coded.resize(row);
+    // The last row's bytes are the last of the buffer.
+    bytes.resize(s.offset);
 }
 
 void Column::AppendRaw(const QVariant &v)
@@ -816,11 +946,12 @@ void Column::Append(const QVariant &normalised)
     nulls.push_back(!normalised.isValid());
 }
 
-template <typename T, typename U> void Column::Place(BigVector<T> &buffer, size_t row, const U *units, size_t length)
+void Column::Place(size_t row, const uint8_t *held, size_t length)
 {
     const Span s = SpanOf(row);
     if (length <= s.length) {
-        Put(buffer.data() + s.offset, units, length);
+        if (length > 0)
+            std::memcpy(bytes.data() + s.offset, held, length);
         if (length < s.length)
             moved[uint32_t(row)] = Span{s.offset, uint32_t(length)};
         garbage += s.length - length;
@@ -829,12 +960,12 @@ template <typename T, typename U> void Column::Place(BigVector<T> &buffer, size_
     // The old value is garbage now, also for Compact.
     garbage += s.length;
     moved[uint32_t(row)] = Span{0, 0};
-    if (garbage > (1u << 20) && garbage > buffer.size() / 2)
+    if (garbage > (1u << 20) && garbage > bytes.size() / 2)
         Compact();
-    Grow(*this, buffer, length);
-    const size_t at = buffer.size();
-    buffer.resize(at + length);
-    Put(buffer.data() + at, units, length);
+    Grow(*this, bytes, length);
+    const size_t at = bytes.size();
+    bytes.resize(at + length);
+    std::memcpy(bytes.data() + at, held, length);
     moved[uint32_t(row)] = Span{uint32_t(at), uint32_t(length)};
     if (moved.size() > 4096 && moved.size() > ends.size() / 8)
         Compact();
@@ -842,27 +973,36 @@ template <typename T, typename U> void Column::Place(BigVector<T> &buffer, size_
 
 void Column::StoreText(size_t row, QStringView t)
 {
-    const auto *units = reinterpret_cast<const char16_t *>(t.utf16());
-    const size_t length = size_t(t.size());
-    if (!wide) {
-        if (FitsLatin1(units, length))
-            return Place(bytes, row, units, length);
-        Widen();
-    }
-    Place(chars, row, units, length);
+    const HeldText held(reinterpret_cast<const char16_t *>(t.utf16()), size_t(t.size()));
+    Place(row, held.bytes.data(), size_t(held.bytes.size()));
+    MarkCoded(row, held.coded);
 }
 
 void Column::StoreBytes(size_t row, const QByteArray &b)
 {
-    Place(bytes, row, reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+    Place(row, reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
 }
 
 void Column::Compact()
 {
-    if (kind == Kind::Text && wide)
-        CompactBuffer(*this, chars);
-    else if (kind == Kind::Text || kind == Kind::Binary)
-        CompactBuffer(*this, bytes);
+    if (kind != Kind::Text && kind != Kind::Binary) {
+        moved.clear();
+        garbage = 0;
+        return;
+    }
+    // Puts the kept values back in row order, each ending where the next
+    // begins.
+    BigVector<uint8_t> fresh;
+    fresh.reserve(bytes.size() - std::min(garbage, bytes.size()));
+    Ends kept;
+    kept.reserve(ends.size());
+    for (size_t row = 0; row < ends.size(); ++row) {
+        const Span s = SpanOf(row);
+        fresh.insert(fresh.end(), bytes.begin() + s.offset, bytes.begin() + s.offset + s.length);
+        kept.push_back(uint32_t(fresh.size()));
+    }
+    bytes.swap(fresh);
+    ends = std::move(kept);
     moved.clear();
     garbage = 0;
 }
@@ -884,6 +1024,7 @@ void Column::Set(size_t row, const QVariant &v)
                 garbage += s.length;
                 moved[uint32_t(row)] = Span{s.offset, 0};
             }
+            MarkCoded(row, false);
         } else if (kind == Kind::Text) {
             StoreText(row, v.toString());
         } else {
@@ -906,11 +1047,11 @@ void Column::AppendFrom(const Column &o, size_t row)
     case Kind::Bool: bits.push_back(o.bits.get(row)); break;
     case Kind::Text:
     case Kind::Binary: {
+        // Both hold their values alike: the bytes move as they are.
         const Span s = o.SpanOf(row);
-        if (o.kind == Kind::Text && o.wide)
-            AppendWide(o.chars.data() + s.offset, s.length);
-        else
-            AppendNarrow(o.bytes.data() + s.offset, s.length);
+        Grow(*this, bytes, s.length);
+        bytes.insert(bytes.end(), o.bytes.begin() + s.offset, o.bytes.begin() + s.offset + s.length);
+        EndAppend(s.length, o.isCoded(row));
         break;
     }
     case Kind::Variant: vars.push_back(o.vars[row]); break;
@@ -943,10 +1084,10 @@ QVariant Column::Get(size_t row) const
     }
     case Kind::Text: {
         const Span s = SpanOf(row);
-        if (!wide)
+        if (!isCoded(row))
             return QVariant(QString::fromLatin1(reinterpret_cast<const char *>(bytes.data() + s.offset),
                                                 qsizetype(s.length)));
-        return QVariant(QString(reinterpret_cast<const QChar *>(chars.data() + s.offset), qsizetype(s.length)));
+        return QVariant(HeldToString(bytes.data() + s.offset, s.length));
     }
     case Kind::Binary: {
         const Span s = SpanOf(row);

@@ -40,23 +40,6 @@ QString TrimHeaderBlanks(const QString &part)
     return part.sliced(start, end - start);
 }
 
-// UTF-16 units of a UTF-8 text: every byte that starts a character, and one
-// more for characters beyond the basic plane. beyondLatin1 is set when a
-// character is not one of Latin-1 (its first byte is C4 or above).
-qsizetype Utf16LengthOfUtf8(QByteArrayView utf8, bool &beyondLatin1)
-{
-    qsizetype units = 0;
-    uint8_t highest = 0;
-    for (const char c : utf8) {
-        const auto b = uint8_t(c);
-        units += (b & 0xC0) != 0x80;
-        units += b >= 0xF0;
-        highest = std::max(highest, b);
-    }
-    beyondLatin1 = beyondLatin1 || highest >= 0xC4;
-    return units;
-}
-
 // Whether bytes are ASCII alone, looked at 64 at a time.
 bool IsAsciiBytes(QByteArrayView bytes)
 {
@@ -730,15 +713,14 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     const qsizetype quantityIndex = options.quantityField.isEmpty() ? -1 : names.indexOf(options.quantityField);
 
     // First pass: the announced total, the copies, the fields whose values
-    // outgrow the text size, and the UTF-16 units each field's column will
-    // hold.
+    // outgrow the text size, and the bytes each field's column will hold.
     int64_t lines = 0;
     int64_t records = 0;
     std::vector<bool> outgrown(size_t(fieldCount), false);
-    std::vector<int64_t> fieldUnits(size_t(fieldCount), 0);
-    std::vector<bool> beyondLatin1(size_t(fieldCount), false);
+    std::vector<int64_t> fieldBytes(size_t(fieldCount), 0);
     QuantityTally tally;
-    // In a text of ASCII alone every byte is one UTF-16 unit of Latin-1.
+    // In a text of ASCII alone every byte is one UTF-16 unit of Latin-1,
+    // held as one byte.
     const bool ascii = IsAsciiBytes(utf8.sliced(dataStart));
     while (!headerWasAll && !parser.AtEnd()) {
         parser.Next(parts, fieldCount);
@@ -759,29 +741,27 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
             RefuseLoad(QStringLiteral("The text holds more than %1 records; at most %1 records can be loaded.")
                            .arg(c.toString(qlonglong(kMaxLoadRecords))));
         for (size_t i = 0; i < parts.size(); ++i) {
-            qsizetype units = parts[i].size();
-            if (!ascii) {
-                bool beyond = beyondLatin1[i];
-                units = Utf16LengthOfUtf8(parts[i], beyond);
-                beyondLatin1[i] = beyond;
-            }
-            fieldUnits[i] += units * copies;
-            outgrown[i] = outgrown[i] || units > kTextFieldSize;
+            platform::RecordAppender::TextSize size{size_t(parts[i].size()), size_t(parts[i].size())};
+            if (!ascii)
+                size = platform::RecordAppender::SizeOfText(parts[i]);
+            fieldBytes[i] += int64_t(size.held) * copies;
+            outgrown[i] = outgrown[i] || size.units > size_t(kTextFieldSize);
         }
     }
     if (quantityIndex >= 0)
         tally.Check();
 
-    // What the records will hold: the texts (one byte a character in a
-    // column of Latin-1 alone, else two), the end (at most 4 bytes) and the
-    // Null mark of every value, the print mark, the view; beside the text
-    // read, which is held until they are built.
+    // What the records will hold: the texts (one byte a character of a
+    // text of Latin-1, a text beyond it in its own form), the end (at most
+    // 4 bytes), the Null mark and the mark of a text beyond Latin-1 of every
+    // value, the print mark, the view; beside the text read, which is held
+    // until they are built.
     int64_t textBytes = 0;
-    for (size_t i = 0; i < fieldUnits.size(); ++i)
-        textBytes += fieldUnits[i] * (beyondLatin1[i] ? 2 : 1);
+    for (const int64_t bytes : fieldBytes)
+        textBytes += bytes;
     const int64_t cells = records * (fieldCount + 1);
     CheckLoadMemory(what,
-                    utf8.size() + textBytes + cells * int64_t(sizeof(uint32_t)) + cells / 8 + records * 5);
+                    utf8.size() + textBytes + cells * int64_t(sizeof(uint32_t)) + cells / 4 + records * 5);
 
     for (qsizetype i = 0; i < fieldCount; ++i) {
         if (outgrown[size_t(i)])
@@ -800,7 +780,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     platform::RecordAppender out(*rs);
     out.Reserve(size_t(records));
     for (qsizetype i = 0; i < fieldCount; ++i)
-        out.ReserveText(int32_t(i), size_t(fieldUnits[size_t(i)]));
+        out.ReserveText(int32_t(i), size_t(fieldBytes[size_t(i)]));
     out.BackReservedMemory();
     ConsumedPages consumed(owned);
     parser.Seek(dataStart);

@@ -1,6 +1,6 @@
-// Texts are held one byte a character while their column allows it and in
-// UTF-16 from the first character that does not fit; values rewritten with
-// another length move. Whatever road a text takes in and out of the record
+// Texts of Latin-1 are held one byte a character, each text beyond Latin-1
+// apart in the shorter of UTF-8 and UTF-16; values rewritten with another
+// length move. Whatever road a text takes in and out of the record
 // set, it must come back as it went in: Null apart from empty, characters
 // beyond Latin-1 and beyond the basic plane, very long values.
 #include "RecordSetTestSupport.h"
@@ -29,14 +29,22 @@ QVariantList Latin1Values()
             QStringLiteral("Bern")};
 }
 
+// Texts beyond Latin-1: shorter in UTF-8 (European letters among ASCII, a
+// character beyond the basic plane), shorter in UTF-16 (CJK, a long run of
+// euro signs, a pair among CJK), both as long (one Greek letter).
 QVariantList WideValues()
 {
-    return {QStringLiteral("\u0141\u00F3d\u017A \u20AC"), QStringLiteral("\U0001F600 a"),
-            QString(70'000, QChar(0x20AC)), QStringLiteral("\u00E9 \u03A9")};
+    return {QStringLiteral("\u0141\u00F3d\u017A \u20AC"),
+            QStringLiteral("\U0001F600 a"),
+            QString(70'000, QChar(0x20AC)),
+            QStringLiteral("\u00E9 \u03A9"),
+            QStringLiteral("\u6771\u4EAC\u90FD \u6E2F\u533A"),
+            QStringLiteral("\U0001F600\u4E2D\u6587\u4E2D\u6587"),
+            QStringLiteral("\u03A9")};
 }
 
-// Both orders: the column widens at the end or holds wide texts from the
-// start.
+// Both orders: the texts beyond Latin-1 come after the others or before
+// them.
 std::vector<std::pair<const char *, QVariantList>> Orders()
 {
     return {{"narrow first", Latin1Values() + WideValues()}, {"wide first", WideValues() + Latin1Values()}};
@@ -68,6 +76,20 @@ QVariantList ValuesOf(RecordSet &rs)
     if (rs.RecordCount() > 0)
         rs.MoveFirst();
     return values;
+}
+
+// Rewrites the value of field T of each record (the values, in view order)
+// with the value after it, and gives the new values.
+QVariantList RewriteEachWithTheNext(RecordSet &rs, const QVariantList &values)
+{
+    QVariantList rewritten;
+    rs.MoveFirst();
+    for (qsizetype i = 0; i < values.size(); ++i, rs.MoveNext()) {
+        rewritten.append(values[(i + 1) % values.size()]);
+        rs.Fields()["T"].SetValue(rewritten.back());
+        rs.Update();
+    }
+    return rewritten;
 }
 
 // Equal values, Null told from empty, with a readable message on failure.
@@ -135,13 +157,7 @@ TEST(RecordSetTextStorage, RewrittenValuesAndRecordsAddedAfterThemComeBackUnchan
     for (const auto &[order, values] : Orders()) {
         SCOPED_TRACE(order);
         auto rs = ByAddNew(values);
-        QVariantList want;
-        rs->MoveFirst();
-        for (qsizetype i = 0; i < values.size(); ++i, rs->MoveNext()) {
-            want.append(values[(i + 1) % values.size()]);
-            rs->Fields()["T"].SetValue(want.back());
-            rs->Update();
-        }
+        QVariantList want = RewriteEachWithTheNext(*rs, values);
         for (const QVariant &v : values) {
             rs->AddNew({int(want.size()), v});
             want.append(v);
@@ -231,6 +247,53 @@ TEST(RecordSetTextStorage, NarrowAndWideColumnsFilterAndSortAlike)
     EXPECT_EQ(rstest::Ids(*narrow), (std::vector<int>{2, 7, 1, 4, 6, 8, 0, 5, 3}));
 }
 
+// Halves of surrogate pairs that stand alone (as a UTF-16 text may hold
+// them) come back unit for unit from every road that takes UTF-16, in a
+// text held as UTF-8 and in one held as UTF-16.
+TEST(RecordSetTextStorage, LoneHalvesOfPairsComeBackUnitForUnit)
+{
+    const QVariantList values = {QString(QChar(0xD800)),
+                                 QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"),
+                                 QString(QChar(0xDC00)) + QChar(0xD800),
+                                 QStringLiteral("x") + QChar(0xD83D),
+                                 QString(QChar(0xD800)) + QStringLiteral("\u4E2D\u6587\u4E2D\u6587"),
+                                 QStringLiteral("ab") + QChar(0xDFFF) + QStringLiteral("cd\u00E9")};
+    auto added = ByAddNew(values);
+    ExpectSame(ValuesOf(*added), values, "AddNew");
+    auto appended = Empty();
+    {
+        RecordAppender out(*appended);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            out.Int(0, i);
+            out.Text(1, values[i].toString());
+            out.EndRecord();
+        }
+    }
+    ExpectSame(ValuesOf(*appended), values, "appended UTF-16");
+    auto reopened = RecordSet::Create();
+    reopened->OpenFromBytes(added->SaveToBytes());
+    ExpectSame(ValuesOf(*reopened), values, "saved and opened");
+    EXPECT_EQ(reopened->SaveToBytes(), added->SaveToBytes());
+    ExpectSame(ValuesOf(*added->Clone()), values, "copy");
+    ExpectSame(ValuesOf(*added), RewriteEachWithTheNext(*added, values), "rewritten");
+}
+
+// Texts equal but for letter case are one text to the filter and the sort,
+// whether both are of Latin-1 or one is beyond it (\u0178 folds to \u00FF).
+TEST(RecordSetTextStorage, TextsEqualButForCaseAreOneWhateverTheirForm)
+{
+    auto rs = ByAddNew({QStringLiteral("\u00FF"), QStringLiteral("\u0178"), QStringLiteral("\u00FF"),
+                        QStringLiteral("a\u0141"), QStringLiteral("A\u0142"), QStringLiteral("b")});
+    rs->SetFilter(QStringLiteral("[T] = '\u00FF'"));
+    EXPECT_EQ(rstest::Ids(*rs), (std::vector<int>{0, 1, 2}));
+    rs->SetFilter(QStringLiteral("[T] = 'a\u0141'"));
+    EXPECT_EQ(rstest::Ids(*rs), (std::vector<int>{3, 4}));
+    rs->SetFilter(QString());
+    // Equal texts fall back on the second key.
+    rs->SetSort(QStringLiteral("[T], [ID] DESC"));
+    EXPECT_EQ(rstest::Ids(*rs), (std::vector<int>{4, 3, 5, 2, 1, 0}));
+}
+
 // A text of Latin-1 costs one byte a character and its end two bytes; before,
 // every value took two bytes a character and eight bytes of place.
 TEST(RecordSetTextStorage, ALatin1ColumnHoldsAByteACharacter)
@@ -254,4 +317,51 @@ TEST(RecordSetTextStorage, ALatin1ColumnHoldsAByteACharacter)
     EXPECT_LT(perValue, 18);
     rs->MoveLast();
     EXPECT_EQ(rs->Value(0).toString(), QString::number(1'000'000'000 + kRecords - 1));
+}
+
+// A few texts beyond Latin-1 cost their own bytes and leave the other texts
+// of their column one byte a character: loaded with their room reserved as
+// a reader reserves it, and saved and opened again.
+TEST(RecordSetTextStorage, AFewTextsBeyondLatin1CostTheirOwnBytesOnly)
+{
+    constexpr int kRecords = 100'000;
+    // Ten characters each; every hundredth has three letters beyond Latin-1.
+    const auto textOf = [](int i, bool mixed) {
+        const QString digits = QString::number(1'000'000 + i);
+        return mixed && i % 100 == 0 ? QStringLiteral("\u0141\u00F3d\u017A") + digits.right(6)
+                                     : QStringLiteral("Lodz") + digits.right(6);
+    };
+    const auto load = [&](bool mixed) {
+        auto rs = Empty(adVarWChar);
+        RecordAppender out(*rs);
+        out.Reserve(kRecords);
+        size_t bytes = 0;
+        for (int i = 0; i < kRecords; ++i)
+            bytes += RecordAppender::SizeOfText(textOf(i, mixed).toUtf8()).held;
+        out.ReserveText(1, bytes);
+        for (int i = 0; i < kRecords; ++i) {
+            out.Int(0, i);
+            out.TextUtf8(1, textOf(i, mixed).toUtf8());
+            out.EndRecord();
+        }
+        return rs;
+    };
+    const auto reopen = [](RecordSet &rs) {
+        auto reopened = RecordSet::Create();
+        reopened->OpenFromBytes(rs.SaveToBytes());
+        return reopened;
+    };
+    const auto latin1 = load(false), mixed = load(true);
+    const auto latin1Reopened = reopen(*latin1), mixedReopened = reopen(*mixed);
+    const auto perRecord = [](const std::shared_ptr<RecordSet> &rs) { return double(rs->MemoryUsage()) / kRecords; };
+    // A thousand texts of 14 bytes in place of 10, and a bit a record for
+    // which texts are coded: under a byte a record more.
+    EXPECT_LT(perRecord(mixed), perRecord(latin1) + 1);
+    EXPECT_LT(perRecord(mixedReopened), perRecord(latin1Reopened) + 1);
+    for (const auto &rs : {mixed, mixedReopened}) {
+        rs->MoveFirst();
+        EXPECT_EQ(rs->Value(1).toString(), textOf(0, true));
+        rs->MoveLast();
+        EXPECT_EQ(rs->Value(1).toString(), textOf(kRecords - 1, true));
+    }
 }

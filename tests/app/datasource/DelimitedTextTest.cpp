@@ -408,6 +408,42 @@ TEST_F(DelimitedTextRead, InputBeyondTheBoundsIsRefused)
     EXPECT_EQ(progress.records, 0);
 }
 
+// The records are counted against the budget as they will be held: a few
+// values beyond Latin-1 cost their own bytes, not two bytes a character of
+// their whole column; and what the records hold stays within that count.
+TEST_F(DelimitedTextRead, AFewValuesBeyondLatin1CountTheirOwnBytesAgainstTheBudget)
+{
+    constexpr int kLines = 20'000;
+    QString text = QStringLiteral("Name;City\n");
+    const QString value = QString(44, u'x');
+    for (int i = 0; i < kLines; ++i) {
+        const QString first = i == 0 ? QStringLiteral("\u0141\u00F3d\u017A") : QStringLiteral("Lodz");
+        text += first + value + u';' + first + value + u'\n';
+    }
+    const QByteArray utf8 = text.toUtf8();
+    // The text (1.9 MB) and its records (about 2 MB): within 5 MiB. Counting
+    // two bytes a character for both columns made it 6 MB.
+    const int64_t budget = int64_t(5) << 20;
+    struct BudgetGuard {
+        explicit BudgetGuard(int64_t bytes) { SetLoadMemoryBudget(bytes); }
+        ~BudgetGuard() { SetLoadMemoryBudget(0); }
+    } guard(budget);
+    progress = CountingProgress();
+    std::shared_ptr<platform::RecordSet> rs;
+    try {
+        rs = ReadDelimitedText(utf8, {true, ";", QString(), false}, progress);
+    } catch (const platform::ComError &e) {
+        FAIL() << e.Description().toStdString();
+    }
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), kLines);
+    EXPECT_LE(utf8.size() + int64_t(rs->MemoryUsage()), budget);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Fields().Item("City").Value().toString(), QStringLiteral("\u0141\u00F3d\u017A") + value);
+    rs->MoveLast();
+    EXPECT_EQ(rs->Fields().Item("Name").Value().toString(), QStringLiteral("Lodz") + value);
+}
+
 } // namespace
 
 // The separator a text's first line uses, as the separator choices number
