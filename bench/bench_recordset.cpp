@@ -10,7 +10,12 @@
 // each step's first run; for the first step it runs in a fresh process, on
 // memory that nothing has touched before. "Best" is the best of 3 runs.
 //
-// Usage: bench_recordset [records]   (default 1,000,000; KV_BENCH_RECORDS too)
+// With --beyond-latin1 P, P per cent of the last names and of the cities
+// carry a letter beyond Latin-1 (Polish), as address lists from Central
+// Europe do; the rest are ASCII.
+//
+// Usage: bench_recordset [records] [--beyond-latin1 P]
+//        (default 1,000,000 records, KV_BENCH_RECORDS too; P 0)
 #include "platform/ComError.h"
 #include "platform/RecordSet.h"
 
@@ -26,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -75,19 +81,24 @@ QString Syllables(int count)
     return s;
 }
 
+int g_beyondLatin1Percent = 0;
+
 Data Generate(size_t n)
 {
     static const char *const firstNames[] = {"Anna", "Ben",   "Clara", "David", "Eva", "Felix", "Greta", "Hans",
                                              "Ida",  "Jonas", "Karla", "Lukas", "Mia", "Noah",  "Olga",  "Paul"};
     std::vector<QString> cities;
     for (int i = 0; i < 400; ++i)
-        cities.push_back(Syllables(2 + i % 2) + (i % 3 == 0 ? QStringLiteral(" am See") : QString()));
+        cities.push_back((i % 100 < g_beyondLatin1Percent ? QStringLiteral("\u0141") : QString()) +
+                         Syllables(2 + i % 2) + (i % 3 == 0 ? QStringLiteral(" am See") : QString()));
     Data d;
     const QDate base(2015, 1, 1);
     for (size_t i = 0; i < n; ++i) {
         d.id.push_back(int32_t(i + 1));
         d.first.push_back(QLatin1String(firstNames[Rand() % 16]));
         d.last.push_back(Syllables(2 + int(Rand() % 2)));
+        if (int(Rand() % 100) < g_beyondLatin1Percent)
+            d.last.back() += QStringLiteral("\u0144ski");
         d.street.push_back(Syllables(2) + QStringLiteral("strasse ") + QString::number(1 + Rand() % 200));
         d.city.push_back(cities[Rand() % cities.size()]);
         d.zip.push_back(QString::number(10000 + Rand() % 90000));
@@ -101,7 +112,13 @@ Data Generate(size_t n)
         size_t units = size_t(d.first.back().size() + d.last.back().size() + d.street.back().size() +
                               d.city.back().size() + d.zip.back().size());
         d.rawUtf16 += 4 + 4 + 8 + 8 + 1 + 2 * units;
-        d.rawUtf8 += 4 + 4 + 8 + 8 + 1 + units; // the texts are ASCII
+        size_t bytes = units;
+        if (g_beyondLatin1Percent > 0) {
+            bytes = 0;
+            for (const QString *t : {&d.first.back(), &d.last.back(), &d.street.back(), &d.city.back(), &d.zip.back()})
+                bytes += size_t(t->toUtf8().size());
+        }
+        d.rawUtf8 += 4 + 4 + 8 + 8 + 1 + bytes;
     }
     return d;
 }
@@ -243,12 +260,13 @@ void CopyDatabaseFile(sqlite3 *db, const std::string &dbPath)
 }
 
 // The first run of a first step, in a fresh process (this program started
-// again: `--child <step> <records> <record set file> <database file>`): the
-// seconds it took, or -1 when it failed.
+// again: `--child <step> <records> <per cent beyond Latin-1> <record set
+// file> <database file>`): the seconds it took, or -1 when it failed.
 double FirstRunInChild(const char *step, size_t n, const QString &path, const std::string &dbPath)
 {
     double seconds = -1;
-    if (!benchsupport::RunSelfInChild({step, std::to_string(n), path.toStdString(), dbPath}, seconds)) {
+    if (!benchsupport::RunSelfInChild(
+            {step, std::to_string(n), std::to_string(g_beyondLatin1Percent), path.toStdString(), dbPath}, seconds)) {
         std::fprintf(stderr, "a timing child process failed\n");
         std::exit(1);
     }
@@ -259,14 +277,15 @@ double FirstRunInChild(const char *step, size_t n, const QString &path, const st
 [[noreturn]] void RunChildStep(const std::vector<std::string> &arguments)
 {
     const std::string &step = arguments[0];
+    g_beyondLatin1Percent = std::clamp(std::atoi(arguments[2].c_str()), 0, 100);
     const Data data = Generate(size_t(std::strtoull(arguments[1].c_str(), nullptr, 10)));
     std::vector<std::string> utf8;
     utf8.reserve(data.id.size() * 5);
     for (size_t i = 0; i < data.id.size(); ++i)
         for (const QString *s : {&data.first[i], &data.last[i], &data.street[i], &data.city[i], &data.zip[i]})
             utf8.push_back(s->toStdString());
-    const QString path = QString::fromStdString(arguments[2]);
-    const std::string &dbPath = arguments[3];
+    const QString path = QString::fromStdString(arguments[3]);
+    const std::string &dbPath = arguments[4];
     double seconds = -1;
     if (step == "write-database") {
         // SQLite's own saved form of the records.
@@ -295,17 +314,23 @@ int main(int argc, char **argv)
     size_t n = 1000000;
     if (const char *env = std::getenv("KV_BENCH_RECORDS"))
         n = size_t(std::strtoull(env, nullptr, 10));
-    if (argc > 1)
-        n = size_t(std::strtoull(argv[1], nullptr, 10));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--beyond-latin1") == 0 && i + 1 < argc)
+            g_beyondLatin1Percent = std::clamp(std::atoi(argv[++i]), 0, 100);
+        else
+            n = size_t(std::strtoull(argv[i], nullptr, 10));
+    }
     // Freed memory stays with the process, so that repeated runs of either
     // side reuse it alike (SQLite keeps its pages anyway); the first run of
     // each shows the cost on fresh memory.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     try {
-        if (const auto child = benchsupport::ChildArguments(argc, argv); child.size() == 4)
+        if (const auto child = benchsupport::ChildArguments(argc, argv); child.size() == 5)
             RunChildStep(child);
-        std::printf("Record set vs SQLite (in-memory), %zu records x 10 fields, best of %d\n", n, kReps);
+        std::printf("Record set vs SQLite (in-memory), %zu records x 10 fields, best of %d; %d %% of the last names "
+                    "and cities beyond Latin-1\n",
+                    n, kReps, g_beyondLatin1Percent);
         const Data data = Generate(n);
         std::vector<std::string> utf8;
         utf8.reserve(n * 5);

@@ -184,11 +184,21 @@ void ReadBits(Reader &r, BitVector &bits, size_t n, const char *what)
     bits.MaskTail();
 }
 
-// The UTF-16 units of a text column, read in blocks and handed out a value
-// at a time.
+// The UTF-16 units of a text column, read in blocks and handed out a block
+// or a value at a time.
 class TextUnits {
 public:
     TextUnits(Reader &r, size_t total, const char *what) : r_(r), left_(total), what_(what) {}
+    // The next block of units whole (none at the end); Unread gives it back
+    // to Take.
+    size_t NextBlock(const char16_t *&units)
+    {
+        Refill();
+        at_ = have_;
+        units = block_;
+        return have_;
+    }
+    void Unread() { at_ = 0; }
     // The next `n` units, valid until the next call.
     const char16_t *Take(size_t n)
     {
@@ -229,37 +239,73 @@ private:
     std::u16string spill_;
 };
 
+void PutLatin1(uint8_t *to, const char16_t *units, size_t length)
+{
+    for (size_t k = 0; k < length; ++k)
+        to[k] = uint8_t(units[k]);
+}
+
 // Reads the units of a text column whose ends in UTF-16 units are in
 // `c.ends`: each text of Latin-1 one byte a character, each other one in its
 // coded form (the ends then follow the bytes held).
 void ReadTexts(Reader &r, Column &c, size_t n, size_t total, const char *what)
 {
-    // Room for every text one byte a character; coded texts take a little
-    // more, so the room grows, by what is left and a little, when they
-    // outgrow it.
+    // Room for every text one byte a character.
     ResizeForRead(c.bytes, total);
+    auto units = std::make_unique<TextUnits>(r, total, what);
+    // Blocks of Latin-1 alone go whole to their place, a byte a unit, up to
+    // the first block with a character beyond Latin-1.
+    size_t done = 0;
+    for (;;) {
+        const char16_t *block = nullptr;
+        const size_t count = units->NextBlock(block);
+        if (count == 0)
+            return;
+        if (!FitsLatin1(block, count)) {
+            units->Unread();
+            break;
+        }
+        PutLatin1(c.bytes.data() + done, block, count);
+        done += count;
+    }
+    // From there text by text, starting with the text the block begins in
+    // (its units before the block are in place already).
+    size_t first = 0;
+    for (size_t step = size_t(1) << 62; step > 0; step >>= 1)
+        if (first + step <= n && c.ends[first + step - 1] <= done)
+            first += step;
+    uint32_t unitStart = first == 0 ? 0 : c.ends[first - 1];
+    size_t at = unitStart;
+    // Coded texts take a little more room than their units, so the room
+    // grows, by what is left and a little, when they outgrow it.
     const auto room = [&c, total](size_t at, size_t need, size_t unitsLeft) {
         if (at + need <= c.bytes.size())
             return;
         if (at + need > std::numeric_limits<uint32_t>::max())
             Bad(QStringLiteral("holds a column longer than the record set can keep"));
-        c.bytes.reserve(std::max(c.bytes.capacity(), at + need + unitsLeft + total / 32));
+        if (at + need > c.bytes.capacity())
+            c.bytes.reserve(at + need + unitsLeft + total / 32);
         c.bytes.resize(at + need);
     };
-    auto units = std::make_unique<TextUnits>(r, total, what);
+    std::u16string joined;
     Ends held; // once a text is coded
-    size_t at = 0;
-    uint32_t unitStart = 0;
-    for (size_t row = 0; row < n; ++row) {
+    for (size_t row = first; row < n; ++row) {
         const uint32_t unitEnd = c.ends[row];
         const size_t length = unitEnd - unitStart;
+        const char16_t *text = nullptr;
+        if (unitStart < done) {
+            joined.resize(length);
+            for (size_t k = 0; k < done - unitStart; ++k)
+                joined[k] = c.bytes[unitStart + k];
+            std::memcpy(joined.data() + (done - unitStart), units->Take(unitEnd - done), (unitEnd - done) * 2);
+            text = joined.data();
+        } else {
+            text = units->Take(length);
+        }
         unitStart = unitEnd;
-        const char16_t *text = units->Take(length);
         if (FitsLatin1(text, length)) {
             room(at, length, total - unitEnd);
-            uint8_t *to = c.bytes.data() + at;
-            for (size_t k = 0; k < length; ++k)
-                to[k] = uint8_t(text[k]);
+            PutLatin1(c.bytes.data() + at, text, length);
             at += length;
             if (c.coded.size() != 0)
                 c.coded.push_back(false);

@@ -147,6 +147,14 @@ TEST(RecordSetTextStorage, TextsComeBackUnchangedByEveryRoad)
         // A copy of the view, as the merge and the exports take it.
         added->SetFilter(QStringLiteral("[ID] >= 2"));
         ExpectSame(ValuesOf(*added->Clone()), values.mid(2), "copy of a filtered view");
+
+        // Saved with a record deleted: the others are written from a copy.
+        added->SetFilter(QString());
+        added->MoveFirst();
+        added->Delete();
+        auto rest = RecordSet::Create();
+        rest->OpenFromBytes(added->SaveToBytes());
+        ExpectSame(ValuesOf(*rest), values.mid(1), "saved with the first deleted");
     }
 }
 
@@ -245,6 +253,31 @@ TEST(RecordSetTextStorage, NarrowAndWideColumnsFilterAndSortAlike)
     // Nulls first, then the empty text, the NUL, bern and Bern in the order
     // they were added, plain, x..., Zürich.
     EXPECT_EQ(rstest::Ids(*narrow), (std::vector<int>{2, 7, 1, 4, 6, 8, 0, 5, 3}));
+}
+
+// A saved column is read in blocks of units; the first text beyond Latin-1
+// may come in the first block, in a text that begins in one block and ends
+// in the next, in a later block or in the last text. Every text comes back.
+TEST(RecordSetTextStorage, ATextBeyondLatin1AnywhereInASavedColumnComesBack)
+{
+    // 10 units a text: text 1638 holds units 16,380 to 16,389, across the
+    // first block's end (16,384 units).
+    constexpr int kRecords = 3000;
+    for (const int coded : {0, 1638, 1700, kRecords - 1}) {
+        for (const QString &beyond : {QStringLiteral("\u0141"), QStringLiteral("\u4E2D\u6587\u4E2D\u6587\u4E2D")}) {
+            SCOPED_TRACE(testing::Message() << "text " << coded << ", " << beyond.size() << " units beyond");
+            QVariantList values;
+            for (int i = 0; i < kRecords; ++i) {
+                const QString digits = QString::number(1'000'000'000 + i);
+                values.append(i == coded ? digits.left(10 - beyond.size()) + beyond : digits);
+            }
+            auto rs = ByAddNew(values);
+            auto reopened = RecordSet::Create();
+            reopened->OpenFromBytes(rs->SaveToBytes());
+            ExpectSame(ValuesOf(*reopened), values, "saved and opened");
+            EXPECT_EQ(reopened->SaveToBytes(), rs->SaveToBytes());
+        }
+    }
 }
 
 // Halves of surrogate pairs that stand alone (as a UTF-16 text may hold
