@@ -189,16 +189,18 @@ void ReadBits(Reader &r, BitVector &bits, size_t n, const char *what)
 class TextUnits {
 public:
     TextUnits(Reader &r, size_t total, const char *what) : r_(r), left_(total), what_(what) {}
-    // The next block of units whole (none at the end); Unread gives it back
-    // to Take.
+    // The units left in the block, or the next block whole (none at the
+    // end); Unread gives the last `count` back.
     size_t NextBlock(const char16_t *&units)
     {
-        Refill();
+        if (at_ == have_)
+            Refill();
+        units = block_ + at_;
+        const size_t count = have_ - at_;
         at_ = have_;
-        units = block_;
-        return have_;
+        return count;
     }
-    void Unread() { at_ = 0; }
+    void Unread(size_t count) { at_ -= count; }
     // The next `n` units, valid until the next call.
     const char16_t *Take(size_t n)
     {
@@ -262,72 +264,99 @@ void ReadTexts(Reader &r, Column &c, size_t n, size_t total, const char *what)
         if (count == 0)
             return;
         if (!FitsLatin1(block, count)) {
-            units->Unread();
+            units->Unread(count);
             break;
         }
         PutLatin1(c.bytes.data() + done, block, count);
         done += count;
     }
-    // From there text by text, starting with the text the block begins in
-    // (its units before the block are in place already).
-    size_t first = 0;
+    // From there on a text may be coded, so the texts' places in the
+    // buffer move: `at` is where the text `row` begins in it, its units
+    // from `unitStart` to `done` already there, a byte a unit.
+    size_t row = 0;
     for (size_t step = size_t(1) << 62; step > 0; step >>= 1)
-        if (first + step <= n && c.ends[first + step - 1] <= done)
-            first += step;
-    uint32_t unitStart = first == 0 ? 0 : c.ends[first - 1];
+        if (row + step <= n && c.ends[row + step - 1] <= done)
+            row += step;
+    uint32_t unitStart = row == 0 ? 0 : c.ends[row - 1];
     size_t at = unitStart;
     // Coded texts take a little more room than their units, so the room
     // grows, by what is left and a little, when they outgrow it.
-    const auto room = [&c, total](size_t at, size_t need, size_t unitsLeft) {
-        if (at + need <= c.bytes.size())
+    const auto room = [&c, total](size_t from, size_t need, size_t unitsLeft) {
+        if (from + need <= c.bytes.size())
             return;
-        if (at + need > std::numeric_limits<uint32_t>::max())
+        if (from + need > std::numeric_limits<uint32_t>::max())
             Bad(QStringLiteral("holds a column longer than the record set can keep"));
-        if (at + need > c.bytes.capacity())
-            c.bytes.reserve(at + need + unitsLeft + total / 32);
-        c.bytes.resize(at + need);
+        if (from + need > c.bytes.capacity())
+            c.bytes.reserve(from + need + unitsLeft + total / 32);
+        c.bytes.resize(from + need);
+    };
+    Ends held; // once a text is coded
+    bool anyCoded = false;
+    const auto ended = [&](size_t bytes, bool isCoded) {
+        if (isCoded && !anyCoded) {
+            anyCoded = true;
+            c.coded.resize(row);
+            held.reserve(n);
+            for (size_t k = 0; k < row; ++k)
+                held.push_back(c.ends[k]);
+        }
+        at += bytes;
+        unitStart = c.ends[row];
+        if (anyCoded) {
+            c.coded.push_back(isCoded);
+            held.push_back(uint32_t(at));
+        }
+        ++row;
     };
     std::u16string joined;
-    Ends held; // once a text is coded
-    for (size_t row = first; row < n; ++row) {
-        const uint32_t unitEnd = c.ends[row];
-        const size_t length = unitEnd - unitStart;
-        const char16_t *text = nullptr;
-        if (unitStart < done) {
-            joined.resize(length);
-            for (size_t k = 0; k < done - unitStart; ++k)
-                joined[k] = c.bytes[unitStart + k];
-            std::memcpy(joined.data() + (done - unitStart), units->Take(unitEnd - done), (unitEnd - done) * 2);
-            text = joined.data();
-        } else {
-            text = units->Take(length);
+    while (row < n) {
+        const char16_t *block = nullptr;
+        const size_t count = units->NextBlock(block);
+        const size_t blockEnd = done + count;
+        if (FitsLatin1(block, count)) {
+            // Latin-1 alone: the block goes whole after what is in place,
+            // and the texts that end in it are texts of Latin-1.
+            room(at + (done - unitStart), count, total - blockEnd);
+            PutLatin1(c.bytes.data() + at + (done - unitStart), block, count);
+            done = blockEnd;
+            while (row < n && c.ends[row] <= done)
+                ended(c.ends[row] - unitStart, false);
+            if (count == 0 && row < n)
+                Bad(QStringLiteral("has a text column shorter than its values' lengths"));
+            continue;
         }
-        unitStart = unitEnd;
-        if (FitsLatin1(text, length)) {
-            room(at, length, total - unitEnd);
-            PutLatin1(c.bytes.data() + at, text, length);
-            at += length;
-            if (c.coded.size() != 0)
-                c.coded.push_back(false);
-        } else {
-            const size_t utf8 = Utf8LengthOf(text, length);
-            const size_t bytes = HeldCodedBytes(utf8, length);
-            room(at, bytes, total - unitEnd);
-            EncodeHeld(text, length, utf8, c.bytes.data() + at);
-            at += bytes;
-            if (c.coded.size() == 0) {
-                c.coded.resize(row);
-                held.reserve(n);
-                for (size_t k = 0; k < row; ++k)
-                    held.push_back(c.ends[k]);
+        // Text by text while they begin in this block; the first may begin
+        // before it, the last end after it.
+        units->Unread(count);
+        while (row < n && unitStart < blockEnd) {
+            const uint32_t unitEnd = c.ends[row];
+            const size_t length = unitEnd - unitStart;
+            const char16_t *text = nullptr;
+            if (unitStart < done) {
+                joined.resize(length);
+                for (size_t k = 0; k < done - unitStart; ++k)
+                    joined[k] = c.bytes[at + k];
+                std::memcpy(joined.data() + (done - unitStart), units->Take(unitEnd - done), (unitEnd - done) * 2);
+                text = joined.data();
+            } else {
+                text = units->Take(length);
             }
-            c.coded.push_back(true);
+            done = std::max<size_t>(done, unitEnd);
+            if (FitsLatin1(text, length)) {
+                room(at, length, total - unitEnd);
+                PutLatin1(c.bytes.data() + at, text, length);
+                ended(length, false);
+            } else {
+                const size_t utf8 = Utf8LengthOf(text, length);
+                const size_t bytes = HeldCodedBytes(utf8, length);
+                room(at, bytes, total - unitEnd);
+                EncodeHeld(text, length, utf8, c.bytes.data() + at);
+                ended(bytes, true);
+            }
         }
-        if (c.coded.size() != 0)
-            held.push_back(uint32_t(at));
     }
     c.bytes.resize(at);
-    if (c.coded.size() != 0)
+    if (anyCoded)
         c.ends = std::move(held);
 }
 

@@ -255,21 +255,26 @@ TEST(RecordSetTextStorage, NarrowAndWideColumnsFilterAndSortAlike)
     EXPECT_EQ(rstest::Ids(*narrow), (std::vector<int>{2, 7, 1, 4, 6, 8, 0, 5, 3}));
 }
 
-// A saved column is read in blocks of units; the first text beyond Latin-1
-// may come in the first block, in a text that begins in one block and ends
-// in the next, in a later block or in the last text. Every text comes back.
-TEST(RecordSetTextStorage, ATextBeyondLatin1AnywhereInASavedColumnComesBack)
+// A saved column is read in blocks of units, a block of Latin-1 alone in
+// one piece: a text beyond Latin-1 may come in the first block, in a text
+// that begins in one block and ends in the next, in a later block, in the
+// last text, or after others, with blocks of Latin-1 alone between them.
+// Every text comes back.
+TEST(RecordSetTextStorage, TextsBeyondLatin1AnywhereInASavedColumnComeBack)
 {
-    // 10 units a text: text 1638 holds units 16,380 to 16,389, across the
-    // first block's end (16,384 units).
-    constexpr int kRecords = 3000;
-    for (const int coded : {0, 1638, 1700, kRecords - 1}) {
+    // 10 units a text, blocks of 16,384 units: text 1638 holds units 16,380
+    // to 16,389, across the first block's end, text 3276 across the second.
+    constexpr int kRecords = 4000;
+    const std::vector<std::vector<int>> codedTexts = {{0}, {1638}, {1700}, {kRecords - 1}, {5, 3276}, {5, 1638, 3999}};
+    for (const std::vector<int> &coded : codedTexts) {
         for (const QString &beyond : {QStringLiteral("\u0141"), QStringLiteral("\u4E2D\u6587\u4E2D\u6587\u4E2D")}) {
-            SCOPED_TRACE(testing::Message() << "text " << coded << ", " << beyond.size() << " units beyond");
+            SCOPED_TRACE(testing::Message() << "first coded text " << coded.front() << " of " << coded.size() << ", "
+                                            << beyond.size() << " units beyond");
             QVariantList values;
             for (int i = 0; i < kRecords; ++i) {
                 const QString digits = QString::number(1'000'000'000 + i);
-                values.append(i == coded ? digits.left(10 - beyond.size()) + beyond : digits);
+                const bool isCoded = std::find(coded.begin(), coded.end(), i) != coded.end();
+                values.append(isCoded ? digits.left(10 - beyond.size()) + beyond : digits);
             }
             auto rs = ByAddNew(values);
             auto reopened = RecordSet::Create();
