@@ -13,7 +13,6 @@
 #include "platform/WriteFailure.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <algorithm>
@@ -42,7 +41,7 @@ bool StartsWithDescriptor(const QByteArray &bytes)
 // cannot be read, or it does not start with a byte-array descriptor and a
 // bag header; 321 when the descriptor announces more bytes than the file
 // holds. Both are checked before the rest of the file is read.
-std::optional<QByteArray> ReadFileImage(const QString &path)
+std::optional<QByteArray> ReadFileImage(const QString &path, qint64 *announced = nullptr)
 {
     QFile file;
     if (!platform::OpenRegularFile(file, path))
@@ -60,6 +59,10 @@ std::optional<QByteArray> ReadFileImage(const QString &path)
         return image;
     if (!PropertyBag::HeaderFits(image, static_cast<qint64>(n)))
         return std::nullopt;
+    if (announced) {
+        *announced = static_cast<qint64>(n);
+        return image;
+    }
     image.resize(static_cast<qsizetype>(n));
     const qint64 rest = static_cast<qint64>(n) - PropertyBag::kImageHeaderSize;
     if (file.read(image.data() + PropertyBag::kImageHeaderSize, rest) != rest)
@@ -206,6 +209,23 @@ int64_t CheckFileMemory(const QString &what, int64_t fileBytes)
     return held;
 }
 
+// The bytes a load reads whole from a label file: the image its descriptor
+// announces once the image's header is found sound. A file that is no label
+// file or is damaged counts nothing here: its read then says what it is, not
+// that it needs memory.
+int64_t ImageBytesToRead(const QString &path)
+{
+    qint64 announced = 0;
+    try {
+        const std::optional<QByteArray> head = ReadFileImage(path, &announced);
+        if (!head)
+            return 0;
+        return announced > 0 ? announced : head->size();
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
 QString FileSubject(const QString &path)
 {
     return QStringLiteral("The file \"%1\"").arg(path);
@@ -220,7 +240,7 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
     // pictures decoded and drawn beside what the file's bytes make. A file
     // whose bytes alone would make more is refused before it is read.
     const int type = source.metaType().id();
-    const int64_t fileBytes = type == QMetaType::QString      ? QFileInfo(source.toString()).size()
+    const int64_t fileBytes = type == QMetaType::QString      ? ImageBytesToRead(source.toString())
                               : type == QMetaType::QByteArray ? source.toByteArray().size()
                                                               : 0;
     const QString what =
@@ -295,7 +315,7 @@ namespace {
 std::optional<PropertyBag> OpenFileBag(const QString &path)
 {
     try {
-        CheckFileMemory(FileSubject(path), QFileInfo(path).size());
+        CheckFileMemory(FileSubject(path), ImageBytesToRead(path));
         const std::optional<QByteArray> image = ReadFileImage(path);
         if (!image)
             return std::nullopt;
