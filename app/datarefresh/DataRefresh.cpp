@@ -140,13 +140,8 @@ QString RefreshFailureText(const QString &errorText)
 
 QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString &firstFailure)
 {
-    QString text = GetText(110296);
-    if (groupCount > 1) {
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        text += QStringLiteral(" (") + QString::number(failures) + GetText(110300) + GetText(110299) +
-                QString::number(groupCount) + QLatin1Char(')');
-    }
+    QString text = groupCount > 1 ? GetText(300484, {QString::number(failures), QString::number(groupCount)})
+                                  : GetText(110296);
     // The groups that failed keep the records they had.
     text = RefreshSentence(text) + kRefreshLineBreak + GetText(110298);
     if (!firstFailure.isEmpty())

@@ -325,7 +325,7 @@ void MainMenus::AddPrintItems(int32_t parent, bool asPopup)
         menu.SetMenuDefault(print, true);
     // Without a printer there is nothing to print on directly.
     if (!printer.isEmpty())
-        menu.AddItem(GetText(104024) + printer, QString(), QString(), -200, parent);
+        menu.AddItem(GetText(300493, {printer}), QString(), QString(), -200, parent);
     if (asPopup)
         menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
     menu.AddItem(GetText(104025) + QStringLiteral("..."), QString(), QString(), -300, parent);

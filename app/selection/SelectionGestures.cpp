@@ -272,8 +272,7 @@ void SelectionGestures::MouseMoveOnPage(int16_t button, float x, float y, float 
         return;
     }
     SetPointer(kPointerDefault);
-    SetPreviewToolTip(GetText(102003) + QString::number(control_->Page()) + GetText(110263) +
-                      QString::number(control_->PageCount()));
+    SetPreviewToolTip(GetText(300480, {QString::number(control_->Page()), QString::number(control_->PageCount())}));
 }
 
 void SelectionGestures::MouseMoveOnLabel(int16_t button, float x, float y, float offsetX, float offsetY,

@@ -173,7 +173,7 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
         EXPECT_EQ(m.style, MbIconStop);
         // The next line says that the groups keep their records, and the
         // first failure follows after an empty line.
-        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data could not be refreshed (2 failed of 3).\r\n") +
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data could not be refreshed (2 of 3 label groups failed).\r\n") +
                                       GetText(110298) + QStringLiteral("\r\n\r\n")))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QStringLiteral("\r\n[Shelf] "))) << m.text.toStdString();
