@@ -330,7 +330,7 @@ void MainMenus::AddPrintItems(int32_t parent, bool asPopup)
         menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
     menu.AddItem(GetText(104025) + QStringLiteral("..."), QString(), QString(), -300, parent);
     if (!printer.isEmpty())
-        menu.AddItem(GetText(104026) + printer + QStringLiteral("..."), QString(), QString(), -400, parent);
+        menu.AddItem(GetText(300495, {printer}), QString(), QString(), -400, parent);
 }
 
 void MainMenus::FileMenuCommand(int32_t item)

@@ -4423,14 +4423,6 @@
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Die Datenverknüpfungen dieses Auftrags verbinden sich mit Datenbankservern oder führen im Auftrag gespeicherte Abfragen aus:</translation>
     </message>
-    <message id="119302">
-        <source>database</source>
-        <translation>Datenbank</translation>
-    </message>
-    <message id="119303">
-        <source>reads the table</source>
-        <translation>liest die Tabelle</translation>
-    </message>
     <message id="119304">
         <source>runs a query stored in the job</source>
         <translation>führt eine im Auftrag gespeicherte Abfrage aus</translation>
@@ -4723,8 +4715,23 @@
         <translation>Drucken auf |1</translation>
     </message>
     <message id="300494">
-        <source>&amp;Current page (page |1)</source>
+        <source>&amp;Current page (Page |1)</source>
         <translation>A&amp;ktuelle Seite (Seite |1)</translation>
+    </message>
+    <message id="300495">
+        <extracomment>A File menu item: |1 is the printer's name.</extracomment>
+        <source>Properties of |1...</source>
+        <translation>Eigenschaften von |1...</translation>
+    </message>
+    <message id="300496">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the database's name in quotes.</extracomment>
+        <source>database |1</source>
+        <translation>Datenbank |1</translation>
+    </message>
+    <message id="300497">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the table's name in quotes.</extracomment>
+        <source>reads the table |1</source>
+        <translation>liest die Tabelle |1</translation>
     </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>

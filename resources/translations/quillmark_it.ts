@@ -4423,14 +4423,6 @@
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>I collegamenti dati di questo documento si connettono a server di database o eseguono query salvate nel documento:</translation>
     </message>
-    <message id="119302">
-        <source>database</source>
-        <translation>database</translation>
-    </message>
-    <message id="119303">
-        <source>reads the table</source>
-        <translation>legge la tabella</translation>
-    </message>
     <message id="119304">
         <source>runs a query stored in the job</source>
         <translation>esegue una query salvata nel documento</translation>
@@ -4723,8 +4715,23 @@
         <translation>Stampa su |1</translation>
     </message>
     <message id="300494">
-        <source>&amp;Current page (page |1)</source>
+        <source>&amp;Current page (Page |1)</source>
         <translation>&amp;Pagina corrente (Pagina |1)</translation>
+    </message>
+    <message id="300495">
+        <extracomment>A File menu item: |1 is the printer's name.</extracomment>
+        <source>Properties of |1...</source>
+        <translation>Proprietà |1...</translation>
+    </message>
+    <message id="300496">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the database's name in quotes.</extracomment>
+        <source>database |1</source>
+        <translation>database |1</translation>
+    </message>
+    <message id="300497">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the table's name in quotes.</extracomment>
+        <source>reads the table |1</source>
+        <translation>legge la tabella |1</translation>
     </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>

@@ -61,6 +61,12 @@ TEST_F(ComposedTextsTest, FiguresAndNamesStandWhereGermanAndFrenchPutThem)
          "Etikettengröße: 62,3 mm x 33,3 mm", "Taille de l'étiquette : 62,3 mm x 33,3 mm"},
         {"print on a printer", [] { return Text(300493, {QStringLiteral("Büro")}); }, "Drucken auf Büro",
          "Imprimer sur Büro"},
+        {"printer properties", [] { return Text(300495, {QStringLiteral("Büro")}); }, "Eigenschaften von Büro...",
+         "Propriétés de Büro..."},
+        {"a data source's database", [] { return Text(300496, {QStringLiteral("\"Lager\"")}); },
+         "Datenbank \"Lager\"", "base de données \"Lager\""},
+        {"a data source's table", [] { return Text(300497, {QStringLiteral("\"Artikel\"")}); },
+         "liest die Tabelle \"Artikel\"", "lit la table \"Artikel\""},
         {"export of the current page", [] { return Text(300494, {QStringLiteral("2")}); }, "A&ktuelle Seite (Seite 2)",
          "&Page actuelle (page 2)"},
     };

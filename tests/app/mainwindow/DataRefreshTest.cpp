@@ -375,7 +375,7 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
     const QuillmarkTest::ShownMessage &q = messages_->shown[0];
     EXPECT_EQ(q.style, MbYesNo | MbIconQuestion | MbDefaultButton2);
     EXPECT_EQ(q.text.count(QStringLiteral("\"127.0.0.1:9\"")), 2) << q.text.toStdString();
-    EXPECT_TRUE(q.text.contains(GetText(119303) + QStringLiteral(" \"stock\""))) << q.text.toStdString();
+    EXPECT_TRUE(q.text.contains(QStringLiteral("reads the table \"stock\""))) << q.text.toStdString();
     EXPECT_TRUE(q.text.contains(GetText(119304))) << q.text.toStdString();
     EXPECT_FALSE(q.text.contains(QStringLiteral("t.csv"))) << q.text.toStdString();
     // No: only the text file was read; the servers' groups keep the file's
