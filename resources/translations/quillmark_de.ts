@@ -4733,6 +4733,11 @@
         <source>reads the table |1</source>
         <translation>liest die Tabelle |1</translation>
     </message>
+    <message id="300498">
+        <extracomment>The print button's tooltip: |1 is the printer's name.</extracomment>
+        <source>Print (|1)</source>
+        <translation>Drucken (|1)</translation>
+    </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
         <translation>Die Datendatei der Etikettengruppe &quot;|1&quot; wurde nicht gefunden: |2. Die Gruppe verwendet die |3 im Auftrag gespeicherten Datensätze, bis die Datei wieder da ist.</translation>

@@ -4733,6 +4733,11 @@
         <source>reads the table |1</source>
         <translation>lukee taulun |1</translation>
     </message>
+    <message id="300498">
+        <extracomment>The print button's tooltip: |1 is the printer's name.</extracomment>
+        <source>Print (|1)</source>
+        <translation>Tulostus (|1)</translation>
+    </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
         <translation>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</translation>

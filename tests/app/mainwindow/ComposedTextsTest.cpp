@@ -67,6 +67,8 @@ TEST_F(ComposedTextsTest, FiguresAndNamesStandWhereGermanAndFrenchPutThem)
          "Datenbank \"Lager\"", "base de données \"Lager\""},
         {"a data source's table", [] { return Text(300497, {QStringLiteral("\"Artikel\"")}); },
          "liest die Tabelle \"Artikel\"", "lit la table \"Artikel\""},
+        {"print button with its printer", [] { return Text(300498, {QStringLiteral("Büro")}); }, "Drucken (Büro)",
+         "Impression (Büro)"},
         {"export of the current page", [] { return Text(300494, {QStringLiteral("2")}); }, "A&ktuelle Seite (Seite 2)",
          "&Page actuelle (page 2)"},
     };
