@@ -514,10 +514,8 @@ QString MissingDataFilesText(const LabelGroups &groups)
         const QString file = ExpandInstallDir(holder->File());
         if (file.isEmpty() || QFileInfo::exists(file))
             continue;
-        lines << GetText(kMissingDataFileText)
-                     .replace(QStringLiteral("|1"), group->Name())
-                     .replace(QStringLiteral("|2"), QDir::toNativeSeparators(file))
-                     .replace(QStringLiteral("|3"), QString::number(holder->Count()));
+        lines << GetText(kMissingDataFileText,
+                         {group->Name(), QDir::toNativeSeparators(file), QString::number(holder->Count())});
     }
     return lines.join(QStringLiteral("\n\n"));
 }
