@@ -61,7 +61,7 @@ QString ConnectionTrust::DescribeLink(const kvLabelPrinter5::DataHolder &h)
             where += QLatin1Char(':') + h.Port();
         line = kind + QLatin1Char(' ') + TrustQuoted(shown(where));
         if (!h.Database().isEmpty())
-            line += QStringLiteral(", ") + GetText(kTrustDatabaseText, {TrustQuoted(shown(h.Database()))});
+            line += QStringLiteral(", ") + GetFilledText(kTrustDatabaseText, {TrustQuoted(shown(h.Database()))});
     } else {
         line = TrustQuoted(shown(QFileInfo(h.File()).fileName()));
     }
@@ -69,7 +69,7 @@ QString ConnectionTrust::DescribeLink(const kvLabelPrinter5::DataHolder &h)
     if (h.ExecuteAsQuery())
         line += GetText(kTrustRunsQueryText);
     else
-        line += GetText(kTrustReadsTableText, {TrustQuoted(shown(h.Table()))});
+        line += GetFilledText(kTrustReadsTableText, {TrustQuoted(shown(h.Table()))});
     return line;
 }
 

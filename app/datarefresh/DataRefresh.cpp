@@ -140,7 +140,7 @@ QString RefreshFailureText(const QString &errorText)
 
 QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString &firstFailure)
 {
-    QString text = groupCount > 1 ? GetText(300484, {QString::number(failures), QString::number(groupCount)})
+    QString text = groupCount > 1 ? GetFilledText(300484, {QString::number(failures), QString::number(groupCount)})
                                   : GetText(110296);
     // The groups that failed keep the records they had.
     text = RefreshSentence(text) + kRefreshLineBreak + GetText(110298);
@@ -514,7 +514,7 @@ QString MissingDataFilesText(const LabelGroups &groups)
         const QString file = ExpandInstallDir(holder->File());
         if (file.isEmpty() || QFileInfo::exists(file))
             continue;
-        lines << GetText(kMissingDataFileText,
+        lines << GetFilledText(kMissingDataFileText,
                          {group->Name(), QDir::toNativeSeparators(file), QString::number(holder->Count())});
     }
     return lines.join(QStringLiteral("\n\n"));

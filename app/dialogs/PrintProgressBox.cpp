@@ -94,12 +94,12 @@ bool PrintProgressBox::AbortRequested() const
 QString PrintProgressBox::ProgressText(int32_t pageNum, int32_t sheetNum, int32_t totSheets, int32_t copyNum,
                                        int32_t totCopies)
 {
-    QString text = GetText(300489, {QString::number(pageNum)}) + kLineBreak;
-    text += GetText(300490, {QString::number(sheetNum), QString::number(totSheets)}) + kLineBreak;
+    QString text = GetFilledText(300489, {QString::number(pageNum)}) + kLineBreak;
+    text += GetFilledText(300490, {QString::number(sheetNum), QString::number(totSheets)}) + kLineBreak;
     // The copy line names one of the copies, a noun: a text of its own,
     // apart from the tool box's Copy command.
     if (totCopies > 1)
-        text += GetText(300491, {QString::number(copyNum), QString::number(totCopies)});
+        text += GetFilledText(300491, {QString::number(copyNum), QString::number(totCopies)});
     return text;
 }
 

@@ -320,17 +320,18 @@ void MainMenus::AddPrintItems(int32_t parent, bool asPopup)
 {
     MenuControl &menu = *xpMenu_;
     const QString printer = MenuLiteral(PrinterShortName());
-    const int32_t print = menu.AddItem(CaptionWithKey(104023, WindowKeyCommand::Print), QString(), QString(), -100, parent);
+    const int32_t print =
+        menu.AddItem(CaptionWithKey(104023, WindowKeyCommand::Print), QString(), QString(), -100, parent);
     if (asPopup)
         menu.SetMenuDefault(print, true);
     // Without a printer there is nothing to print on directly.
     if (!printer.isEmpty())
-        menu.AddItem(GetText(300493, {printer}), QString(), QString(), -200, parent);
+        menu.AddItem(GetFilledText(300493, {printer}), QString(), QString(), -200, parent);
     if (asPopup)
         menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
     menu.AddItem(GetText(104025) + QStringLiteral("..."), QString(), QString(), -300, parent);
     if (!printer.isEmpty())
-        menu.AddItem(GetText(300495, {printer}), QString(), QString(), -400, parent);
+        menu.AddItem(GetFilledText(300495, {printer}), QString(), QString(), -400, parent);
 }
 
 void MainMenus::FileMenuCommand(int32_t item)
@@ -429,7 +430,8 @@ void MainMenus::FillEditMenu(int32_t parent)
     add(CaptionWithKey(104047, WindowKeyCommand::Copy), -60, selected);
     // Offered only where it pastes: after a cut there is no group to paste
     // into until one is clicked.
-    add(CaptionWithKey(104048, WindowKeyCommand::Paste), -70, commands.IsCopyPaste() == 1 && hasGroup && commands.CanPasteMoveable());
+    add(CaptionWithKey(104048, WindowKeyCommand::Paste), -70,
+        commands.IsCopyPaste() == 1 && hasGroup && commands.CanPasteMoveable());
     // The key named as the element popup names it, in the interface language.
     add(CaptionWithKey(104049, WindowKeyCommand::Delete), -8, selected);
     add(QStringLiteral("-"), 0);

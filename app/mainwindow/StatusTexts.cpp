@@ -20,22 +20,22 @@ QString ThousandsText(int64_t value)
 
 QString StatusTexts::Page(int64_t page, int64_t pageCount)
 {
-    return GetText(300480, {ThousandsText(page), ThousandsText(pageCount)});
+    return GetFilledText(300480, {ThousandsText(page), ThousandsText(pageCount)});
 }
 
 QString StatusTexts::Labels(int64_t first, int64_t last, int64_t total)
 {
-    return GetText(300481, {ThousandsText(first), ThousandsText(last), ThousandsText(total)});
+    return GetFilledText(300481, {ThousandsText(first), ThousandsText(last), ThousandsText(total)});
 }
 
 QString StatusTexts::Groups(int64_t count)
 {
-    return GetText(300482, {ThousandsText(count)});
+    return GetFilledText(300482, {ThousandsText(count)});
 }
 
 QString StatusTexts::Zoom(int32_t percent)
 {
-    return GetText(300483, {QString::number(percent)});
+    return GetFilledText(300483, {QString::number(percent)});
 }
 
 std::optional<QString> StatusTexts::ZoomToolTip(int32_t zoomMode)

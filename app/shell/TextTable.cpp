@@ -171,7 +171,7 @@ QString GetText(int32_t id)
     return text;
 }
 
-QString GetText(int32_t id, const QStringList &values)
+QString GetFilledText(int32_t id, const QStringList &values)
 {
     const QString text = GetText(id);
     QString filled;

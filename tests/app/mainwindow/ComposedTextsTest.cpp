@@ -26,7 +26,7 @@ protected:
     void TearDown() override { SetLanguageIndex(kEnglish); }
 };
 
-QString Text(int32_t id, const QStringList &values) { return GetText(id, values); }
+QString Text(int32_t id, const QStringList &values) { return GetFilledText(id, values); }
 
 } // namespace
 

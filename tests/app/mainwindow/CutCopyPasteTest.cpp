@@ -216,7 +216,7 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
             window->Editing().DeleteMoveble();
         // The question and its check box speak the language they were asked in.
         const QString stem = test.selected == 1 ? GetText(test.cut ? 110196 : 110198)
-                                                : GetText(test.cut ? 300485 : 300486, {QStringLiteral("2")})
+                                                : GetFilledText(test.cut ? 300485 : 300486, {QStringLiteral("2")})
                                                       .chopped(test.ending.size());
         const QString checkPrompt = GetText(110887);
         SetLanguageIndex(kEnglish);

@@ -447,8 +447,9 @@ TEST_F(KeysTest, EveryKeyOfTheWindowKeyTableRunsItsCommand)
             }
             EXPECT_EQ(recorder->calls.join(QLatin1Char(',')), QLatin1String(calls));
             for (auto &[action, spy] : actions) {
-                const bool ran = action == triggered ||
-                                 (row.scope == WindowKeyScope::Window && action->objectName() == QLatin1String(row.action));
+                const bool ofRow =
+                    row.scope == WindowKeyScope::Window && action->objectName() == QLatin1String(row.action);
+                const bool ran = action == triggered || ofRow;
                 EXPECT_EQ(spy->count(), ran ? 1 : 0) << action->objectName().toStdString();
             }
         }

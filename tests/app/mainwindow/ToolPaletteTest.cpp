@@ -186,7 +186,7 @@ TEST_F(ToolbarTest, LinkedGroupKeepsItsQuantity)
     EXPECT_NE(group->Quantity(), 99);
     window_->ToolPanel().ToolBox()->UpdateCount(group);
     EXPECT_TRUE(window_->ToolPanel().DockedCount()->NumberField()->isReadOnly());
-    EXPECT_EQ(window_->ToolPanel().DockedCount()->NumberField()->toolTip(), GetText(300487, {group->Name()}));
+    EXPECT_EQ(window_->ToolPanel().DockedCount()->NumberField()->toolTip(), GetFilledText(300487, {group->Name()}));
 }
 
 TEST_F(ToolbarTest, ZOrderButtonsRecordAnUndoStep)

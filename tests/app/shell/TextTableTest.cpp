@@ -145,7 +145,7 @@ TEST_F(TextTableTest, PlaceholdersAreFilledInOnePassWhereTheTextPutsThem)
         {600, {}, "|2 before |1"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GetText(c.id, c.values), QString::fromLatin1(c.filled)) << c.id;
+        EXPECT_EQ(GetFilledText(c.id, c.values), QString::fromLatin1(c.filled)) << c.id;
 }
 
 TEST_F(TextTableTest, TableThatDoesNotLoadKeepsTheTablesInUseAndReportsInFixedEnglish)
