@@ -52,6 +52,9 @@ TEST(StatusTextsTest, ZoomToolTipByMode)
 
 TEST(StatusTextsTest, FiguresCarryThousandsSeparators)
 {
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+    SetLanguageIndex(kEnglish);
     EXPECT_EQ(StatusTexts::Page(12345, 1234567), QStringLiteral("Page 12,345/1,234,567"));
     EXPECT_EQ(StatusTexts::Labels(1, 24, 1000), QStringLiteral("Labels 1-24/1,000"));
     EXPECT_EQ(StatusTexts::Groups(0), QStringLiteral("Groups: 0"));
