@@ -14,6 +14,11 @@ A text or title in help_topics.py names the program's captions by their text
 id, {t:104097} for the File menu: the caption comes from the English text
 table with its access-key "&" taken out, so the help says what the program
 shows. An id without an English text stops the generator.
+
+A key is named by its command, {k:Save} for Ctrl+S: the name comes from the
+key tables the program dispatches its keys by (app/selection/WindowKeys.h
+and SheetKeys.h), so the help names the key the program has. A command
+that is in neither table stops the generator.
 """
 import html
 import os
@@ -28,6 +33,9 @@ DEFAULT_TEXTS = os.path.join(HERE, "..", "resources", "translations", "quillmark
 SHEET_KEYS = os.path.join(HERE, "..", "app", "selection", "SheetKeys.h")
 SHEET_KEY_ROW = re.compile(
     r'\{Qt::Key_\w+, (?:true|false), "([^"]+)", SheetKeyCommand::(\w+), (\d+)\}')
+WINDOW_KEYS = os.path.join(HERE, "..", "app", "selection", "WindowKeys.h")
+WINDOW_KEY_ROW = re.compile(
+    r'\{WindowKeyCommand::(\w+), WindowKeyScope::\w+, "[^"]*", \{[^"]*\}, "([^"]+)", "[^"]*", \d+, (\d+)\}')
 # What each command of the sheet's key table does, in the help's words.
 SHEET_KEY_COMMANDS = {
     "FirstPage": "the first page",
@@ -37,7 +45,18 @@ SHEET_KEY_COMMANDS = {
     "ZoomIn": "a larger zoom",
     "ZoomOut": "a smaller zoom",
 }
-PLACEHOLDER = re.compile(r"\{([tp]):([^}]*)\}")
+# What a key row's command does where it has no menu item of its own, in the
+# words a help text uses for it: a text naming the key {k:...} names its
+# command by these words or by the caption of the row's menu item.
+# The sheet's keys by the word that sets their lines apart ("next").
+KEY_COMMAND_WORDS = {
+    **{command: words.split()[1] for command, words in SHEET_KEY_COMMANDS.items()},
+    "LeaveInsertTool": "{t:110065}",
+    "SelectNext": "next",
+    "SelectPrevious": "previous",
+    "Help": "page",
+}
+PLACEHOLDER = re.compile(r"\{([tpk]):([^}]*)\}")
 
 STYLE = """body{font-family:sans-serif;max-width:46em;margin:2em auto;padding:0 1em;line-height:1.5;color:#222}
 h1{font-size:1.6em;color:#015aaa}h2{font-size:1.2em;margin-top:1.5em}
@@ -91,6 +110,11 @@ def substitute(text, texts, where, markup, links=None):
             if key not in links:
                 raise HelpTextError(f"{where}: {{p:{key}}} names no help page")
             return f'<a href="../{key}/index.html">{html.escape(links[key])}</a>'
+        if kind == "k":
+            keys = key_names()
+            if key not in keys:
+                raise HelpTextError(f"{where}: {{k:{key}}} names no command of the key tables")
+            return html.escape(keys[key][0])
         if not key.isdigit():
             raise HelpTextError(f"{where}: {{t:{match.group(2)}}} is not a text id")
         shown = caption(texts.get(key, ""))
@@ -101,17 +125,35 @@ def substitute(text, texts, where, markup, links=None):
     return PLACEHOLDER.sub(one, text)
 
 
-def sheet_key_lines(path=SHEET_KEYS):
-    """The help's list lines for the keys of the sheet, one a key, from the
-    table the program dispatches them by: a line {sheet-keys} in a topic
-    stands for them."""
+def read_key_rows(path, pattern):
     try:
         with open(path, encoding="utf-8") as f:
-            rows = SHEET_KEY_ROW.findall(f.read())
+            rows = pattern.findall(f.read())
     except OSError as error:
         raise HelpTextError(f"cannot read the key table {path}: {error}")
     if not rows:
         raise HelpTextError(f"the key table {path} has no rows")
+    return rows
+
+
+def key_names(window_keys=WINDOW_KEYS, sheet_keys=SHEET_KEYS):
+    """{command: (the key's name, the text id of its command's caption or
+    "0")} from both key tables."""
+    keys = {}
+    for command, name, text in read_key_rows(window_keys, WINDOW_KEY_ROW):
+        keys[command] = (name, text)
+    for name, command, text in read_key_rows(sheet_keys, SHEET_KEY_ROW):
+        if command in keys:
+            raise HelpTextError(f"the key tables both have a command {command}")
+        keys[command] = (name, text)
+    return keys
+
+
+def sheet_key_lines(path=SHEET_KEYS):
+    """The help's list lines for the keys of the sheet, one a key, from the
+    table the program dispatches them by: a line {sheet-keys} in a topic
+    stands for them."""
+    rows = read_key_rows(path, SHEET_KEY_ROW)
     lines = []
     for name, command, text in rows:
         if command not in SHEET_KEY_COMMANDS:

@@ -88,13 +88,14 @@ The status bar :: the page, the labels, the paper and label size, the zoom and t
 
 ## Keys
 
-- Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P: {t:104103}, {t:104071}, {t:104031} and {t:104023}.
-- Ctrl+Z and Ctrl+Shift+Z: {t:104110} and {t:104111}.
-- Ctrl+X, Ctrl+C, Ctrl+V and Delete: {t:104046}, {t:104047}, {t:104048} and {t:104049} for the selection.
-- Tab and Shift+Tab: select the next or previous element; Esc puts the tool palette back to {t:110065}.
+- {k:New}, {k:Open}, {k:Save} and {k:Print}: {t:104103}, {t:104071}, {t:104031} and {t:104023}.
+- {k:Undo} and {k:Redo}: {t:104110} and {t:104111}.
+- {k:Cut}, {k:Copy}, {k:Paste} and {k:Delete}: {t:104046}, {t:104047}, {t:104048} and {t:104049} for the selection.
+- {k:SelectNext} and {k:SelectPrevious}: select the next or previous element.
+- {k:LeaveInsertTool}: puts the tool palette back to {t:110065}.
 - The arrow keys move the selected elements, with Alt they resize them.
 {sheet-keys}
-- F1: this page. Every dialog opens its own page with F1.
+- {k:Help}: this page. Every dialog opens its own page with F1.
 """),
 (1260, "the-main-icon-bar", "The main toolbar", """
 The main toolbar below the menu bar holds these buttons, from left to right; the tooltip of each names it in full. A button with an arrow opens a menu.
@@ -117,24 +118,24 @@ The main toolbar below the menu bar holds these buttons, from left to right; the
 Choose the size of the icons under "{t:102031}" on the {t:102013} page of the options. When the window is too narrow for all buttons, the last ones move into a menu at the right end of the toolbar.
 """),
 (1280, "new", "New", """
-{t:104103} in the {t:104097} menu (Ctrl+N) or {t:110761} on the toolbar starts a new label job from your template. If the current job has unsaved changes you are asked whether to save them first.
+{t:104103} in the {t:104097} menu ({k:New}) or {t:110761} on the toolbar starts a new label job from your template. If the current job has unsaved changes you are asked whether to save them first.
 
 To change what a new job looks like, design it and save it with {t:111093}.
 """),
 (1300, "open", "Open", """
-{t:104071} in the {t:104097} menu (Ctrl+O) or {t:110762} on the toolbar opens a label file. Choose the file in the dialog and click Open.
+{t:104071} in the {t:104097} menu ({k:Open}) or {t:110762} on the toolbar opens a label file. Choose the file in the dialog and click Open.
 
 If the job already holds labels, the setting "{t:102094}" on the {t:102001} page of the options decides whether the groups of the file replace them, are added to them, or whether you are asked each time.
 
 The {t:104097} menu also lists the files you opened last. A changed job is offered for saving before another file opens.
 """),
 (1320, "save", "Save", """
-{t:104031} (Ctrl+S) writes the job to its label file; {t:104104} asks for a name and the kind of file: labels, labels with their layout, or the sheet layout alone.
+{t:104031} ({k:Save}) writes the job to its label file; {t:104104} asks for a name and the kind of file: labels, labels with their layout, or the sheet layout alone.
 
 The file is written completely before it replaces the old one, so a failed save never damages the file you had.
 """),
 (1340, "print-icon", "Printing", """
-Print with {t:104023} in the {t:104097} menu, Ctrl+P, or the {t:110882} button of the toolbar, whose menu holds:
+Print with {t:104023} in the {t:104097} menu, {k:Print}, or the {t:110882} button of the toolbar, whose menu holds:
 
 {t:104023} :: opens the print dialog: choose the printer, the pages and the number of copies, then print.
 {t:104024} :: prints at once on the current printer, without the dialog.
@@ -150,12 +151,12 @@ While the job prints, a window ({t:107001}) shows {t:110268} and the number of p
 Labels linked to a data source whose records are read again before printing may ask whether to print when the source cannot be read ({t:110297}).
 """),
 (1360, "page-navigation", "Page navigation", """
-A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the keys: Page Up shows the next page and Page Down the previous one, Home and End the first and the last page.
+A job with more labels than one sheet holds has several pages. Move between them with {t:110766}, {t:110768}, {t:110770} and {t:110772} on the toolbar, or with the keys: {k:NextPage} shows the next page and {k:PreviousPage} the previous one, {k:FirstPage} and {k:LastPage} the first and the last page.
 
 The {t:102003} panel of the status bar shows the page shown and the number of pages.
 """),
 (1380, "undoredo", "Undo and redo", """
-{t:104110} (Ctrl+Z) takes back the last change to the job; {t:104111} (Ctrl+Shift+Z) makes it again. Both are in the {t:104098} menu and on the toolbar, whose tooltips name the change.
+{t:104110} ({k:Undo}) takes back the last change to the job; {t:104111} ({k:Redo}) makes it again. Both are in the {t:104098} menu and on the toolbar, whose tooltips name the change.
 
 Up to 99 changes are kept. Opening a file or starting a new job starts the history again.
 """),
@@ -168,7 +169,7 @@ Open it with {t:110775} on the toolbar, {t:104106} in the {t:104099} menu, {t:11
 A label group's properties are its name, its number of labels, its background, and its data source with the records to print. They are set in the label-group dialog: choose {t:104056} in the {t:104099} menu or double-click an empty part of a label. See {p:managing-groups}.
 """),
 (1440, "element-settings", "Element settings", """
-Every element has its own editor: {p:text-settings}, {p:barcode-settings}, {p:graphic-element-settings} and {p:page-element-settings}. Double-click the element, or select it and choose {t:104112} in the {t:104098} menu (Ctrl+Enter), to open it.
+Every element has its own editor: {p:text-settings}, {p:barcode-settings}, {p:graphic-element-settings} and {p:page-element-settings}. Double-click the element, or select it and choose {t:104112} in the {t:104098} menu ({k:EditSelection}), to open it.
 
 Each editor has {t:103002}, {t:103003} and {t:103009}. {t:103003} shows the change on the sheet and keeps the editor open; {t:103009} returns the element to the state it had when the editor opened.
 """),
@@ -190,7 +191,7 @@ Choose its place under "{t:102039}" on the {t:102013} page of the options ({p:us
 (1500, "selecting-elements", "Selecting elements", """
 Click an element to select it. Hold Ctrl and click to add or remove elements from the selection, or drag a frame around several elements.
 
-Press Tab to move the selection to the next object of the page and Shift+Tab to the previous one. Esc does not clear the selection: it puts the tool palette back to {t:110065}.
+Press {k:SelectNext} to move the selection to the next object of the page and {k:SelectPrevious} to the previous one. {k:LeaveInsertTool} does not clear the selection: it puts the tool palette back to {t:110065}.
 """),
 (1520, "locking-elements", "Locking positions", """
 {t:110780} on the toolbar locks the positions of all elements: they can still be selected, edited and deleted, but not moved or resized with the mouse, so that nothing shifts while you work around it. Click it again to unlock.
@@ -198,7 +199,7 @@ Press Tab to move the selection to the next object of the page and Shift+Tab to 
 The {t:110780} panel of the status bar shows the state ({t:110259} or {t:110659}).
 """),
 (1540, "zoom-icon", "Zoom", """
-The {t:110126} button of the toolbar, the zoom panel of the status bar and the {t:104101} menu make the sheet larger or smaller, from 25 to 1600 percent ({p:zoom-menu}). The plus and minus keys of the keypad, and the mouse wheel with Ctrl held, zoom in steps of 25 percent too.
+The {t:110126} button of the toolbar, the zoom panel of the status bar and the {t:104101} menu make the sheet larger or smaller, from 25 to 1600 percent ({p:zoom-menu}). The keys {k:ZoomIn} and {k:ZoomOut} make it larger and smaller in steps of 25 percent, and so does the mouse wheel with Ctrl held.
 
 Zooming changes only the view, never the printout.
 """),
@@ -300,7 +301,7 @@ CAPS and NUM :: the state of {t:110656} and {t:110657}.
 Date and time :: in the format of the interface language.
 """),
 (1750, "the-toolbar", "The tool palette", """
-The tool palette holds the tools that add elements and the commands for the selected elements. Press F1 on it to open this page.
+The tool palette holds the tools that add elements and the commands for the selected elements. Press {k:Help} on it to open this page.
 
 ## Tools
 
@@ -553,7 +554,7 @@ With elements selected, {t:104073}, {t:104081}, {t:104087} and {t:104088} in the
 {t:104088} :: {t:104090}, {t:104091}, {t:104092} or {t:104093}; {t:104083}, {t:104084} or {t:104085}.
 """),
 (2280, "deleting-elements", "Deleting elements", """
-Select the elements and press Delete, or choose {t:104049} in the {t:104098} menu or the menu of a right-click. With "{t:102088}" on in the options you are asked first. {t:104110} brings them back.
+Select the elements and press {k:Delete}, or choose {t:104049} in the {t:104098} menu or the menu of a right-click. With "{t:102088}" on in the options you are asked first. {t:104110} brings them back.
 """),
 (2300, "defining-colors", "Defining colours", """
 The {t:110037} dialog chooses a plain colour or a gradient of two colours. It opens when you click a colour in the options (plain colours only), and for {t:104052} and {t:104053} in the {t:104098} menu. The colour pages of the editors and of the label-group dialog show the same controls on the page itself.
@@ -567,7 +568,7 @@ The sample :: shows the colour or the gradient as it will be drawn.
 {t:103002} takes the colour, {t:103009} leaves it as it was. Right-click a colour in an editor or the options for {t:104047}, {t:104048} and {t:104096}.
 """),
 (2320, "copying-and-pasting-elements", "Copying and pasting elements", """
-{t:104046}, {t:104047} and {t:104048} in the {t:104098} menu (Ctrl+X, Ctrl+C and Ctrl+V) move and copy the selected elements. Pasted elements go to the label you clicked last. Whole label groups are copied with {t:300120} and {t:300121} in the {t:104099} menu.
+{t:104046}, {t:104047} and {t:104048} in the {t:104098} menu ({k:Cut}, {k:Copy} and {k:Paste}) move and copy the selected elements. Pasted elements go to the label you clicked last. Whole label groups are copied with {t:300120} and {t:300121} in the {t:104099} menu.
 """),
 (2340, "setting-visualization-priority", "Drawing order", """
 Elements are drawn in order, so a later element covers an earlier one. {t:104054} and {t:104055} in the {t:104098} menu, or {t:110078} and {t:110079} on the tool palette, change the order of the selected elements.
@@ -706,30 +707,30 @@ Commands that have a key show it next to their caption. Right-click an element, 
 (2720, "file", "The {t:104097} menu", """
 The {t:104097} menu holds the commands for whole jobs:
 
-{t:104103} (Ctrl+N) :: starts a new job from your template; a changed job is offered for saving first.
-{t:104071} (Ctrl+O) :: opens a label file ({p:open}).
-{t:104031} (Ctrl+S) :: saves the job to its file; greyed for a job that has no file yet.
+{t:104103} ({k:New}) :: starts a new job from your template; a changed job is offered for saving first.
+{t:104071} ({k:Open}) :: opens a label file ({p:open}).
+{t:104031} ({k:Save}) :: saves the job to its file; greyed for a job that has no file yet.
 {t:104104} :: saves the job under a new name or as another kind of file.
 {t:110944} :: a submenu with {t:110943}, {t:110932} and {t:111066} ({p:export}).
 {t:111093} :: saves the job as the template that {t:104103} starts from.
 The recent files :: the files you opened last, numbered 1, 2 and so on; {t:104113} empties the list after asking. A changed job is offered for saving before another file opens.
-{t:104023} (Ctrl+P) :: prints the job ({p:print-icon}).
+{t:104023} ({k:Print}) :: prints the job ({p:print-icon}).
 {t:104024} :: prints on the printer named in the command without a dialog.
 {t:104025} :: opens the page setup dialog: the paper and its orientation for the current printer.
 {t:104026} followed by the printer's name :: the settings of the current printer.
 {t:104105} :: opens the options dialog ({p:options}).
-{t:110884} (Ctrl+Q) :: closes the program; a changed job is offered for saving first.
+{t:110884} ({k:Quit}) :: closes the program; a changed job is offered for saving first.
 """),
 (2740, "edit", "The {t:104098} menu", """
 The {t:104098} menu acts on the selected elements:
 
-{t:104110} (Ctrl+Z) and {t:104111} (Ctrl+Shift+Z) :: take back the last change and make it again ({p:undoredo}).
-{t:104046}, {t:104047}, {t:104048} :: Ctrl+X, Ctrl+C and Ctrl+V: move or copy the selection to the clipboard and paste it into the label clicked last.
-{t:104049} :: deletes the selection (the Delete key); unless turned off in the options you are asked first.
-{t:104051}, {t:104052}, {t:104053} :: Ctrl+A, Ctrl+W and Ctrl+E: the font, the foreground colour (of texts, bars and lines) and the background colour of all selected elements in one step.
+{t:104110} ({k:Undo}) and {t:104111} ({k:Redo}) :: take back the last change and make it again ({p:undoredo}).
+{t:104046}, {t:104047}, {t:104048} :: {k:Cut}, {k:Copy} and {k:Paste}: move or copy the selection to the clipboard and paste it into the label clicked last.
+{t:104049} :: deletes the selection (the {k:Delete} key); unless turned off in the options you are asked first.
+{t:104051}, {t:104052}, {t:104053} :: {k:Font}, {k:ForeColor} and {k:BackColor}: the font, the foreground colour (of texts, bars and lines) and the background colour of all selected elements in one step.
 {t:104054} and {t:104055} :: the drawing order ({p:setting-visualization-priority}).
 {t:104073}, {t:104081}, {t:104087}, {t:104088} :: align several elements, give them the same size, centre or rotate them, or fit them to the label or its margins ({p:automatic-element-positioning}).
-{t:104112} :: opens the editor of the selected element (Ctrl+Enter).
+{t:104112} :: opens the editor of the selected element ({k:EditSelection}).
 """),
 (2760, "project", "Labels and data commands", """
 The commands for label groups, their data and the sheet are in the {t:104099} menu of the menu bar, and in the menu that opens when you right-click a label:
@@ -747,7 +748,7 @@ The commands for label groups, their data and the sheet are in the {t:104099} me
 The options are in the {t:104097} menu ({t:104105}).
 """),
 (2780, "selection-menu", "Selecting and showing elements", """
-Elements are selected with the mouse on the sheet, with Tab and Shift+Tab, and with the {t:104100} menu; the commands for the selection are in the {t:104098} menu ({p:edit}).
+Elements are selected with the mouse on the sheet, with {k:SelectNext} and {k:SelectPrevious} (the next and the previous element), and with the {t:104100} menu; the commands for the selection are in the {t:104098} menu ({p:edit}).
 
 The {t:104100} menu holds:
 
@@ -764,14 +765,14 @@ The {t:104101} menu sets how large the sheet is drawn. It has no effect on print
 {t:104066} :: the whole page fits in the window.
 {t:104067} :: the width of the page fits in the window.
 25% to 1600% :: a fixed zoom level.
-{t:110126} + and {t:110126} - :: 25 percent larger or smaller (the + and - keys of the keypad; the mouse wheel with Ctrl held does the same).
+{t:110126} + and {t:110126} - :: 25 percent larger or smaller ({k:ZoomIn} and {k:ZoomOut}; the mouse wheel with Ctrl held does the same).
 
 The zoom panel of the status bar and the {t:110126} button of the toolbar open the same choices.
 """),
 (2820, "help-menu", "The {t:104102} menu", """
 The {t:104102} menu holds:
 
-{t:104034} (F1) :: opens the start page of these help pages in your web browser.
+{t:104034} :: opens the start page of these help pages in your web browser. The key {k:Help} opens the page of the window you are in.
 {t:110100} :: shows the welcome screen again ({p:the-welcome-screen}).
 {t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, the command is greyed and its tooltip says that updates come from there.
 {t:104039} :: opens the support page.

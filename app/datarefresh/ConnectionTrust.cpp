@@ -11,8 +11,8 @@ namespace Quillmark5 {
 namespace {
 
 constexpr int32_t kTrustIntroText = 119301;
-constexpr int32_t kTrustDatabaseText = 119302;
-constexpr int32_t kTrustReadsTableText = 119303;
+constexpr int32_t kTrustDatabaseText = 300496;
+constexpr int32_t kTrustReadsTableText = 300497;
 constexpr int32_t kTrustRunsQueryText = 119304;
 constexpr int32_t kTrustConnectQuestionText = 119305;
 
@@ -61,8 +61,7 @@ QString ConnectionTrust::DescribeLink(const kvLabelPrinter5::DataHolder &h)
             where += QLatin1Char(':') + h.Port();
         line = kind + QLatin1Char(' ') + TrustQuoted(shown(where));
         if (!h.Database().isEmpty())
-            line += QStringLiteral(", ") + GetText(kTrustDatabaseText) + QLatin1Char(' ') +
-                    TrustQuoted(shown(h.Database()));
+            line += QStringLiteral(", ") + GetFilledText(kTrustDatabaseText, {TrustQuoted(shown(h.Database()))});
     } else {
         line = TrustQuoted(shown(QFileInfo(h.File()).fileName()));
     }
@@ -70,7 +69,7 @@ QString ConnectionTrust::DescribeLink(const kvLabelPrinter5::DataHolder &h)
     if (h.ExecuteAsQuery())
         line += GetText(kTrustRunsQueryText);
     else
-        line += GetText(kTrustReadsTableText) + QLatin1Char(' ') + TrustQuoted(shown(h.Table()));
+        line += GetFilledText(kTrustReadsTableText, {TrustQuoted(shown(h.Table()))});
     return line;
 }
 

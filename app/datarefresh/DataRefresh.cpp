@@ -140,13 +140,8 @@ QString RefreshFailureText(const QString &errorText)
 
 QString DataUpdateCheckText(int32_t failures, int32_t groupCount, const QString &firstFailure)
 {
-    QString text = GetText(110296);
-    if (groupCount > 1) {
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        text += QStringLiteral(" (") + QString::number(failures) + GetText(110300) + GetText(110299) +
-                QString::number(groupCount) + QLatin1Char(')');
-    }
+    QString text = groupCount > 1 ? GetFilledText(300484, {QString::number(failures), QString::number(groupCount)})
+                                  : GetText(110296);
     // The groups that failed keep the records they had.
     text = RefreshSentence(text) + kRefreshLineBreak + GetText(110298);
     if (!firstFailure.isEmpty())
@@ -519,10 +514,8 @@ QString MissingDataFilesText(const LabelGroups &groups)
         const QString file = ExpandInstallDir(holder->File());
         if (file.isEmpty() || QFileInfo::exists(file))
             continue;
-        lines << GetText(kMissingDataFileText)
-                     .replace(QStringLiteral("|1"), group->Name())
-                     .replace(QStringLiteral("|2"), QDir::toNativeSeparators(file))
-                     .replace(QStringLiteral("|3"), QString::number(holder->Count()));
+        lines << GetFilledText(kMissingDataFileText,
+                         {group->Name(), QDir::toNativeSeparators(file), QString::number(holder->Count())});
     }
     return lines.join(QStringLiteral("\n\n"));
 }

@@ -23,11 +23,6 @@ QIcon PrintIcon()
     return IconFromResource(QStringLiteral("TLBPRINT32"));
 }
 
-QString Trimmed(int32_t id)
-{
-    return GetText(id).trimmed();
-}
-
 } // namespace
 
 PrintProgressBox::PrintProgressBox(QWidget *owner)
@@ -99,16 +94,12 @@ bool PrintProgressBox::AbortRequested() const
 QString PrintProgressBox::ProgressText(int32_t pageNum, int32_t sheetNum, int32_t totSheets, int32_t copyNum,
                                        int32_t totCopies)
 {
-    const QString of = Trimmed(110263);
-    QString text = Trimmed(110268) + QLatin1Char(' ') + QString::number(pageNum) + kLineBreak;
-    text += Trimmed(110269) + QLatin1Char(' ') + QString::number(sheetNum) + QLatin1Char(' ') + of +
-            QLatin1Char(' ') + QString::number(totSheets) + kLineBreak;
-    // The copy line names one of the copies, a noun: the program's own text
-    // for it, apart from the tool box's Copy command.
-    // text-ids: 120403
+    QString text = GetFilledText(300489, {QString::number(pageNum)}) + kLineBreak;
+    text += GetFilledText(300490, {QString::number(sheetNum), QString::number(totSheets)}) + kLineBreak;
+    // The copy line names one of the copies, a noun: a text of its own,
+    // apart from the tool box's Copy command.
     if (totCopies > 1)
-        text += Trimmed(120403) + QLatin1Char(' ') + QString::number(copyNum) + QLatin1Char(' ') + of +
-                QLatin1Char(' ') + QString::number(totCopies);
+        text += GetFilledText(300491, {QString::number(copyNum), QString::number(totCopies)});
     return text;
 }
 

@@ -653,8 +653,7 @@ bool CutCopyPaste::Confirm(bool cut, int32_t count, const std::shared_ptr<IMovea
             question += QStringLiteral(" \"") + named->Name() + QLatin1Char('"');
         question += QuestionMark();
     } else {
-        question = GetText(cut ? 110197 : 110199) + QStringLiteral(" (") +
-                   QString::number(count) + QStringLiteral(")?");
+        question = GetFilledText(cut ? 300485 : 300486, {QString::number(count)});
     }
     int32_t dontAsk = 0;
     const int32_t answer = ShowMessageWithCheck(question, MbYesNo | MbIconQuestion, GetText(110887), dontAsk, owner_);

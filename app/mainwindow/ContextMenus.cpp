@@ -16,11 +16,6 @@ namespace Quillmark5 {
 
 namespace {
 
-QString PopupCaptionWithKey(int32_t text, const QString &shortcut)
-{
-    return GetText(text) + QLatin1Char('\t') + shortcut;
-}
-
 const QString kPopupSeparator = QStringLiteral("-");
 
 // The tool-box popup's view of the main window.
@@ -111,7 +106,7 @@ void ContextMenus::ShowSheetPopup(const PopupCall &call)
 void ContextMenus::ShowSavePopup(const PopupCall &call)
 {
     PopupMenu popup(call);
-    popup.SetDefault(popup.Add(PopupCaptionWithKey(104031, QStringLiteral("CTRL+S")), -1, 0, false,
+    popup.SetDefault(popup.Add(MainMenus::CaptionWithKey(104031, WindowKeyCommand::Save), -1, 0, false,
                                !window_.Session().JobFile().isEmpty()));
     popup.Add(GetText(104032), 2);
     popup.Add(kPopupSeparator);
@@ -133,15 +128,15 @@ void ContextMenus::ShowElementPopup(const PopupCall &call)
     PopupMenu popup(call);
     popup.SetDefault(popup.Add(MainMenus::EditorItemCaption(), -call.Param2));
     popup.Add(kPopupSeparator);
-    popup.Add(PopupCaptionWithKey(104046, QStringLiteral("CTRL+X")), -5);
-    popup.Add(PopupCaptionWithKey(104047, QStringLiteral("CTRL+C")), -60);
-    popup.Add(PopupCaptionWithKey(104048, QStringLiteral("CTRL+V")), -70, 0, false,
+    popup.Add(MainMenus::CaptionWithKey(104046, WindowKeyCommand::Cut), -5);
+    popup.Add(MainMenus::CaptionWithKey(104047, WindowKeyCommand::Copy), -60);
+    popup.Add(MainMenus::CaptionWithKey(104048, WindowKeyCommand::Paste), -70, 0, false,
               commands.IsCopyPaste() == 1 && commands.CanPasteMoveable());
-    popup.Add(PopupCaptionWithKey(104049, GetText(104050)), -8);
+    popup.Add(MainMenus::CaptionWithKey(104049, WindowKeyCommand::Delete), -8);
     popup.Add(kPopupSeparator);
-    popup.Add(PopupCaptionWithKey(104051, QStringLiteral("CTRL+A")), -11, 0, false, commands.SelectionHasFont());
-    popup.Add(PopupCaptionWithKey(104052, QStringLiteral("CTRL+W")), -12);
-    popup.Add(PopupCaptionWithKey(104053, QStringLiteral("CTRL+E")), -13);
+    popup.Add(MainMenus::CaptionWithKey(104051, WindowKeyCommand::Font), -11, 0, false, commands.SelectionHasFont());
+    popup.Add(MainMenus::CaptionWithKey(104052, WindowKeyCommand::ForeColor), -12);
+    popup.Add(MainMenus::CaptionWithKey(104053, WindowKeyCommand::BackColor), -13);
     popup.Add(kPopupSeparator);
     popup.Add(GetText(104054), -9);
     popup.Add(GetText(104055), -10);

@@ -10,6 +10,7 @@
 #include "app/menus/MultiSelectionItems.h"
 #include "app/menus/TopMenus.h"
 #include "app/menus/WinIniChange.h"
+#include "app/selection/WindowKeys.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
@@ -63,10 +64,18 @@ QUrl SupportPageAddress()
                 LanguageCode(listed ? current : kEnglish));
 }
 
-QString CaptionWithKey(int32_t text, const char *shortcut)
+// The key column of a menu item: the key of its command in the window key
+// table, in the interface language where the key has a name of its own.
+QString MenuKeyText(WindowKeyCommand command)
 {
-    return GetText(text) + QLatin1Char('\t') + QLatin1String(shortcut);
+    const WindowKey &row = WindowKeyOf(command);
+    QString text = QLatin1String(row.menu);
+    if (row.menuKey)
+        text += GetText(row.menuKey);
+    return text;
 }
+
+
 
 constexpr int32_t kMenuBarPopups[] = {kPopupOpenRecent, kPopupPrint, kPopupHelp};
 
@@ -265,10 +274,10 @@ void MainMenus::FillFileMenu(int32_t parent)
     const auto add = [&](const QString &caption, int32_t code, bool enabled = true, int32_t under = 0) {
         return menu.AddItem(caption, QString(), QString(), code, under ? under : parent, false, enabled);
     };
-    add(CaptionWithKey(104103, "CTRL+N"), -5);
-    add(CaptionWithKey(104071, "CTRL+O"), -4);
+    add(CaptionWithKey(104103, WindowKeyCommand::New), -5);
+    add(CaptionWithKey(104071, WindowKeyCommand::Open), -4);
     add(QStringLiteral("-"), 0);
-    add(CaptionWithKey(104031, "CTRL+S"), -1, !window_.Session().JobFile().isEmpty());
+    add(CaptionWithKey(104031, WindowKeyCommand::Save), -1, !window_.Session().JobFile().isEmpty());
     add(GetText(104104), -2);
     add(QStringLiteral("-"), 0);
     AddExportMenu(menu, parent);
@@ -280,7 +289,7 @@ void MainMenus::FillFileMenu(int32_t parent)
     add(QStringLiteral("-"), 0);
     add(GetText(104105), -7);
     add(QStringLiteral("-"), 0);
-    add(CaptionWithKey(110884, "CTRL+Q"), -8);
+    add(CaptionWithKey(110884, WindowKeyCommand::Quit), -8);
 }
 
 void MainMenus::AddExportMenu(MenuControl &menu, int32_t parent)
@@ -311,17 +320,18 @@ void MainMenus::AddPrintItems(int32_t parent, bool asPopup)
 {
     MenuControl &menu = *xpMenu_;
     const QString printer = MenuLiteral(PrinterShortName());
-    const int32_t print = menu.AddItem(CaptionWithKey(104023, "CTRL+P"), QString(), QString(), -100, parent);
+    const int32_t print =
+        menu.AddItem(CaptionWithKey(104023, WindowKeyCommand::Print), QString(), QString(), -100, parent);
     if (asPopup)
         menu.SetMenuDefault(print, true);
     // Without a printer there is nothing to print on directly.
     if (!printer.isEmpty())
-        menu.AddItem(GetText(104024) + printer, QString(), QString(), -200, parent);
+        menu.AddItem(GetFilledText(300493, {printer}), QString(), QString(), -200, parent);
     if (asPopup)
         menu.AddItem(QStringLiteral("-"), QString(), QString(), 0, parent);
     menu.AddItem(GetText(104025) + QStringLiteral("..."), QString(), QString(), -300, parent);
     if (!printer.isEmpty())
-        menu.AddItem(GetText(104026) + printer + QStringLiteral("..."), QString(), QString(), -400, parent);
+        menu.AddItem(GetFilledText(300495, {printer}), QString(), QString(), -400, parent);
 }
 
 void MainMenus::FileMenuCommand(int32_t item)
@@ -391,9 +401,14 @@ QString MainMenus::EditorItemCaption()
     return GetText(104026).trimmed() + QStringLiteral("...\t") + EditorKeyText();
 }
 
+QString MainMenus::CaptionWithKey(int32_t text, WindowKeyCommand command)
+{
+    return GetText(text) + QLatin1Char('\t') + MenuKeyText(command);
+}
+
 QString MainMenus::EditorKeyText()
 {
-    return QStringLiteral("CTRL+") + GetText(104045);
+    return MenuKeyText(WindowKeyCommand::EditSelection);
 }
 
 void MainMenus::FillEditMenu(int32_t parent)
@@ -408,20 +423,21 @@ void MainMenus::FillEditMenu(int32_t parent)
     const bool hasGroup = state.LastSelGroup != nullptr || window_.lbpMain()->LabelGroups()->Count() == 1;
     const auto history = window_.lbpMain()->UndoRedo();
 
-    add(CaptionWithKey(104110, "CTRL+Z"), -14, history->UndoCount() > 0);
-    add(CaptionWithKey(104111, "CTRL+SHIFT+Z"), -15, history->RedoCount() > 0);
+    add(CaptionWithKey(104110, WindowKeyCommand::Undo), -14, history->UndoCount() > 0);
+    add(CaptionWithKey(104111, WindowKeyCommand::Redo), -15, history->RedoCount() > 0);
     add(QStringLiteral("-"), 0);
-    add(CaptionWithKey(104046, "CTRL+X"), -5, selected);
-    add(CaptionWithKey(104047, "CTRL+C"), -60, selected);
+    add(CaptionWithKey(104046, WindowKeyCommand::Cut), -5, selected);
+    add(CaptionWithKey(104047, WindowKeyCommand::Copy), -60, selected);
     // Offered only where it pastes: after a cut there is no group to paste
     // into until one is clicked.
-    add(CaptionWithKey(104048, "CTRL+V"), -70, commands.IsCopyPaste() == 1 && hasGroup && commands.CanPasteMoveable());
+    add(CaptionWithKey(104048, WindowKeyCommand::Paste), -70,
+        commands.IsCopyPaste() == 1 && hasGroup && commands.CanPasteMoveable());
     // The key named as the element popup names it, in the interface language.
-    add(GetText(104049) + QLatin1Char('\t') + GetText(104050), -8, selected);
+    add(CaptionWithKey(104049, WindowKeyCommand::Delete), -8, selected);
     add(QStringLiteral("-"), 0);
-    add(CaptionWithKey(104051, "CTRL+A"), -11, selected && commands.SelectionHasFont());
-    add(CaptionWithKey(104052, "CTRL+W"), -12, selected);
-    add(CaptionWithKey(104053, "CTRL+E"), -13, selected);
+    add(CaptionWithKey(104051, WindowKeyCommand::Font), -11, selected && commands.SelectionHasFont());
+    add(CaptionWithKey(104052, WindowKeyCommand::ForeColor), -12, selected);
+    add(CaptionWithKey(104053, WindowKeyCommand::BackColor), -13, selected);
     add(QStringLiteral("-"), 0);
     add(GetText(104054), -9, selected);
     add(GetText(104055), -10, selected);
@@ -475,7 +491,7 @@ void MainMenus::ManageMenuCommand(int32_t item)
 void MainMenus::FillOpenMenu(int32_t parent)
 {
     MenuControl &menu = *xpMenu_;
-    const int32_t open = menu.AddItem(CaptionWithKey(104071, "CTRL+O"), QString(), QString(), -1, parent);
+    const int32_t open = menu.AddItem(CaptionWithKey(104071, WindowKeyCommand::Open), QString(), QString(), -1, parent);
     menu.SetMenuDefault(open, true);
     AddRecentFileItems(menu, parent);
 }
@@ -486,7 +502,7 @@ void MainMenus::FillHelpMenu(int32_t parent)
     const auto add = [&](const QString &caption, int32_t code) {
         return menu.AddItem(caption, QString(), QString(), code, parent);
     };
-    menu.SetMenuDefault(add(CaptionWithKey(104034, "F1"), -1), true);
+    menu.SetMenuDefault(add(CaptionWithKey(104034, WindowKeyCommand::Help), -1), true);
     add(GetText(110100), -2);
     add(QStringLiteral("-"), 0);
     AddUpdateItem(parent);

@@ -10,6 +10,7 @@
 #include "app/menus/PopupHostScope.h"
 #include "app/menus/PopupMenu.h"
 #include "app/menus/PopupRequest.h"
+#include "app/selection/WindowKeys.h"
 #include "platform/Event.h"
 
 #include <QIcon>
@@ -78,6 +79,9 @@ public:
     // The key that opens the selection's editor as the menus name it:
     // Ctrl with Enter, the window's key for it.
     static QString EditorKeyText();
+    // A caption with its command's key from the window key table in the
+    // key column, as the menus and popups show it.
+    static QString CaptionWithKey(int32_t text, WindowKeyCommand command);
 
 private:
     void CreateMenuControl();

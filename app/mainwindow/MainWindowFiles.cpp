@@ -4,6 +4,7 @@
 
 #include "app/mainwindow/MainMenus.h"
 #include "app/menus/PopupDispatcher.h"
+#include "app/selection/WindowKeys.h"
 #include "app/session/RecentFiles.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QEvent>
+
+#include <optional>
 
 namespace Quillmark5 {
 
@@ -56,23 +59,25 @@ private:
 
 void MainWindow::CreateJobActions()
 {
-    auto make = [this](int32_t textId, const QKeySequence &keys, auto &&command) {
+    auto make = [this](int32_t textId, std::optional<WindowKeyCommand> key, auto &&command) {
         auto *action = new ShortcutAwareAction(GetText(textId), this);
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
+        if (key) {
+            action->setObjectName(QLatin1String(WindowKeyOf(*key).action));
+            action->setShortcuts(WindowKeySequences(*key));
+        }
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, this, [this, command] { RunCommand(this, command); });
         addAction(action);
         return action;
     };
-    actNew_ = make(104103, QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+    actNew_ = make(104103, WindowKeyCommand::New, [this] {
         session_->NewJob(static_cast<const ShortcutAwareAction *>(actNew_)->TriggeredByShortcut());
     });
-    actOpen_ = make(104071, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { session_->LoadJob(this, QString(), true); });
-    actSave_ = make(104031, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { session_->FileSave(1); });
-    actSaveAs_ = make(104032, QKeySequence(), [this] { session_->FileSave(2); });
-    actUndo_ = make(104110, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { session_->Undo(); });
-    actRedo_ = make(104111, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { session_->Redo(); });
+    actOpen_ = make(104071, WindowKeyCommand::Open, [this] { session_->LoadJob(this, QString(), true); });
+    actSave_ = make(104031, WindowKeyCommand::Save, [this] { session_->FileSave(1); });
+    actSaveAs_ = make(104032, std::nullopt, [this] { session_->FileSave(2); });
+    actUndo_ = make(104110, WindowKeyCommand::Undo, [this] { session_->Undo(); });
+    actRedo_ = make(104111, WindowKeyCommand::Redo, [this] { session_->Redo(); });
     UpdateUndoButtons();
 }
 

@@ -1,10 +1,11 @@
-// The main window's keys. Commands with a modifier (Ctrl+S, Ctrl+Z,
-// Ctrl+Shift+Z, Alt+F4...) are actions of the window: they work whatever
-// control of the window has the focus, match their modifiers exactly and
-// run once per stroke. F1 alone opens the window's help page. The keys
-// without a modifier (Esc, A, W, E, Delete, the page and zoom keys, the
-// arrows and Tab) belong to the sheet and to the tool palette, so that a
-// letter or Delete typed into a box of the window stays in that box.
+// The main window's keys, bound from the window key table (WindowKeys.h).
+// Commands with a modifier (Ctrl+S, Ctrl+Z, Ctrl+Shift+Z, Alt+F4...) are
+// actions of the window: they work whatever control of the window has the
+// focus, match their modifiers exactly and run once per stroke. F1 alone
+// opens the window's help page. The keys without a modifier (Esc, A, W, E,
+// Delete, the page and zoom keys, the arrows and Tab) belong to the sheet
+// and to the tool palette, so that a letter or Delete typed into a box of
+// the window stays in that box.
 //
 // The sheet's keys go to SelectionGestures.
 #include "app/help/HelpLinks.h"
@@ -13,6 +14,7 @@
 #include "app/mainwindow/EventHook.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/selection/SelectionGestures.h"
+#include "app/selection/WindowKeys.h"
 
 #include "app/menus/MenuCommands.h"
 #include "app/shell/MessageSeam.h"
@@ -48,26 +50,23 @@ template <class Command> void RunKeyCommand(QWidget *owner, Command &&command)
 
 void MainWindow::InstallKeyboard()
 {
-    auto make = [this](const char *name, const QList<QKeySequence> &keys, auto &&command) {
+    auto make = [this](WindowKeyCommand command, auto &&run) {
+        const WindowKey &row = WindowKeyOf(command);
         auto *action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcuts(keys);
+        action->setObjectName(QLatin1String(row.action));
+        action->setShortcuts(WindowKeySequences(command));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setAutoRepeat(false);
-        QObject::connect(action, &QAction::triggered, this, [this, command] { RunKeyCommand(this, command); });
+        QObject::connect(action, &QAction::triggered, this, [this, run] { RunKeyCommand(this, run); });
         addAction(action);
     };
-    make("actEditSelection", {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-         [this] { gestures_->EditSelection(); });
-    make("actCut", {QKeySequence(Qt::CTRL | Qt::Key_X)}, [this] { Menus().MenuCommandTarget().CutMoveable(); });
-    make("actCopy", {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         [this] { Menus().MenuCommandTarget().CopyMoveable(); });
-    make("actPaste", {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         [this] { Menus().MenuCommandTarget().PasteMoveble(); });
-    // Ctrl+Q as the File menu shows it.
-    make("actQuit", {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Quit(); });
+    make(WindowKeyCommand::EditSelection, [this] { gestures_->EditSelection(); });
+    make(WindowKeyCommand::Cut, [this] { Menus().MenuCommandTarget().CutMoveable(); });
+    make(WindowKeyCommand::Copy, [this] { Menus().MenuCommandTarget().CopyMoveable(); });
+    make(WindowKeyCommand::Paste, [this] { Menus().MenuCommandTarget().PasteMoveble(); });
+    make(WindowKeyCommand::Quit, [this] { Quit(); });
     // F1 on the floating palette reaches this shortcut too: the palette's page.
-    make("actHelp", {QKeySequence(Qt::Key_F1)}, [this] {
+    make(WindowKeyCommand::Help, [this] {
         const ToolPalette *palette = toolPanel_->ToolBox();
         const bool onPalette = palette && palette->windowHandle() && palette->windowHandle()->isActive();
         ShowHelpTopic(onPalette ? ToolPalette::kHelpTopic : kMainHelpTopic);

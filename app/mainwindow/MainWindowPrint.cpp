@@ -5,6 +5,7 @@
 #include "app/mainwindow/StatusPanels.h"
 
 #include "app/dialogs/PrintProgressBox.h"
+#include "app/selection/WindowKeys.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
@@ -82,8 +83,8 @@ void MainWindow::InstallPrinting()
     p.JobEnded = [this] { merge_->ReportContentFailures(); };
 
     actPrint_ = new QAction(GetText(102011), this);
-    actPrint_->setObjectName(QStringLiteral("actPrint"));
-    actPrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actPrint_->setObjectName(QLatin1String(WindowKeyOf(WindowKeyCommand::Print).action));
+    actPrint_->setShortcuts(WindowKeySequences(WindowKeyCommand::Print));
     QObject::connect(actPrint_, &QAction::triggered, this, [this] { printing_->PrintJob(true); });
     addAction(actPrint_);
 }

@@ -20,23 +20,22 @@ QString ThousandsText(int64_t value)
 
 QString StatusTexts::Page(int64_t page, int64_t pageCount)
 {
-    return GetText(102003) + ThousandsText(page) + QLatin1Char('/') + ThousandsText(pageCount);
+    return GetFilledText(300480, {ThousandsText(page), ThousandsText(pageCount)});
 }
 
 QString StatusTexts::Labels(int64_t first, int64_t last, int64_t total)
 {
-    return GetText(110291) + ThousandsText(first) + QLatin1Char('-') + ThousandsText(last) + GetText(110263) +
-           ThousandsText(total);
+    return GetFilledText(300481, {ThousandsText(first), ThousandsText(last), ThousandsText(total)});
 }
 
 QString StatusTexts::Groups(int64_t count)
 {
-    return GetText(110292) + ThousandsText(count);
+    return GetFilledText(300482, {ThousandsText(count)});
 }
 
 QString StatusTexts::Zoom(int32_t percent)
 {
-    return GetText(110126) + QString::number(percent) + QLatin1Char('%');
+    return GetFilledText(300483, {QString::number(percent)});
 }
 
 std::optional<QString> StatusTexts::ZoomToolTip(int32_t zoomMode)

@@ -411,7 +411,7 @@ void ToolPalette::UpdateCount(const std::shared_ptr<LabelGroup> &group)
             return;
         }
         const bool linked = group->DataHolder() && group->DataHolder()->HasRecordset();
-        const QString tip = linked ? group->Name() + GetText(110906) : GetText(110903) + group->Name();
+        const QString tip = GetFilledText(linked ? 300487 : 300488, {group->Name()});
         count_->SetQuantity(group->Index(), linked, group->Quantity(), tip);
         if (dockedCount_)
             dockedCount_->SetQuantity(group->Index(), linked, group->Quantity(), tip);

@@ -275,7 +275,7 @@ QString JobPrinting::PrintToolTip() const
             device = ps.DeviceName();
     } catch (const platform::ComError &) {
     }
-    return device.isEmpty() ? GetText(102011) : GetText(102011) + QStringLiteral(" (") + device + QLatin1Char(')');
+    return device.isEmpty() ? GetText(102011) : GetFilledText(300498, {device});
 }
 
 void JobPrinting::OnPrintInit()

@@ -272,8 +272,8 @@ void SelectionGestures::MouseMoveOnPage(int16_t button, float x, float y, float 
         return;
     }
     SetPointer(kPointerDefault);
-    SetPreviewToolTip(GetText(102003) + QString::number(control_->Page()) + GetText(110263) +
-                      QString::number(control_->PageCount()));
+    SetPreviewToolTip(
+        GetFilledText(300480, {QString::number(control_->Page()), QString::number(control_->PageCount())}));
 }
 
 void SelectionGestures::MouseMoveOnLabel(int16_t button, float x, float y, float offsetX, float offsetY,

@@ -1,5 +1,6 @@
-// The keys of the sheet and the tool palette: Esc, A, W, E, Delete, the
-// page and zoom keys, the arrows and Tab; the commands on several objects.
+// The keys of the sheet and the tool palette: the sheet's rows of the window
+// key table (Esc, A, W, E, Delete), the page and zoom keys, the arrows and
+// Tab; the commands on several objects.
 //
 // The arrows move the selection in small steps, with Alt they resize it;
 // the steps up to the arrow key's release are one undo step. Tab and
@@ -9,6 +10,7 @@
 #include "app/mainwindow/MainWindowState.h"
 #include "app/selection/SheetKeys.h"
 #include "app/selection/TabNavigation.h"
+#include "app/selection/WindowKeys.h"
 
 #include "app/menus/MenuCommands.h"
 #include "app/shell/TextTable.h"
@@ -128,7 +130,7 @@ bool SelectionGestures::SelectionKey(int key, Qt::KeyboardModifiers modifiers, b
     // The selection's commands run once per stroke, with any modifiers.
     if (autoRepeat)
         return false;
-    if (key == Qt::Key_Escape) {
+    if (const WindowKey *row = FindSheetCommandKey(key); row && row->command == WindowKeyCommand::LeaveInsertTool) {
         RunKeyCommand([this, &c] {
             SetInsertMode(kInsertSelect);
             c.SetMousePointer(0);
@@ -136,14 +138,15 @@ bool SelectionGestures::SelectionKey(int key, Qt::KeyboardModifiers modifiers, b
         });
         return true;
     }
-    if (!hooks_.commands)
+    const WindowKey *row = FindSheetCommandKey(key);
+    if (!row || !hooks_.commands)
         return false;
     MenuCommands &commands = hooks_.commands();
-    switch (key) {
-    case Qt::Key_A: RunKeyCommand([&commands] { commands.MultiElementSetFont(); }); return true;
-    case Qt::Key_W: RunKeyCommand([&commands] { commands.MultiElementSetForecolor(); }); return true;
-    case Qt::Key_E: RunKeyCommand([&commands] { commands.MultiElementSetBackcolor(); }); return true;
-    case Qt::Key_Delete: RunKeyCommand([&commands] { commands.DeleteMoveble(); }); return true;
+    switch (row->command) {
+    case WindowKeyCommand::Font: RunKeyCommand([&commands] { commands.MultiElementSetFont(); }); return true;
+    case WindowKeyCommand::ForeColor: RunKeyCommand([&commands] { commands.MultiElementSetForecolor(); }); return true;
+    case WindowKeyCommand::BackColor: RunKeyCommand([&commands] { commands.MultiElementSetBackcolor(); }); return true;
+    case WindowKeyCommand::Delete: RunKeyCommand([&commands] { commands.DeleteMoveble(); }); return true;
     default: return false;
     }
 }
@@ -203,10 +206,11 @@ void SelectionGestures::TabKey(int16_t shift)
 {
     // The sheet keeps the focus (Cancel stays unset), so that the next Tab
     // goes on from the object selected now.
+    const WindowKey *row = FindSheetCommandKey((shift & 1) ? Qt::Key_Backtab : Qt::Key_Tab);
     try {
-        if (shift & 1)
+        if (row && row->command == WindowKeyCommand::SelectPrevious)
             TabBackward();
-        else
+        else if (row && row->command == WindowKeyCommand::SelectNext)
             TabForward();
     } catch (const std::exception &) {
         // The walk ends where it failed.

@@ -171,6 +171,23 @@ QString GetText(int32_t id)
     return text;
 }
 
+QString GetFilledText(int32_t id, const QStringList &values)
+{
+    const QString text = GetText(id);
+    QString filled;
+    filled.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == QLatin1Char('|') && n >= 1 && n <= values.size()) {
+            filled += values[n - 1];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
 int32_t LanguageIndex() { return State().language; }
 
 void SetLanguageIndex(int32_t language)

@@ -32,6 +32,10 @@ bool LoadLanguageFileOrReport(const QString &folder = QString());
 
 // The text of id in the current language, else in English, else "".
 QString GetText(int32_t id);
+// The text of id with its placeholders |1, |2 ... |9 filled in one pass
+// with values[0], values[1] ...: a value is never read for placeholders,
+// and each language sets the values where its words want them.
+QString GetFilledText(int32_t id, const QStringList &values);
 
 int32_t LanguageIndex();
 // A number outside 1 to 18 is ignored.

@@ -1247,17 +1247,9 @@
         <source>Do you want to cut the selected element</source>
         <translation>Deseja recortar o elemento selecionado</translation>
     </message>
-    <message id="110197">
-        <source>Do you want to cut the selected elements</source>
-        <translation>Deseja recortar os elementos selecionados</translation>
-    </message>
     <message id="110198">
         <source>Do you want to delete the selected element</source>
         <translation>Deseja excluir o elemento selecionado</translation>
-    </message>
-    <message id="110199">
-        <source>Do you want to delete the selected elements</source>
-        <translation>Deseja excluir os elementos selecionados</translation>
     </message>
     <message id="110201">
         <source>The contacts could not be read.</source>
@@ -1507,10 +1499,6 @@
         <source>Select page box</source>
         <translation>Selecionar quadro de página</translation>
     </message>
-    <message id="110263">
-        <source>/</source>
-        <translation>/</translation>
-    </message>
     <message id="110264">
         <source>Select label</source>
         <translation>Selecionar etiqueta</translation>
@@ -1650,14 +1638,6 @@
     <message id="110298">
         <source>The labels keep their previous records.</source>
         <translation>As etiquetas mantêm seus registros anteriores.</translation>
-    </message>
-    <message id="110299">
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message id="110300">
-        <source> failed</source>
-        <translation> com falha</translation>
     </message>
     <message id="110301">
         <source>Add barcode</source>
@@ -3367,14 +3347,6 @@
         <source>No label fits on the paper.</source>
         <translation>Nenhuma etiqueta cabe no papel.</translation>
     </message>
-    <message id="110758">
-        <source>Label size: </source>
-        <translation>Tamanho da etiqueta: </translation>
-    </message>
-    <message id="110759">
-        <source> x </source>
-        <translation> x </translation>
-    </message>
     <message id="110760">
         <source>Background</source>
         <translation>Fundo</translation>
@@ -3767,10 +3739,6 @@
         <source>Which field holds the number of labels to print for each record?</source>
         <translation>Qual campo contém o número de etiquetas a imprimir para cada registro?</translation>
     </message>
-    <message id="110903">
-        <source>Quantity of </source>
-        <translation>Quantidade para </translation>
-    </message>
     <message id="110904">
         <source>More</source>
         <translation>Mais</translation>
@@ -3778,10 +3746,6 @@
     <message id="110905">
         <source>Fewer</source>
         <translation>Menos</translation>
-    </message>
-    <message id="110906">
-        <source> (linked to records)</source>
-        <translation> (vinculada a registros)</translation>
     </message>
     <message id="110909">
         <source>Printing order</source>
@@ -4459,14 +4423,6 @@
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Os vínculos de dados deste documento se conectam a servidores de banco de dados ou executam consultas salvas no documento:</translation>
     </message>
-    <message id="119302">
-        <source>database</source>
-        <translation>banco de dados</translation>
-    </message>
-    <message id="119303">
-        <source>reads the table</source>
-        <translation>lê a tabela</translation>
-    </message>
     <message id="119304">
         <source>runs a query stored in the job</source>
         <translation>executa uma consulta salva no documento</translation>
@@ -4699,6 +4655,89 @@
         <source>Redo |1</source>
         <translation>Refazer: |1</translation>
     </message>
+    <message id="300480">
+        <source>Page |1/|2</source>
+        <translation>Página |1/|2</translation>
+    </message>
+    <message id="300481">
+        <source>Labels |1-|2/|3</source>
+        <translation>Etiquetas |1-|2/|3</translation>
+    </message>
+    <message id="300482">
+        <source>Groups: |1</source>
+        <translation>Grupos: |1</translation>
+    </message>
+    <message id="300483">
+        <source>Zoom |1%</source>
+        <translation>Zoom |1%</translation>
+    </message>
+    <message id="300484">
+        <source>The data could not be refreshed (|1 of |2 label groups failed).</source>
+        <translation>Não foi possível atualizar os dados (|1 com falha de |2).</translation>
+    </message>
+    <message id="300485">
+        <source>Do you want to cut the selected elements (|1)?</source>
+        <translation>Deseja recortar os elementos selecionados (|1)?</translation>
+    </message>
+    <message id="300486">
+        <source>Do you want to delete the selected elements (|1)?</source>
+        <translation>Deseja excluir os elementos selecionados (|1)?</translation>
+    </message>
+    <message id="300487">
+        <source>|1 (linked to records)</source>
+        <translation>|1 (vinculada a registros)</translation>
+    </message>
+    <message id="300488">
+        <source>Quantity of |1</source>
+        <translation>Quantidade para |1</translation>
+    </message>
+    <message id="300489">
+        <source>Printing page |1</source>
+        <translation>Imprimindo página |1</translation>
+    </message>
+    <message id="300490">
+        <extracomment>The print-progress box's sheet line: the sheet printed now and the sheets of the job.</extracomment>
+        <source>Sheet |1 of |2</source>
+        <translation>Folha |1 / |2</translation>
+    </message>
+    <message id="300491">
+        <extracomment>The print-progress box's copy line: the copy printed now (a noun) and the copies of the job.</extracomment>
+        <source>Copy |1 of |2</source>
+        <translation>Cópia |1 / |2</translation>
+    </message>
+    <message id="300492">
+        <source>Label size: |1 x |2</source>
+        <translation>Tamanho da etiqueta: |1 x |2</translation>
+    </message>
+    <message id="300493">
+        <extracomment>A File menu item: |1 is the printer's name.</extracomment>
+        <source>Print on |1</source>
+        <translation>Imprimir em |1</translation>
+    </message>
+    <message id="300494">
+        <source>&amp;Current page (Page |1)</source>
+        <translation>&amp;Página atual (Página |1)</translation>
+    </message>
+    <message id="300495">
+        <extracomment>A File menu item: |1 is the printer's name.</extracomment>
+        <source>Properties of |1...</source>
+        <translation>Propriedades |1...</translation>
+    </message>
+    <message id="300496">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the database's name in quotes.</extracomment>
+        <source>database |1</source>
+        <translation>banco de dados |1</translation>
+    </message>
+    <message id="300497">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the table's name in quotes.</extracomment>
+        <source>reads the table |1</source>
+        <translation>lê a tabela |1</translation>
+    </message>
+    <message id="300498">
+        <extracomment>The print button's tooltip: |1 is the printer's name.</extracomment>
+        <source>Print (|1)</source>
+        <translation>Impressão (|1)</translation>
+    </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
         <translation>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</translation>
@@ -4802,11 +4841,6 @@
     <message id="120402">
         <source>&amp;No</source>
         <translation>&amp;Não</translation>
-    </message>
-    <message id="120403">
-        <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
-        <source>Copy</source>
-        <translation>Cópia</translation>
     </message>
     <message id="120404">
         <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>

@@ -1247,17 +1247,9 @@
         <source>Do you want to cut the selected element</source>
         <translation>Seçili öğe kesilsin mi</translation>
     </message>
-    <message id="110197">
-        <source>Do you want to cut the selected elements</source>
-        <translation>Seçili öğeler kesilsin mi</translation>
-    </message>
     <message id="110198">
         <source>Do you want to delete the selected element</source>
         <translation>Seçili öğe silinsin mi</translation>
-    </message>
-    <message id="110199">
-        <source>Do you want to delete the selected elements</source>
-        <translation>Seçili öğeler silinsin mi</translation>
     </message>
     <message id="110201">
         <source>The contacts could not be read.</source>
@@ -1507,10 +1499,6 @@
         <source>Select page box</source>
         <translation>Sayfa kutusu seç</translation>
     </message>
-    <message id="110263">
-        <source>/</source>
-        <translation>/</translation>
-    </message>
     <message id="110264">
         <source>Select label</source>
         <translation>Etiket seç</translation>
@@ -1650,14 +1638,6 @@
     <message id="110298">
         <source>The labels keep their previous records.</source>
         <translation>Etiketler önceki kayıtlarını korur.</translation>
-    </message>
-    <message id="110299">
-        <source> of </source>
-        <translation> / toplam </translation>
-    </message>
-    <message id="110300">
-        <source> failed</source>
-        <translation> başarısız</translation>
     </message>
     <message id="110301">
         <source>Add barcode</source>
@@ -3367,14 +3347,6 @@
         <source>No label fits on the paper.</source>
         <translation>Kâğıda hiçbir etiket sığmıyor.</translation>
     </message>
-    <message id="110758">
-        <source>Label size: </source>
-        <translation>Etiket boyutu: </translation>
-    </message>
-    <message id="110759">
-        <source> x </source>
-        <translation> x </translation>
-    </message>
     <message id="110760">
         <source>Background</source>
         <translation>Arka plan</translation>
@@ -3767,10 +3739,6 @@
         <source>Which field holds the number of labels to print for each record?</source>
         <translation>Her kayıt için yazdırılacak etiket sayısı hangi alanda?</translation>
     </message>
-    <message id="110903">
-        <source>Quantity of </source>
-        <translation>Adet – </translation>
-    </message>
     <message id="110904">
         <source>More</source>
         <translation>Daha fazla</translation>
@@ -3778,10 +3746,6 @@
     <message id="110905">
         <source>Fewer</source>
         <translation>Daha az</translation>
-    </message>
-    <message id="110906">
-        <source> (linked to records)</source>
-        <translation> (kayıtlara bağlı)</translation>
     </message>
     <message id="110909">
         <source>Printing order</source>
@@ -4459,14 +4423,6 @@
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Bu işin veri bağlantıları veritabanı sunucularına bağlanıyor veya işte saklanan sorguları çalıştırıyor:</translation>
     </message>
-    <message id="119302">
-        <source>database</source>
-        <translation>veritabanı</translation>
-    </message>
-    <message id="119303">
-        <source>reads the table</source>
-        <translation>tabloyu okur</translation>
-    </message>
     <message id="119304">
         <source>runs a query stored in the job</source>
         <translation>işte saklanan bir sorguyu çalıştırır</translation>
@@ -4699,6 +4655,89 @@
         <source>Redo |1</source>
         <translation>Yinele: |1</translation>
     </message>
+    <message id="300480">
+        <source>Page |1/|2</source>
+        <translation>Sayfa |1/|2</translation>
+    </message>
+    <message id="300481">
+        <source>Labels |1-|2/|3</source>
+        <translation>Etiketler |1-|2/|3</translation>
+    </message>
+    <message id="300482">
+        <source>Groups: |1</source>
+        <translation>Gruplar: |1</translation>
+    </message>
+    <message id="300483">
+        <source>Zoom |1%</source>
+        <translation>Yakınlaştırma |1%</translation>
+    </message>
+    <message id="300484">
+        <source>The data could not be refreshed (|1 of |2 label groups failed).</source>
+        <translation>Veriler yenilenemedi (|1 başarısız / toplam |2).</translation>
+    </message>
+    <message id="300485">
+        <source>Do you want to cut the selected elements (|1)?</source>
+        <translation>Seçili öğeler kesilsin mi (|1)?</translation>
+    </message>
+    <message id="300486">
+        <source>Do you want to delete the selected elements (|1)?</source>
+        <translation>Seçili öğeler silinsin mi (|1)?</translation>
+    </message>
+    <message id="300487">
+        <source>|1 (linked to records)</source>
+        <translation>|1 (kayıtlara bağlı)</translation>
+    </message>
+    <message id="300488">
+        <source>Quantity of |1</source>
+        <translation>Adet – |1</translation>
+    </message>
+    <message id="300489">
+        <source>Printing page |1</source>
+        <translation>Yazdırılan sayfa |1</translation>
+    </message>
+    <message id="300490">
+        <extracomment>The print-progress box's sheet line: the sheet printed now and the sheets of the job.</extracomment>
+        <source>Sheet |1 of |2</source>
+        <translation>Tabaka |1 / |2</translation>
+    </message>
+    <message id="300491">
+        <extracomment>The print-progress box's copy line: the copy printed now (a noun) and the copies of the job.</extracomment>
+        <source>Copy |1 of |2</source>
+        <translation>Kopya |1 / |2</translation>
+    </message>
+    <message id="300492">
+        <source>Label size: |1 x |2</source>
+        <translation>Etiket boyutu: |1 x |2</translation>
+    </message>
+    <message id="300493">
+        <extracomment>A File menu item: |1 is the printer's name.</extracomment>
+        <source>Print on |1</source>
+        <translation>Yazdır – |1</translation>
+    </message>
+    <message id="300494">
+        <source>&amp;Current page (Page |1)</source>
+        <translation>&amp;Geçerli sayfa (Sayfa |1)</translation>
+    </message>
+    <message id="300495">
+        <extracomment>A File menu item: |1 is the printer's name.</extracomment>
+        <source>Properties of |1...</source>
+        <translation>Özellikler |1...</translation>
+    </message>
+    <message id="300496">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the database's name in quotes.</extracomment>
+        <source>database |1</source>
+        <translation>veritabanı |1</translation>
+    </message>
+    <message id="300497">
+        <extracomment>Part of the line that names a data source before it is opened: |1 is the table's name in quotes.</extracomment>
+        <source>reads the table |1</source>
+        <translation>tabloyu okur |1</translation>
+    </message>
+    <message id="300498">
+        <extracomment>The print button's tooltip: |1 is the printer's name.</extracomment>
+        <source>Print (|1)</source>
+        <translation>Yazdırma (|1)</translation>
+    </message>
     <message id="300326">
         <source>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</source>
         <translation>The data file of the label group &quot;|1&quot; was not found: |2. The group uses the |3 records stored in the job until the file is back.</translation>
@@ -4802,11 +4841,6 @@
     <message id="120402">
         <source>&amp;No</source>
         <translation>&amp;Hayır</translation>
-    </message>
-    <message id="120403">
-        <extracomment>The print-progress box's copy line, "Copy 2 / 5": a noun, one of the copies being printed (110075 is the tool box's Copy command).</extracomment>
-        <source>Copy</source>
-        <translation>Kopya</translation>
     </message>
     <message id="120404">
         <extracomment>The sheet layout dialog's fourth tab: the layout's brand, model and description, its printing order and the scaling of elements when the layout changes (104027 "Position" is the element editors' tab).</extracomment>

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Tests of tools/gen_help_pages.py: captions come from the text table, a
-placeholder without an English text stops the generator, and the committed
-pages are what the generator writes from the committed tables.
+placeholder without an English text stops the generator, every key a help
+text names comes from the program's key tables next to the command it runs,
+and the committed pages are what the generator writes from the committed
+tables.
 
 Usage: gen_help_pages_test.py
 """
 import filecmp
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -110,6 +113,92 @@ class SheetKeys(unittest.TestCase):
                     self.assertIn(named, str(raised.exception))
             with self.assertRaises(gen.HelpTextError):
                 gen.sheet_key_lines(os.path.join(folder, "missing.h"))
+
+
+# Words of help texts that look like key names but are not keys of the main
+# window: the keys of dialogs (each dialog opens its own help page with F1,
+# tested with each dialog; Esc closes a dialog) and verbs. (page name, the
+# word, the text around it, why it is not from a key table)
+NOT_WINDOW_KEYS = [
+    ("uninstalling-quillmark", "Delete", "Delete these folders", "a verb"),
+    ("loading-data-from-a-professional-database", "Enter", "Enter the server", "a verb"),
+    ("ean13", "Enter", "Enter 12 digits", "a verb"),
+    ("ean8", "Enter", "Enter 7 digits", "a verb"),
+    ("upca-upce", "Enter", "Enter 11 digits", "a verb"),
+    ("postnet", "Enter", "Enter 5, 9 or 11", "a verb"),
+    ("text-concatenation", "Insert", "Insert them at the cursor", "a verb"),
+    ("quillmarks-framework", "F1", "Every dialog opens its own page with F1", "the dialogs' help key"),
+    ("options", "F1", "press F1, or click the help button", "the options dialog's help key"),
+    ("help-icon", "F1", "Click it, or press F1", "the dialogs' help key"),
+    ("barcode-settings", "F1", "Press F1 on the", "the barcode editor's help key"),
+    ("barcode-symbologies", "F1", "press F1 on the", "the barcode editor's help key"),
+    ("link-data-source-wizard", "F1", "Press F1 on a step", "the data wizard's help key"),
+    ("manage-fields", "F1", "F1 opens this page", "the item dialog's help key"),
+    ("export", "F1", "Press F1 in the dialog", "the export dialog's help key"),
+    ("the-welcome-screen", "Esc", "Esc or the close box", "the welcome window's key to close"),
+]
+KEY_NAME = re.compile(r"(?:\b(?:Ctrl|Shift|Alt)\+[\w+-]+|\bF\d{1,2}\b|\bPage (?:Up|Down)\b|"
+                      r"\b(?:Home|End|Esc|Escape|Enter|Return|Delete|Del|Tab|Backtab|Insert|Ins|Backspace|Space)\b|"
+                      r"\bkeypad\b)")
+
+
+class WindowKeys(unittest.TestCase):
+    def test_every_row_of_the_window_key_table_is_read(self):
+        with open(gen.WINDOW_KEYS, encoding="utf-8") as f:
+            source = f.read()
+        commands = re.search(r"enum class WindowKeyCommand \{([^}]*)\}", source).group(1)
+        commands = [c.strip() for c in commands.split(",") if c.strip()]
+        rows = gen.WINDOW_KEY_ROW.findall(source)
+        # A row the generator's pattern misses would drop out of the help.
+        self.assertEqual(len(rows), source.count("{WindowKeyCommand::"))
+        self.assertEqual(sorted(r[0] for r in rows), sorted(commands), "one row for every command")
+
+    def test_a_key_is_named_from_the_tables(self):
+        page = gen.build(SECTIONS, topics(("T", "Save ({k:Save}), next page ({k:NextPage}), help {k:Help}.")),
+                         TEXTS)["page-0/index.html"]
+        self.assertIn("<p>Save (Ctrl+S), next page (Page Up), help F1.</p>", page)
+        with self.assertRaises(gen.HelpTextError) as raised:
+            gen.build(SECTIONS, topics(("T", "Press {k:Rewind}.")), TEXTS)
+        self.assertIn("Rewind", str(raised.exception))
+        with tempfile.TemporaryDirectory() as folder:
+            twice = os.path.join(folder, "SheetKeys.h")
+            with open(twice, "w", encoding="utf-8") as f:
+                f.write('{Qt::Key_F9, false, "F9", SheetKeyCommand::Save, 0}\n')
+            with self.assertRaises(gen.HelpTextError) as raised:
+                gen.key_names(sheet_keys=twice)
+            self.assertIn("Save", str(raised.exception))
+
+    def test_every_key_a_help_text_names_comes_from_a_key_table(self):
+        from help_topics import TOPICS
+        found = []
+        for _, slug, title, text in TOPICS:
+            plain = re.sub(r"\{[a-z-]+(?::[^}]*)?\}", "{}", title + "\n" + text)
+            for match in KEY_NAME.finditer(plain):
+                around = plain[max(0, match.start() - 40):match.end() + 40]
+                listed = [entry for entry in NOT_WINDOW_KEYS
+                          if entry[0] == slug and entry[1] == match.group(0) and entry[2] in around]
+                with self.subTest(page=slug, key=match.group(0)):
+                    self.assertTrue(listed, f"written by hand: ...{around}... (use {{k:Command}})")
+                found += listed
+        self.assertEqual([e for e in NOT_WINDOW_KEYS if e not in found], [], "entries no page has")
+
+    def test_a_named_key_stands_with_the_command_it_runs(self):
+        # The line that names a key names its command: the caption of the
+        # table's menu item for the command, or the help's words for it.
+        from help_topics import TOPICS
+        keys = gen.key_names()
+        named = set()
+        for _, slug, _, text in TOPICS:
+            for line in text.splitlines():
+                for command in re.findall(r"\{k:(\w+)\}", line):
+                    named.add(command)
+                    _, caption = keys[command]
+                    says = [f"{{t:{caption}}}"] if caption != "0" else []
+                    says += [gen.KEY_COMMAND_WORDS[command]] if command in gen.KEY_COMMAND_WORDS else []
+                    with self.subTest(page=slug, key=command):
+                        self.assertTrue(any(s in line for s in says), f"{line!r} names no {says}")
+        self.assertEqual(sorted(set(keys) - named), [],
+                         "every key of the window has a help text")
 
 
 class CommittedPages(unittest.TestCase):

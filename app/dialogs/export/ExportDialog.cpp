@@ -339,8 +339,7 @@ void ExportDialog::LoadTexts()
     chkLocation_->setText(GetText(110939));
     optPage_[0]->setText(GetText(111069));
     const int32_t page = host_ ? host_->Control()->Page() : 0;
-    optPage_[1]->setText(GetText(111070) + QStringLiteral(" (") + GetText(102003).trimmed() + QLatin1Char(' ') +
-                         QString::number(page) + QLatin1Char(')'));
+    optPage_[1]->setText(GetFilledText(300494, {QString::number(page)}));
     optPage_[2]->setText(GetText(111071));
     lblPages_->setText(GetText(111072));
     lblFormat_->setText(GetText(111077));

@@ -129,7 +129,7 @@ QString LabelSizeText(float width, float height)
 {
     if (!(width > 0) || !(height > 0))
         return GetText(110757);
-    return GetText(110758) + FormatMeasure(width, true) + GetText(110759) + FormatMeasure(height, true);
+    return GetFilledText(300492, {FormatMeasure(width, true), FormatMeasure(height, true)});
 }
 
 const std::vector<ListItem> &SizingItems()

@@ -56,8 +56,8 @@ int32_t CountOf(const QString &text, bool *ok = nullptr);
 // columns, an engine error) is 0.
 void ComputeLabelSize(const kvLabelPrinter5::LabelPrinter &control, const LayoutForm &form, float &width,
                       float &height);
-// The label-size line: 110757 when a size is not above 0, else 110758,
-// the width, 110759, the height (inch fractions allowed).
+// The label-size line: 110757 when a size is not above 0, else 300492 with
+// the width and the height (inch fractions allowed).
 QString LabelSizeText(float width, float height);
 
 // The screen image's lists.

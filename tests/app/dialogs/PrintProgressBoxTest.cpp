@@ -35,10 +35,10 @@ struct TextCase {
 TEST_F(PrintProgressBoxTest, ProgressTextHasTheCopyLineOnlyForSeveralCopies)
 {
     const TextCase cases[] = {
-        {1, 1, 3, 1, 1, "Printing page 1\r\nSheet 1 / 3\r\n"},
-        {12, 12, 12, 1, 1, "Printing page 12\r\nSheet 12 / 12\r\n"},
-        {1, 2, 2, 2, 2, "Printing page 1\r\nSheet 2 / 2\r\nCopy 2 / 2"},
-        {4, 10, 15, 1, 3, "Printing page 4\r\nSheet 10 / 15\r\nCopy 1 / 3"},
+        {1, 1, 3, 1, 1, "Printing page 1\r\nSheet 1 of 3\r\n"},
+        {12, 12, 12, 1, 1, "Printing page 12\r\nSheet 12 of 12\r\n"},
+        {1, 2, 2, 2, 2, "Printing page 1\r\nSheet 2 of 2\r\nCopy 2 of 2"},
+        {4, 10, 15, 1, 3, "Printing page 4\r\nSheet 10 of 15\r\nCopy 1 of 3"},
     };
     for (const TextCase &c : cases)
         EXPECT_EQ(PrintProgressBox::ProgressText(c.page, c.sheet, c.sheets, c.copy, c.copies),
@@ -52,17 +52,17 @@ TEST_F(PrintProgressBoxTest, CopyLineNamesTheCopyNotTheCopyCommand)
     SetLanguageIndex(3);
     const QString text = PrintProgressBox::ProgressText(1, 2, 2, 2, 5);
     SetLanguageIndex(kEnglish);
-    EXPECT_EQ(text, QStringLiteral("Druck von Seite 1\r\nBogen 2 / 2\r\nExemplar 2 / 5"));
+    EXPECT_EQ(text, QStringLiteral("Druck von Seite 1\r\nBogen 2 von 2\r\nExemplar 2 von 5"));
 }
 
 TEST_F(PrintProgressBoxTest, ShowsTheTextItIsGivenLineByLine)
 {
     PrintProgressBox box;
     box.SetInfo(PrintProgressBox::ProgressText(2, 5, 6, 2, 3));
-    EXPECT_EQ(box.Info(), QStringLiteral("Printing page 2\r\nSheet 5 / 6\r\nCopy 2 / 3"));
-    EXPECT_EQ(box.InfoLabel()->text(), QStringLiteral("Printing page 2\nSheet 5 / 6\nCopy 2 / 3"));
+    EXPECT_EQ(box.Info(), QStringLiteral("Printing page 2\r\nSheet 5 of 6\r\nCopy 2 of 3"));
+    EXPECT_EQ(box.InfoLabel()->text(), QStringLiteral("Printing page 2\nSheet 5 of 6\nCopy 2 of 3"));
     box.SetInfo(PrintProgressBox::ProgressText(1, 1, 1, 1, 1));
-    EXPECT_EQ(box.InfoLabel()->text(), QStringLiteral("Printing page 1\nSheet 1 / 1"));
+    EXPECT_EQ(box.InfoLabel()->text(), QStringLiteral("Printing page 1\nSheet 1 of 1"));
     // The program's own print picture stands beside the text.
     EXPECT_FALSE(box.IconLabel()->pixmap().isNull());
 

@@ -194,7 +194,8 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         {"cut one, yes", true, 1, MrYes, 0, QStringLiteral(" \"T1\"?"), kEnglish},
         {"cut one, greek", true, 1, MrYes, 0, QStringLiteral(" \"T1\";"), 7},
         {"cut two, no, ticked", true, 2, MrNo, 1, QStringLiteral(" (2)?"), kEnglish},
-        {"delete two, greek", false, 2, MrYes, 0, QStringLiteral(" (2)?"), 7},
+        // The count stands inside the question, with the language's own mark.
+        {"delete two, greek", false, 2, MrYes, 0, QStringLiteral(" (2);"), 7},
         {"delete one, yes, ticked", false, 1, MrYes, 1, QStringLiteral(" \"T1\"?"), kEnglish},
     };
     for (const Case &test : cases) {
@@ -214,8 +215,9 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         else
             window->Editing().DeleteMoveble();
         // The question and its check box speak the language they were asked in.
-        const QString stem = GetText(test.cut ? (test.selected == 1 ? 110196 : 110197)
-                                              : (test.selected == 1 ? 110198 : 110199));
+        const QString stem = test.selected == 1 ? GetText(test.cut ? 110196 : 110198)
+                                                : GetFilledText(test.cut ? 300485 : 300486, {QStringLiteral("2")})
+                                                      .chopped(test.ending.size());
         const QString checkPrompt = GetText(110887);
         SetLanguageIndex(kEnglish);
 

@@ -173,7 +173,7 @@ TEST_F(DataRefreshTest, FailuresOfAJobGiveOneMessageByOccasion)
         EXPECT_EQ(m.style, MbIconStop);
         // The next line says that the groups keep their records, and the
         // first failure follows after an empty line.
-        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data could not be refreshed (2 failed of 3).\r\n") +
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data could not be refreshed (2 of 3 label groups failed).\r\n") +
                                       GetText(110298) + QStringLiteral("\r\n\r\n")))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QStringLiteral("\r\n[Shelf] "))) << m.text.toStdString();
@@ -375,7 +375,7 @@ TEST_F(DataRefreshTest, ServerLinksOfAnOpenedFileAskOnceAndNoConnectsToNothing)
     const QuillmarkTest::ShownMessage &q = messages_->shown[0];
     EXPECT_EQ(q.style, MbYesNo | MbIconQuestion | MbDefaultButton2);
     EXPECT_EQ(q.text.count(QStringLiteral("\"127.0.0.1:9\"")), 2) << q.text.toStdString();
-    EXPECT_TRUE(q.text.contains(GetText(119303) + QStringLiteral(" \"stock\""))) << q.text.toStdString();
+    EXPECT_TRUE(q.text.contains(QStringLiteral("reads the table \"stock\""))) << q.text.toStdString();
     EXPECT_TRUE(q.text.contains(GetText(119304))) << q.text.toStdString();
     EXPECT_FALSE(q.text.contains(QStringLiteral("t.csv"))) << q.text.toStdString();
     // No: only the text file was read; the servers' groups keep the file's

@@ -77,7 +77,7 @@ TEST_F(ConnectionTrustTest, OnlyServersAndStoredQueriesOfAnOpenedFileAsk)
     // One question names the four that ask, once each.
     const QString question = trust.QuestionFor(*cases[0].link);
     EXPECT_EQ(question.count(QChar(0x2022)), 4) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("\"db.example:3306\", ") + GetText(119302) + QStringLiteral(" \"stock\"")))
+    EXPECT_TRUE(question.contains(QStringLiteral("\"db.example:3306\", database \"stock\"")))
         << question.toStdString();
     EXPECT_EQ(question.count(GetText(119304)), 2) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("\"book.xlsx\"")));

@@ -9,6 +9,7 @@
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/ToolPalette.h"
 #include "app/selection/SheetKeys.h"
+#include "app/selection/WindowKeys.h"
 #include "app/shell/TextTable.h"
 #include "app/menus/RecordingMenuCommands.h"
 #include "app/widgets/LabelCountBox.h"
@@ -341,6 +342,119 @@ TEST_F(KeysTest, EachPageKeyTurnsWhereTheToolbarButtonItNamesTurns)
         EXPECT_NE(byButton, 2) << "from the middle page every page key moves";
     }
     EXPECT_EQ(named, 4);
+}
+
+// The help names the window's keys from the window key table: each key of
+// each row, pressed on the sheet of the real window, runs the row's command
+// and nothing else. The commands of the window's actions that open a
+// dialog or end the program are not run here: their action is triggered,
+// and the tests of those commands take it from there.
+TEST_F(KeysTest, EveryKeyOfTheWindowKeyTableRunsItsCommand)
+{
+    using Quillmark5::kWindowKeys;
+    using Quillmark5::WindowKey;
+    using Quillmark5::WindowKeyCommand;
+    using Quillmark5::WindowKeyScope;
+    UrlOpenerScope pages;
+    RecordedCommands recorder(*window_);
+    std::vector<std::pair<QAction *, std::unique_ptr<QSignalSpy>>> actions;
+    for (const WindowKey &row : kWindowKeys) {
+        SCOPED_TRACE(row.name);
+        if (row.scope != WindowKeyScope::Window)
+            continue;
+        auto *action = window_->findChild<QAction *>(QLatin1String(row.action));
+        ASSERT_NE(action, nullptr);
+        QList<QKeySequence> keys;
+        for (const QKeyCombination &key : row.keys)
+            if (key.key() != Qt::Key_unknown)
+                keys << QKeySequence(key);
+        EXPECT_EQ(action->shortcuts(), keys);
+        actions.emplace_back(action, std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    }
+    const auto detach = [this](WindowKeyCommand command) {
+        auto *action = window_->findChild<QAction *>(QLatin1String(Quillmark5::WindowKeyOf(command).action));
+        QObject::disconnect(action, &QAction::triggered, window_.get(), nullptr);
+    };
+    for (WindowKeyCommand command : {WindowKeyCommand::New, WindowKeyCommand::Open, WindowKeyCommand::Save,
+                                     WindowKeyCommand::Print, WindowKeyCommand::Quit, WindowKeyCommand::Undo,
+                                     WindowKeyCommand::Redo, WindowKeyCommand::Help})
+        detach(command);
+
+    int strokes = 0;
+    for (const WindowKey &row : kWindowKeys) {
+        for (const QKeyCombination &key : row.keys) {
+            if (key.key() == Qt::Key_unknown)
+                continue;
+            Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+            if (key.key() == Qt::Key_Enter)
+                modifiers |= Qt::KeypadModifier;
+            if (key.key() == Qt::Key_Backtab)
+                modifiers |= Qt::ShiftModifier; // as the keyboard sends Shift+Tab
+            SCOPED_TRACE(std::string(row.name) + " as " + KeyName(key.key(), modifiers).toStdString());
+            ++strokes;
+            window_->ToolPanel().SetShowToolBox(kToolBoxLeft);
+            if (!box_->Selected() || window_->State().LastSelMov != box_) {
+                // A Tab before selected the group: the box again, alone.
+                group_->SetSelected(false);
+                box_->SetSelected(true);
+                window_->State().LastSelGroup = group_;
+                window_->State().LastSelMov = box_;
+                Redraw();
+            }
+            window_->Gestures().SetInsertMode(Quillmark5::kInsertText);
+            // Undo and Redo are offered without steps to take.
+            window_->UndoAction()->setEnabled(true);
+            window_->RedoAction()->setEnabled(true);
+            recorder->calls.clear();
+            for (auto &[action, spy] : actions)
+                spy->clear();
+
+            Stroke(Focus::Sheet, key.key(), modifiers);
+
+            const char *calls = "";
+            QAction *triggered = nullptr;
+            switch (row.command) {
+            case WindowKeyCommand::Cut: calls = "CutMoveable"; break;
+            case WindowKeyCommand::Copy: calls = "CopyMoveable"; break;
+            case WindowKeyCommand::Paste: calls = "PasteMoveble"; break;
+            case WindowKeyCommand::Delete: calls = "DeleteMoveble"; break;
+            case WindowKeyCommand::Font: calls = "MultiElementSetFont"; break;
+            case WindowKeyCommand::ForeColor: calls = "MultiElementSetForecolor"; break;
+            case WindowKeyCommand::BackColor: calls = "MultiElementSetBackcolor"; break;
+            case WindowKeyCommand::EditSelection: calls = "SetMoveable"; break;
+            case WindowKeyCommand::LeaveInsertTool:
+                EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertSelect);
+                break;
+            case WindowKeyCommand::SelectNext:
+            case WindowKeyCommand::SelectPrevious:
+                // One box in one group: either way the group is next.
+                EXPECT_TRUE(group_->Selected());
+                EXPECT_FALSE(box_->Selected());
+                break;
+            case WindowKeyCommand::New:
+            case WindowKeyCommand::Open:
+            case WindowKeyCommand::Save:
+            case WindowKeyCommand::Print:
+            case WindowKeyCommand::Quit:
+            case WindowKeyCommand::Undo:
+            case WindowKeyCommand::Redo:
+            case WindowKeyCommand::Help:
+                triggered = window_->findChild<QAction *>(QLatin1String(row.action));
+                break;
+            }
+            if (row.command != WindowKeyCommand::LeaveInsertTool) {
+                EXPECT_EQ(window_->InsertMode(), Quillmark5::kInsertText) << "Esc alone leaves the insert tool";
+            }
+            EXPECT_EQ(recorder->calls.join(QLatin1Char(',')), QLatin1String(calls));
+            for (auto &[action, spy] : actions) {
+                const bool ofRow =
+                    row.scope == WindowKeyScope::Window && action->objectName() == QLatin1String(row.action);
+                const bool ran = action == triggered || ofRow;
+                EXPECT_EQ(spy->count(), ran ? 1 : 0) << action->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(strokes, int(std::size(kWindowKeys)));
 }
 
 TEST_F(KeysTest, F1AloneOpensTheWindowsHelp)

@@ -192,7 +192,7 @@ TEST_F(PrintTest, ThreeSheetsGiveThreePagesWithTheBoxOnEachSheet)
 
     ASSERT_EQ(sheets_.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        const QString expected = QStringLiteral("Printing page %1\r\nSheet %1 / 3\r\n").arg(i + 1);
+        const QString expected = QStringLiteral("Printing page %1\r\nSheet %1 of 3\r\n").arg(i + 1);
         EXPECT_EQ(sheets_[i].info, expected);
         EXPECT_TRUE(sheets_[i].boxVisible);
         EXPECT_FALSE(sheets_[i].windowEnabled);
@@ -212,11 +212,11 @@ TEST_F(PrintTest, CopiesAddTheCopyLine)
     } cases[] = {
         // Uncollated: each sheet twice before the next.
         {false,
-         {Lines({"Printing page 1", "Sheet 1 / 4", "Copy 1 / 2"}), Lines({"Printing page 1", "Sheet 2 / 4", "Copy 2 / 2"}),
-          Lines({"Printing page 2", "Sheet 3 / 4", "Copy 1 / 2"}), Lines({"Printing page 2", "Sheet 4 / 4", "Copy 2 / 2"})}},
+         {Lines({"Printing page 1", "Sheet 1 of 4", "Copy 1 of 2"}), Lines({"Printing page 1", "Sheet 2 of 4", "Copy 2 of 2"}),
+          Lines({"Printing page 2", "Sheet 3 of 4", "Copy 1 of 2"}), Lines({"Printing page 2", "Sheet 4 of 4", "Copy 2 of 2"})}},
         {true,
-         {Lines({"Printing page 1", "Sheet 1 / 4", "Copy 1 / 2"}), Lines({"Printing page 2", "Sheet 2 / 4", "Copy 1 / 2"}),
-          Lines({"Printing page 1", "Sheet 3 / 4", "Copy 2 / 2"}), Lines({"Printing page 2", "Sheet 4 / 4", "Copy 2 / 2"})}},
+         {Lines({"Printing page 1", "Sheet 1 of 4", "Copy 1 of 2"}), Lines({"Printing page 2", "Sheet 2 of 4", "Copy 1 of 2"}),
+          Lines({"Printing page 1", "Sheet 3 of 4", "Copy 2 of 2"}), Lines({"Printing page 2", "Sheet 4 of 4", "Copy 2 of 2"})}},
     };
     AddLabels(30);
     for (const auto &c : cases) {

@@ -126,15 +126,15 @@ TEST_F(ReloadReportTest, ARefreshThatKeepsTheFieldsSaysNothing)
 TEST_F(ReloadReportTest, AMissingDataFileIsSaidOnceWhenTheJobOpens)
 {
     LinkSpec link;
-    link.name = QStringLiteral("Stock");
+    // A name with a bar and a digit is shown as it is.
+    link.name = QStringLiteral("Stock |3");
     link.file = Path(QStringLiteral("gone.csv"));
     link.autoUpdate = false;
     link.storedRecords = 2;
     const QString job = WriteLinkedJob(QStringLiteral("stock.lpa"), {link});
-    const QString said = GetText(300326)
-                             .replace(QStringLiteral("|1"), QStringLiteral("Stock"))
-                             .replace(QStringLiteral("|2"), QDir::toNativeSeparators(link.file))
-                             .replace(QStringLiteral("|3"), QStringLiteral("2"));
+    const QString said = QStringLiteral("The data file of the label group \"Stock |3\" was not found: ") +
+                         QDir::toNativeSeparators(link.file) +
+                         QStringLiteral(". The group uses the 2 records stored in the job until the file is back.");
     struct Road {
         const char *name;
         bool commandLine;

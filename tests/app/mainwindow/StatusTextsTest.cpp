@@ -52,11 +52,13 @@ TEST(StatusTextsTest, ZoomToolTipByMode)
 
 TEST(StatusTextsTest, FiguresCarryThousandsSeparators)
 {
-    EXPECT_EQ(StatusTexts::Page(12345, 1234567), GetText(102003) + QStringLiteral("12,345/1,234,567"));
-    EXPECT_EQ(StatusTexts::Labels(1, 24, 1000),
-              GetText(110291) + QStringLiteral("1-24") + GetText(110263) + QStringLiteral("1,000"));
-    EXPECT_EQ(StatusTexts::Groups(0), GetText(110292) + QStringLiteral("0"));
-    EXPECT_EQ(StatusTexts::Zoom(150), GetText(110126) + QStringLiteral("150%"));
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+    SetLanguageIndex(kEnglish);
+    EXPECT_EQ(StatusTexts::Page(12345, 1234567), QStringLiteral("Page 12,345/1,234,567"));
+    EXPECT_EQ(StatusTexts::Labels(1, 24, 1000), QStringLiteral("Labels 1-24/1,000"));
+    EXPECT_EQ(StatusTexts::Groups(0), QStringLiteral("Groups: 0"));
+    EXPECT_EQ(StatusTexts::Zoom(150), QStringLiteral("Zoom 150%"));
     EXPECT_TRUE(QApplication::allWidgets().isEmpty());
 }
 

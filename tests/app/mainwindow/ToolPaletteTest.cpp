@@ -186,7 +186,7 @@ TEST_F(ToolbarTest, LinkedGroupKeepsItsQuantity)
     EXPECT_NE(group->Quantity(), 99);
     window_->ToolPanel().ToolBox()->UpdateCount(group);
     EXPECT_TRUE(window_->ToolPanel().DockedCount()->NumberField()->isReadOnly());
-    EXPECT_EQ(window_->ToolPanel().DockedCount()->NumberField()->toolTip(), group->Name() + GetText(110906));
+    EXPECT_EQ(window_->ToolPanel().DockedCount()->NumberField()->toolTip(), GetFilledText(300487, {group->Name()}));
 }
 
 TEST_F(ToolbarTest, ZOrderButtonsRecordAnUndoStep)
@@ -224,15 +224,15 @@ TEST_F(ToolbarTest, TwoPageChangesRestartTheBlink)
     QTest::qWait(400);
     EXPECT_EQ(greyed - before, 3) << "three greyings counted from the second change";
     EXPECT_TRUE(Panel("PAGE")->isEnabled());
-    EXPECT_EQ(Panel("PAGE")->Text(), QStringLiteral("  ") + GetText(102003) + QStringLiteral("3/5  "));
+    EXPECT_EQ(Panel("PAGE")->Text(), QStringLiteral("  Page 3/5  "));
 }
 
 TEST_F(ToolbarTest, StatusPanelsShowTheJob)
 {
     Groups({12345 * 24, 5});
     c_->SetPage(12345);
-    EXPECT_EQ(Panel("PAGE")->Text(), QStringLiteral("  ") + GetText(102003) + QStringLiteral("12,345/12,346  "));
-    EXPECT_EQ(Panel("GROUPS")->Text(), QStringLiteral("  ") + GetText(110292) + QStringLiteral("2  "));
+    EXPECT_EQ(Panel("PAGE")->Text(), QStringLiteral("  Page 12,345/12,346  "));
+    EXPECT_EQ(Panel("GROUPS")->Text(), QStringLiteral("  Groups: 2  "));
 
     c_->SetLayoutBrand(QStringLiteral("Brand"));
     c_->SetLayoutName(QStringLiteral("Name"));
@@ -250,7 +250,7 @@ TEST_F(ToolbarTest, StatusPanelsShowTheJob)
     EXPECT_EQ(Panel("ZOOM")->toolTip(), GetText(110271));
     c_->SetZoom(150);
     EXPECT_EQ(Panel("ZOOM")->toolTip(), QString());
-    EXPECT_EQ(Panel("ZOOM")->Text(), QStringLiteral("  ") + GetText(110126) + QStringLiteral("150%  "));
+    EXPECT_EQ(Panel("ZOOM")->Text(), QStringLiteral("  Zoom 150%  "));
 
     ElementKindVisible()[1] = false;
     window_->StatusPanels().UpdateViewPanel();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolBar>
 
 namespace KV_UNITY_ID {
 

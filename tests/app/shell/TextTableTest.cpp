@@ -123,6 +123,31 @@ TEST_F(TextTableTest, MissingTranslationFallsBackToEnglishThenToEmpty)
     EXPECT_EQ(GetText(500), QStringLiteral("Colour"));
 }
 
+TEST_F(TextTableTest, PlaceholdersAreFilledInOnePassWhereTheTextPutsThem)
+{
+    QTemporaryDir dir;
+    WriteTable(dir.path(), QStringLiteral("en"),
+               {{600, QStringLiteral("|2 before |1")}, {601, QStringLiteral("a |1 b |2")},
+                {602, QStringLiteral("|1 and |3")}, {603, QStringLiteral("1|0 | |1|")}});
+    QString error;
+    ASSERT_TRUE(LoadLanguageFile(error, dir.path())) << error.toStdString();
+    const struct {
+        int32_t id;
+        QStringList values;
+        const char *filled;
+    } cases[] = {
+        {600, {QStringLiteral("x"), QStringLiteral("y")}, "y before x"},
+        // A value is never searched for placeholders.
+        {601, {QStringLiteral("|2"), QStringLiteral("z")}, "a |2 b z"},
+        // A placeholder without a value, |0, and a lone bar stay as written.
+        {602, {QStringLiteral("x")}, "x and |3"},
+        {603, {QStringLiteral("x")}, "1|0 | x|"},
+        {600, {}, "|2 before |1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GetFilledText(c.id, c.values), QString::fromLatin1(c.filled)) << c.id;
+}
+
 TEST_F(TextTableTest, TableThatDoesNotLoadKeepsTheTablesInUseAndReportsInFixedEnglish)
 {
     QTemporaryDir dir;

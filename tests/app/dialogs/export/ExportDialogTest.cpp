@@ -224,7 +224,7 @@ TEST_F(ExportDialogTest, TheListsAndTextsFollowTheModeAndTheJob)
     EXPECT_TRUE(dialog_->ObjectList()->isHidden());
     EXPECT_FALSE(dialog_->PageOptions()->isHidden());
     EXPECT_EQ(dialog_->BannerTitle()->text(), GetText(111067));
-    EXPECT_EQ(dialog_->PageOption(1)->text(), GetText(111070) + " (" + GetText(102003).trimmed() + " 2)");
+    EXPECT_EQ(dialog_->PageOption(1)->text(), QStringLiteral("&Current page (Page 2)"));
     EXPECT_TRUE(dialog_->PageOption(0)->isChecked());
     EXPECT_FALSE(dialog_->RangeBox()->isEnabled());
     dialog_->PageOption(2)->setChecked(true);

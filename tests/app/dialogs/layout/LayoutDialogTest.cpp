@@ -207,7 +207,7 @@ TEST_F(LayoutDialogTest, LabelSizeAndTheRulesOnLeavingABox)
     Box("txtMargine0")->setText(Mm(5));
     Box("txtMargine1")->setText(Mm(5));
     Box("txtMargine4")->setText(Mm(2.5f));
-    EXPECT_TRUE(Find<QLabel>("lblSize")->text().startsWith(GetText(110758) + FormatMeasure(65, true)))
+    EXPECT_TRUE(Find<QLabel>("lblSize")->text().startsWith(QStringLiteral("Label size: ") + FormatMeasure(65, true) + QStringLiteral(" x ")))
         << Find<QLabel>("lblSize")->text().toStdString();
 
     QLineEdit *tolerance = Box("txtTollerance");
