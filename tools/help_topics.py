@@ -594,15 +594,15 @@ The data wizard ({t:104057}) links a label group to a data source step by step. 
 
 Each step asks one question; {t:110318} checks the answer and goes on, {t:110317} goes back to change an answer, {t:103009} closes the wizard. Press F1 on a step for its page. The steps depend on the answers:
 
-1. {t:110387} {t:110917}, {t:110383} or {t:110385} ({p:selecting-the-data-source-type}).
-2. For a file: {t:110404} ({p:selecting-the-file-type}), where {t:110915} stands beside the kinds of file. Then, as the kind needs them: {t:110419} ({p:selecting-the-file-version}), {t:110413} ({p:selecting-the-file}), {t:110431} ({p:entering-header-row-settings}) for a workbook, a text file or the clipboard, {t:110465} ({p:entering-the-field-separator}) for a text file or the clipboard, and the password ({p:entering-a-password}) for an Access database, a dBase table or a Lotus 1-2-3 spreadsheet.
-3. For a server: {t:110391} ({p:selecting-the-database-type}). For MySQL: the driver ({p:selecting-the-database-version}), the port ({p:entering-the-tcpip-port-number}), the server ({p:entering-the-server-address}), the database ({p:entering-the-database-name}) and {t:110489} ({p:entering-access-credentials}); for Oracle the server and the login; for SQL Server the server, the database and the login.
+1. The kind of data: {t:110917}, {t:110383} or {t:110385} ({p:selecting-the-data-source-type}).
+2. For a file: the kind of file ({p:selecting-the-file-type}), where {t:110915} stands beside the kinds of file. Then, as the kind needs them: the version ({p:selecting-the-file-version}), the file ({p:selecting-the-file}), whether the first row holds the names of the columns ({p:entering-header-row-settings}) for a workbook, a text file or the clipboard, the character that separates the values ({p:entering-the-field-separator}) for a text file or the clipboard, and the password ({p:entering-a-password}) for an Access database, a dBase table or a Lotus 1-2-3 spreadsheet.
+3. For a server: the kind of server ({p:selecting-the-database-type}). For MySQL: the driver ({p:selecting-the-database-version}), the port ({p:entering-the-tcpip-port-number}), the server ({p:entering-the-server-address}), the database ({p:entering-the-database-name}) and the user name and password ({p:entering-access-credentials}); for Oracle the server and the login; for SQL Server the server, the database and the login.
 4. For an address book: which one ({p:selecting-the-address-book-type}).
-5. For a workbook, an Access database, a Lotus 1-2-3 spreadsheet or a server: {t:110483} ({p:selecting-the-data-load-mode}): {t:110486} or {t:110485} ({p:loading-data-from-a-table-or-worksheet}), or {t:110487} ({p:loading-data-through-a-sql-query}).
-6. {t:110901} ({p:quantity}), {t:110474} ({p:sorting-the-data}), {t:110420} ({p:filtering-data}) and {t:110442} ({p:verifying-the-data}).
-7. {t:110464} ({p:what-to-do-after-the-data-is-loaded}).
+5. For a workbook, an Access database, a Lotus 1-2-3 spreadsheet or a server: a table or a query ({p:selecting-the-data-load-mode}): {t:110486} or {t:110485} ({p:loading-data-from-a-table-or-worksheet}), or {t:110487} ({p:loading-data-through-a-sql-query}).
+6. The field that holds each record's number of labels ({p:quantity}), the sorting ({p:sorting-the-data}), the filter ({p:filtering-data}) and the records to print ({p:verifying-the-data}).
+7. The summary ({p:what-to-do-after-the-data-is-loaded}).
 
-{t:110318} on the {t:110443} step asks {t:110497} and, on Yes, links the group to the source: its records are replaced there. The {t:110464} step then has only {t:103002}, which closes the wizard; the whole link is one step of {t:104110} (when the job's groups hold more than 2,000 records in all, the history of {t:104110} starts again from here instead).
+{t:110318} on the {t:110443} step asks whether the group's records may be replaced and, on Yes, links the group to the source: its records are replaced there. The {t:110464} step then has only {t:103002}, which closes the wizard; the whole link is one step of {t:104110} (when the job's groups hold more than 2,000 records in all, the history of {t:104110} starts again from here instead).
 """),
 (2505, "selecting-the-data-source-type", "Step: {t:110387}", """
 The first step of the data wizard asks where the records come from:
@@ -675,9 +675,14 @@ Choose {t:110408} or {t:110409}. Both connect through the same MySQL and MariaDB
 {t:110442} The list shows the records as they were read, with a tick each; untick the ones you do not want to print. At least one record must stay ticked ({t:110353}).
 """),
 (2592, "what-to-do-after-the-data-is-loaded", "Step: {t:110464}", """
-The last step sums up the link: the kind of source, where it is and how many records were found. {t:110458}
+The last step sums up the link: the kind of source, where it is and how many records were found. {t:103002} closes the wizard.
 
-After that: {t:110459} {t:110460} {t:110461} {t:110462}
+Below it, the step says what you can do next:
+
+- {t:110459}
+- {t:110460}
+- {t:110461}
+- {t:110462}
 """),
 (2594, "quantity", "Step: {t:110898}", """
 {t:110901} Choose {t:110896} to print each record once (or as many times as the group's copies say), or the field that holds each record's number of labels.
