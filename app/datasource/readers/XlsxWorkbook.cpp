@@ -250,7 +250,7 @@ constexpr double kHeldPerSheetByte = std::max(double(sizeof(SheetCell)) / 15 + 0
 // first pass holds a cell's text at a time (checked as it grows by the
 // scanner) and the place of each shared string shown (checked as it grows),
 // and the exact need of the records is checked from the first pass's counts
-// before any record is built. An address list holds about a third of its
+// before any record is built. An address list holds about two thirds of its
 // part's size at its peak, a sheet of blanks nothing.
 constexpr double kUncheckedPart = 0;
 

@@ -250,7 +250,7 @@ QByteArray AddressWorkbook(int rows, bool shared)
         for (int k = 0; k < 6; ++k) {
             QByteArray text = header[k];
             if (r > 1) {
-                const int i = r * 7919;
+                const int i = int(qint64(r) * 7919 % 1000003);
                 const QByteArray fields[] = {"Anna Berg-" + QByteArray::number(i % 100003),
                                              "Hauptstra\xc3\x9f" "e " + QByteArray::number(i % 97),
                                              QByteArray::number(1 + i % 240) + "a",
