@@ -17,6 +17,9 @@
 #include <atomic>
 #include <memory>
 #include <vector>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <utility>
 
@@ -91,14 +94,30 @@ void SetSettingsSetAsideSink(SettingsSetAsideSink sink) { gSetAsideSink = sink; 
 
 bool SetSettingsFileAside(const QString &path)
 {
-    const QString aside = path + QStringLiteral(".damaged");
-    if (!QFileInfo(aside).isDir())
-        QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        return false;
-    if (const SettingsSetAsideSink sink = gSetAsideSink)
-        sink(path, aside);
-    return true;
+    // The first free name of "<path>.damaged", "<path>.damaged-2", ...: a
+    // copy set aside before is never replaced. The rename itself refuses a
+    // name taken meanwhile; a file system that cannot refuse it is asked
+    // before. The names tried are bounded by the files there are.
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1;; ++n) {
+        const QString aside = path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const QByteArray to = QFile::encodeName(aside);
+        int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            struct stat st;
+            if (::lstat(to.constData(), &st) == 0)
+                errno = EEXIST;
+            else
+                moved = ::rename(from.constData(), to.constData());
+        }
+        if (moved != 0 && errno == EEXIST)
+            continue;
+        if (moved != 0)
+            return false;
+        if (const SettingsSetAsideSink sink = gSetAsideSink)
+            sink(path, aside);
+        return true;
+    }
 }
 
 qint64 MaxSettingsFileSize()

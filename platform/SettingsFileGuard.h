@@ -48,8 +48,9 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside);
 // and time; a file changed on the disk is still read again.
 void KeepSettingsFileParsed(const QString &path);
 
-// Renames path to "<path>.damaged" (an older one of that name is replaced)
-// and tells the sink; false when it could not be renamed.
+// Renames path to "<path>.damaged", or to "<path>.damaged-2", "-3", ... when
+// copies set aside before hold those names (none is replaced), and tells the
+// sink the name it was kept under; false when it could not be renamed.
 bool SetSettingsFileAside(const QString &path);
 
 // Told once for every settings file set aside, after the fact, with the

@@ -79,9 +79,9 @@ void TellOnce(const QString &key, const QString &text)
     QTextStream(stderr) << "OrvoUpdate: " << text << Qt::endl;
 }
 
-void OnSettingsSetAside(const QString &path, const QString &aside)
+void OnSettingsSetAside(const QString &, const QString &aside)
 {
-    TellOnce(QStringLiteral("aside:") + path, QStringLiteral("Damaged settings file set aside as ") + aside);
+    TellOnce(QStringLiteral("aside:") + aside, QStringLiteral("Damaged settings file set aside as ") + aside);
 }
 
 void ListenForSetAside()

@@ -5,13 +5,17 @@
 #include "app/shell/TextTable.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
+#include "platform/Picture.h"
 #include "platform/RecordSet.h"
 #include "platform/RegularFile.h"
 
 #include <QFile>
+#include <cmath>
 #include <exception>
 
 namespace Quillmark5 {
@@ -21,11 +25,35 @@ using namespace kvLabelPrinter5;
 namespace {
 
 constexpr int32_t kDataModeField = 2;
+constexpr int32_t kTextPicturesBeyondMemory = 300530;
+
+// The pixels the pictures of the group's other data-bound graphics hold:
+// each keeps its picture of the label until its next one is loaded, so the
+// pictures of one label are held together.
+int64_t PixelsHeldBeside(const Graphic &graphic)
+{
+    const auto group = graphic.Parent();
+    const auto graphics = group ? group->Graphics() : nullptr;
+    int64_t pixels = 0;
+    for (int32_t i = 1; graphics && i <= graphics->Count(); ++i) {
+        const auto other = graphics->Item(i);
+        if (!other || other.get() == &graphic || other->DataMode() != kDataModeField)
+            continue;
+        const auto image = other->ImagePlus();
+        if (!image || !image->HasPicture())
+            continue;
+        // Back from millimetres at the pictures' resolution to pixels.
+        const auto px = [](float mm) { return int64_t(std::ceil(double(mm) / 25.4 * platform::kPictureDpi)); };
+        pixels += px(image->Width()) * px(image->Height());
+    }
+    return pixels;
+}
 
 // The picture for the field's value; empty bytes when there is none (a
 // path that names no picture file it can read sets failure).
-QByteArray PictureOfField(const platform::Field &field, QString &failure)
+QByteArray PictureOfField(const platform::Field &field, QString &failure, QString &source)
 {
+    source = field.Name();
     if (field.Type() == platform::adLongVarBinary) {
         const int32_t size = field.ActualSize();
         if (size <= 0 || size > kMaxFieldPictureBytes)
@@ -40,6 +68,7 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure)
         return {};
     QByteArray bytes;
     const QString path = value.toString();
+    source = path;
     if (!ReadFieldPictureFile(path, bytes) && !path.isEmpty())
         failure = GetText(120919).arg(path);
     return bytes;
@@ -92,11 +121,23 @@ QString LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &canc
             image->ClearPicture();
             return GetText(120917);
         }
-        const QByteArray bytes = PictureOfField(rs->Fields().Item(name), failure);
-        if (bytes.isEmpty())
-            image->ClearPicture();
-        else
-            image->SetPicture(QVariant(bytes));
+        QString source;
+        const QByteArray bytes = PictureOfField(rs->Fields().Item(name), failure, source);
+        // The picture of the last label goes first; the new one is decoded
+        // within what the budget leaves beside the label's other pictures.
+        image->ClearPicture();
+        if (!bytes.isEmpty()) {
+            const int64_t held = PixelsHeldBeside(*graphic);
+            try {
+                platform::PictureDecodeBudget budget(platform::MemoryBudgetPicturePixels() - held);
+                image->SetPicture(QVariant(bytes));
+            } catch (const platform::PictureBudgetExceeded &e) {
+                failure = GetText(kTextPicturesBeyondMemory)
+                              .arg(source,
+                                   platform::MemoryFigureText((held + e.Pixels()) * platform::kPictureBytesPerPixel),
+                                   platform::MemoryFigureText(platform::MemoryBudget()));
+            }
+        }
     } catch (const platform::ComError &e) {
         failure = e.Description().isEmpty() ? GetText(110204) : e.Description();
     } catch (...) {

@@ -23,7 +23,9 @@ namespace Quillmark5 {
 // decoded leaves the graphic without one for this label. Never throws.
 // The result says why the label got no picture where its record named one:
 // the field is not in the data, the file named cannot be read, the picture
-// cannot be decoded; empty otherwise.
+// cannot be decoded, or it would pass the memory budget together with the
+// pictures the label's other such graphics hold (named with the memory it
+// needs); empty otherwise.
 QString LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &graphic, bool &cancel);
 
 // The bytes of a picture file named by a field: a regular file (no folder,

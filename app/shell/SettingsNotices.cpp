@@ -48,9 +48,9 @@ void NoteSettingsNotKept(const platform::WriteFailure &failure)
     NoteOnce(QStringLiteral("kept:") + failure.path, GetText(kNotKeptText) + QStringLiteral("\n\n") + WriteFailureDetails(failure));
 }
 
-void NoteSettingsSetAside(const QString &path, const QString &aside)
+void NoteSettingsSetAside(const QString &, const QString &aside)
 {
-    NoteOnce(QStringLiteral("aside:") + path, GetText(kSetAsideText) + QStringLiteral("\n\n") + QDir::toNativeSeparators(aside));
+    NoteOnce(QStringLiteral("aside:") + aside, GetText(kSetAsideText) + QStringLiteral("\n\n") + QDir::toNativeSeparators(aside));
 }
 
 void TellSettingsNotices()

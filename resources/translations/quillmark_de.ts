@@ -4774,6 +4774,10 @@
         <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
         <translation>Es wurde nichts eingefügt: Klicken Sie auf das Etikett, in das die Elemente sollen, und fügen Sie dann ein.</translation>
     </message>
+    <message id="300530">
+        <source>the picture &quot;%1&quot; needs at least %2 of memory to be decoded and drawn beside the label's other pictures; at most %3 of the memory this program may use can be used for them.</source>
+        <translation>das Bild &quot;%1&quot; braucht mindestens %2 Speicher, um neben den anderen Bildern des Etiketts dekodiert und gezeichnet zu werden; höchstens %3 des Speichers, den dieses Programm nutzen darf, können dafür genutzt werden.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Pfeile</translation>

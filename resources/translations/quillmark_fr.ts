@@ -4774,6 +4774,10 @@
         <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
         <translation>Rien n'a été collé : cliquez sur l'étiquette qui doit recevoir les éléments, puis collez.</translation>
     </message>
+    <message id="300530">
+        <source>the picture &quot;%1&quot; needs at least %2 of memory to be decoded and drawn beside the label's other pictures; at most %3 of the memory this program may use can be used for them.</source>
+        <translation>l'image &quot;%1&quot; demande au moins %2 de mémoire pour être décodée et dessinée à côté des autres images de l'étiquette ; au plus %3 de la mémoire que ce programme peut utiliser peuvent y être consacrés.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Flèches</translation>

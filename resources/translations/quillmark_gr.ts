@@ -4774,6 +4774,10 @@
         <source>Nothing was pasted: click the label the elements are to go into, then paste.</source>
         <translation>Δεν επικολλήθηκε τίποτα: κάντε κλικ στην ετικέτα όπου θα μπουν τα στοιχεία και μετά κάντε επικόλληση.</translation>
     </message>
+    <message id="300530">
+        <source>the picture &quot;%1&quot; needs at least %2 of memory to be decoded and drawn beside the label's other pictures; at most %3 of the memory this program may use can be used for them.</source>
+        <translation>the picture &quot;%1&quot; needs at least %2 of memory to be decoded and drawn beside the label's other pictures; at most %3 of the memory this program may use can be used for them.</translation>
+    </message>
     <message id="120001">
         <source>Arrows</source>
         <translation>Βέλη</translation>

@@ -57,11 +57,14 @@ TEST(SettingsFileGuard, UnsafeFileIsSetAsideOnlyWhenAsked)
     write("[Settings]\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n");
     EXPECT_FALSE(SettingsFileSafeToRead(path, false));
     EXPECT_TRUE(QFile::exists(path));
-    QFile::copy(path, path + QStringLiteral(".damaged")); // an older one is replaced
+    QFile::copy(path, path + QStringLiteral(".damaged")); // an older one is kept
     write("[Settings]\nValue=@Variant(\\0\\0\\0\\t\\0r=2.)\n");
     EXPECT_TRUE(SettingsFileSafeToRead(path, true));
     EXPECT_FALSE(QFile::exists(path));
-    QFile aside(path + QStringLiteral(".damaged"));
+    QFile older(path + QStringLiteral(".damaged"));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(older.readAll().contains("r=1."));
+    QFile aside(path + QStringLiteral(".damaged-2"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_TRUE(aside.readAll().contains("r=2."));
 

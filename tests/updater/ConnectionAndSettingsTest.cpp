@@ -274,6 +274,46 @@ TEST(UpdaterSettings, AFileThatCannotBeReadWholeIsSetAsideOnceAndTheNewFileIsCle
     }
 }
 
+// A settings file damaged again, and again, is set aside each time under a
+// name of its own: no copy set aside before is replaced, and each log line
+// names the copy it tells of.
+TEST(UpdaterSettings, EveryDamagedSettingsFileSetAsideIsKept)
+{
+    UpdaterSandbox sandbox;
+    const QString file = UserSettingsFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *keptAs;
+    } damaged[] = {
+        {"six bytes without a value", QByteArray("\x93\x01Q\xfe\x10\x7f", 6), ".damaged"},
+        {"a serialised value", "[General]\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n", ".damaged-2"},
+        {"a list ending in a NUL byte", QByteArray("X=a,b\0", 6), ".damaged-3"},
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(d.bytes), d.bytes.size());
+        }
+        EXPECT_EQ(ReadUpdaterSetting(QStringLiteral("Limit"), 0), QVariant(0));
+        EXPECT_TRUE(WriteUpdaterSetting(QStringLiteral("Limit"), 4));
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).allKeys(), QStringList({"Limit"}));
+    }
+    const QString log = sandbox.LogText();
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        const QString aside = file + QString::fromLatin1(d.keptAs);
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), d.bytes);
+        EXPECT_EQ(log.count(QStringLiteral("Damaged settings file set aside as ") + aside + QStringLiteral(" - ")), 1)
+            << log.toStdString();
+    }
+}
+
 // Every write the disk refuses is told once in the log, with the file and
 // the reason, as the main program tells it.
 TEST(UpdaterSettings, AWriteTheDiskRefusesNamesTheFileAndTheReason)

@@ -90,10 +90,14 @@ double SheetDateSerial(double workbookSerial, bool date1904)
 int64_t SheetRecordBytes(const std::vector<SheetCellKind> &kinds, const std::vector<int64_t> &characters,
                          int64_t records)
 {
+    // What a field holds beside its values (its name, its object, its
+    // place in the index of names): a sheet of 16,384 columns of numbers
+    // held about 1.1 KB a column more than its values, in two copies.
+    constexpr int64_t kHeldPerField = 1024;
     int64_t bytes = 0;
     for (size_t k = 0; k < kinds.size(); ++k) {
         const int64_t place = kinds[k] == SheetCellKind::Boolean ? 0 : 8;
-        bytes += records * place + records / 8 + 1 + characters[k] * 2;
+        bytes += kHeldPerField + records * place + records / 8 + 1 + characters[k] * 2;
     }
     return bytes;
 }

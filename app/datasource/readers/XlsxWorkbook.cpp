@@ -246,12 +246,13 @@ constexpr double kHeldPerPartByte = 4;
 // grid; a text character one byte of XML, one of the text read and two of
 // UTF-16.
 constexpr double kHeldPerSheetByte = std::max(double(sizeof(SheetCell)) / 15 + 0.5, 3.0);
-// A sheet streamed into the records holds no grid: a value takes at most
-// three bytes for each byte of its XML (a text character is one byte of XML,
-// one of the text read and at most two of storage; a number or date a dozen
-// bytes of storage for at least fifteen of XML). The exact need is checked
-// again from the first pass's counts before any record is built.
-constexpr double kHeldPerStreamedSheetByte = 3;
+// A sheet streamed into the records is not checked from its size: its
+// first pass holds a cell's text at a time (checked as it grows by the
+// scanner) and the place of each shared string shown (checked as it grows),
+// and the exact need of the records is checked from the first pass's counts
+// before any record is built. An address list holds about two thirds of its
+// part's size at its peak, a sheet of blanks nothing.
+constexpr double kUncheckedPart = 0;
 
 std::vector<XlsxRelationship> ReadRelationships(ZipArchive &zip, const SheetMemoryCheck &check,
                                                 const QString &sourcePart, const QString &file)
@@ -734,13 +735,14 @@ QString XlsxWorkbook::SheetPart(int index, double perByte)
         RaiseReaderError(QStringLiteral("The workbook has no sheet %1.").arg(index + 1));
     LoadStyles();
     const QString part = sheets_[index].part;
-    CheckPart(zip_, check_, part, perByte, file_);
+    if (perByte > 0)
+        CheckPart(zip_, check_, part, perByte, file_);
     return part;
 }
 
 std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, bool useHeader, bool fieldsOnly)
 {
-    const QString part = SheetPart(index, kHeldPerStreamedSheetByte);
+    const QString part = SheetPart(index, kUncheckedPart);
     const QString &name = sheets_[index].name;
     // First pass: the used range, each column's kind and texts' size, the
     // header's cells, the shared strings shown; nothing of the records is
@@ -759,6 +761,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     qlonglong lastShared = -1;
     int32_t minRow = -1, maxRow = -1, minCol = kSheetMaxColumns, maxCol = -1;
     bool inOrder = true;
+    int64_t headerTexts = 0; // what the header's texts hold
     {
         XlsxSheetCells cells(zip_, part, name, dateStyles_, date1904_, stop_, check_, file_);
         XlsxCell c;
@@ -779,6 +782,14 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
                 lastShared = std::max(lastShared, qlonglong(c.number));
             const int32_t firstDataRow = useHeader ? minRow + 1 : minRow;
             if (c.row < firstDataRow) {
+                // The header's texts are held through the pass: each is
+                // counted with the ones before as it is made from the
+                // scanner's bytes.
+                if (!c.shared && c.kind == SheetCellKind::Text) {
+                    const int64_t size = c.Utf16Size();
+                    check_(OfFile(QStringLiteral("The sheet %1").arg(name), file_), headerTexts + 3 * size);
+                    headerTexts += 2 * size;
+                }
                 SheetCell cell;
                 cell.row = c.row;
                 cell.col = c.col;
@@ -801,6 +812,11 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
             if (c.kind != SheetCellKind::Text) {
                 ++column.others;
             } else if (c.shared) {
+                // The places are checked before each time they grow: the
+                // old and the new room are held while they move.
+                if (sharedTexts.size() == sharedTexts.capacity() && sharedTexts.size() >= 4096)
+                    check_(OfFile(QStringLiteral("The sheet %1").arg(name), file_),
+                           int64_t(3 * sharedTexts.capacity() * sizeof(sharedTexts[0])));
                 sharedTexts.emplace_back(c.col, uint32_t(c.number));
             } else {
                 const int64_t size = c.Utf16Size();
@@ -848,7 +864,8 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     }
     // What the records hold, and the copy a load makes of them, beside what
     // the first pass keeps.
-    const int64_t kept = int64_t(sharedTexts.size() * sizeof(sharedTexts[0]) + header.size() * sizeof(SheetCell));
+    const int64_t kept =
+        int64_t(sharedTexts.size() * sizeof(sharedTexts[0]) + header.size() * sizeof(SheetCell)) + headerTexts;
     check_(OfFile(QStringLiteral("The sheet %1").arg(name), file_), kept + 2 * SheetRecordBytes(kinds, characters, records));
     sharedTexts = {};
 

@@ -7,10 +7,12 @@
 
 #include "engine/print/PrintTestSupport.h"
 #include "support/SymbolDecode.h"
+#include "platform/MemoryBudget.h"
 #include "platform/VbFormat.h"
 
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <cmath>
 
 namespace KV_UNITY_ID {
 
@@ -608,6 +610,78 @@ TEST_F(MergeTest, AStatusMessageGivenBeforeTheWindowShowsIsNotDrawnOverThePanels
     EXPECT_FALSE(panel->isVisible());
     window_->statusBar()->clearMessage();
     EXPECT_TRUE(panel->isVisible());
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+using namespace kvLabelPrinter5;
+using namespace QuillmarkTest;
+
+// Pictures filled from data are held together on a label (each graphic
+// keeps its picture until the next label's is loaded): together they are
+// decoded within the memory budget, and the one that would pass it is left
+// out of the label with its file and the memory it needs named.
+TEST_F(MergeTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
+{
+    struct BudgetGuard {
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(64) << 20); }
+        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+    } budget;
+    // Each picture takes a little more than half of what the budget holds
+    // of pictures.
+    const int side = int(std::sqrt(double(platform::MemoryBudgetPicturePixels()) * 0.55));
+    const auto png = [&](const QString &name, QRgb colour) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir_.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QString first = png(QStringLiteral("first.png"), qRgb(200, 30, 30));
+    const QString second = png(QStringLiteral("second.png"), qRgb(30, 30, 200));
+    const auto graphic = [](const std::shared_ptr<LabelGroup> &g, const QString &name, const QString &field, float left) {
+        auto p = g->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
+                                    kvPA_Stretch, left, 2, 20, 20);
+        p->SetName(name);
+        p->SetDataField(field);
+        p->SetDataMode(2);
+    };
+    const struct {
+        const char *what;
+        int pictures;
+        QStringList said; // empty: no report
+    } cases[] = {
+        {"one picture", 1, {}},
+        {"two pictures on a label", 2,
+         {"Graphic \"right\"", "field \"Second\"", "label 1", second,
+          "at most " + platform::MemoryFigureText(platform::MemoryBudget())}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        c_->LabelGroups()->Clear();
+        auto group = c_->LabelGroups()->Add(2);
+        group->SetName(QStringLiteral("Shelf"));
+        Bind(group, Records({{QStringLiteral("First"), platform::adVarWChar}, {QStringLiteral("Second"), platform::adVarWChar}},
+                            {{first, second}, {first, second}}));
+        graphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
+        if (k.pictures == 2)
+            graphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
+        c_->UpdatePageCount();
+        messages_->shown.clear();
+        if (!k.said.isEmpty())
+            messages_->Answer(Quillmark5::MrOk);
+        auto s = c_->PrintSettings();
+        s->SetDeviceName(PdfPrinterName());
+        s->SetPdfFileName(dir_.filePath(QStringLiteral("pictures%1.pdf").arg(++printed_)));
+        QString failure;
+        EXPECT_TRUE(window_->Printing().SendToPrinter(&failure)) << failure.toStdString();
+        ASSERT_EQ(messages_->shown.size(), k.said.isEmpty() ? 0u : 1u);
+        for (const QString &part : k.said)
+            EXPECT_TRUE(messages_->shown[0].text.contains(part))
+                << part.toStdString() << " missing in: " << messages_->shown[0].text.toStdString();
+    }
 }
 
 } // namespace KV_UNITY_ID

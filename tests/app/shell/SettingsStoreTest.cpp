@@ -372,6 +372,39 @@ TEST(SettingsStore, AFileWithLinesThatDoNotReadIsSetAsideWhole)
     EXPECT_TRUE(seam->shown[0].text.contains(box.UserFile() + ".damaged")) << seam->shown[0].text.toStdString();
 }
 
+// A settings file damaged again, and again, is set aside each time under a
+// name of its own: no copy set aside before is replaced, and each message
+// names the copy it tells of.
+TEST(SettingsStore, EveryDamagedSettingsFileSetAsideIsKept)
+{
+    SettingsSandbox box;
+    const QuillmarkTest::MessageSeamScope messages;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *keptAs;
+    } damaged[] = {
+        {"a line that does not read", "[Settings]\nLanguage=German\nnot a value\n", ".damaged"},
+        {"a serialised value", "[Settings]\nValue=@Variant(\\0\\0\\0\\t\\0r=1.)\n", ".damaged-2"},
+        {"odd bytes", QByteArray("\x84=\0E\x8a,\x93\x01Q\xfe", 10), ".damaged-3"},
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        messages.seam->Answer(MrOk);
+        SettingsSandbox::WriteBytes(box.UserFile(), d.bytes);
+        EXPECT_EQ(ReadSetting("Language", QString("English")), "English");
+        EXPECT_TRUE(WriteSetting("Monitor", QString("HDMI-1")));
+        EXPECT_EQ(QSettings(box.UserFile(), QSettings::IniFormat).allKeys(), QStringList({"Settings/Monitor"}));
+    }
+    ASSERT_EQ(messages.seam->shown.size(), std::size(damaged));
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        SCOPED_TRACE(damaged[i].what);
+        const QString aside = box.UserFile() + QString::fromLatin1(damaged[i].keptAs);
+        EXPECT_EQ(SettingsSandbox::ReadBytes(aside), damaged[i].bytes);
+        EXPECT_TRUE(messages.seam->shown[i].text.endsWith(aside)) << messages.seam->shown[i].text.toStdString();
+    }
+}
+
 // Where messages are windows with an event loop of their own, the store
 // never opens one under its caller: what a read or a write found is told
 // from the event loop, once, after the call.

@@ -173,28 +173,6 @@ QByteArray WorkbookOfSheet(const QByteArray &sheetXml)
     return readertest::WriteZip(parts);
 }
 
-// A workbook of one sheet whose first cell shows the first shared string,
-// with the workbook part and the shared strings part given.
-QByteArray WorkbookOfParts(const QByteArray &workbookXml, const QByteArray &stringsXml)
-{
-    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    const readertest::ZipParts parts = {
-        {QStringLiteral("[Content_Types].xml"),
-         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
-        {QStringLiteral("xl/workbook.xml"), workbookXml},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         "<Relationships><Relationship Id=\"s1\" Type=\"" + rel +
-             "worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"s2\" Type=\"" + rel +
-             "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
-        {QStringLiteral("xl/worksheets/sheet1.xml"),
-         "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
-         "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>"},
-        {QStringLiteral("xl/sharedStrings.xml"), stringsXml},
-    };
-    return readertest::WriteZip(parts);
-}
-
 const QByteArray kWorkbookXml = "<?xml version=\"1.0\"?><workbook xmlns:r=\"r\"><sheets><sheet name=\"Sheet1\" "
                                 "sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>";
 
@@ -212,6 +190,91 @@ QByteArray SheetOfTexts(int rows, int cols, const QByteArray &text)
     return xml + "</sheetData></worksheet>";
 }
 
+// A workbook of one sheet and a table of shared strings, with the parts
+// given.
+QByteArray WorkbookOfSheetAndStrings(const QByteArray &sheetXml, const QByteArray &stringsXml,
+                                     const QByteArray &workbookXml = kWorkbookXml)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const readertest::ZipParts parts = {
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {QStringLiteral("xl/workbook.xml"), workbookXml},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships><Relationship Id=\"s1\" Type=\"" + rel +
+             "worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"s2\" Type=\"" + rel +
+             "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
+        {QStringLiteral("xl/sharedStrings.xml"), stringsXml},
+    };
+    return readertest::WriteZip(parts);
+}
+
+// A workbook of one sheet whose first cell shows the first shared string,
+// with the workbook part and the shared strings part given.
+QByteArray WorkbookOfParts(const QByteArray &workbookXml, const QByteArray &stringsXml)
+{
+    return WorkbookOfSheetAndStrings("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\">"
+                                     "<v>0</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row></sheetData>"
+                                     "</worksheet>",
+                                     stringsXml, workbookXml);
+}
+
+// A sheet of addresses as a spreadsheet program writes them: a header and
+// `rows` rows of name, street, number, postcode, town and country, each cell
+// with its reference, in inline strings or in a table of shared strings
+// (the towns and countries shown many times, as such a table holds them).
+QByteArray AddressWorkbook(int rows, bool shared)
+{
+    static const char *const kTowns[] = {"Berlin", "Hamburg", "M\xc3\xbcnchen", "K\xc3\xb6ln", "Frankfurt am Main"};
+    std::vector<QByteArray> strings;
+    QHash<QByteArray, int> indexOf;
+    const auto cell = [&](char col, int row, const QByteArray &text) {
+        const QByteArray ref = col + QByteArray::number(row);
+        if (!shared)
+            return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+        auto at = indexOf.find(text);
+        if (at == indexOf.end()) {
+            at = indexOf.insert(text, int(strings.size()));
+            strings.push_back(text);
+        }
+        return "<c r=\"" + ref + "\" t=\"s\"><v>" + QByteArray::number(*at) + "</v></c>";
+    };
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"http://schemas.openxmlformats.org/"
+                     "spreadsheetml/2006/main\"><sheetData>";
+    xml.reserve(qsizetype(rows) * 260);
+    const QByteArray header[] = {"Name", "Street", "Number", "Postcode", "Town", "Country"};
+    for (int r = 1; r <= rows + 1; ++r) {
+        xml += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int k = 0; k < 6; ++k) {
+            QByteArray text = header[k];
+            if (r > 1) {
+                const int i = int(qint64(r) * 7919 % 1000003);
+                const QByteArray fields[] = {"Anna Berg-" + QByteArray::number(i % 100003),
+                                             "Hauptstra\xc3\x9f" "e " + QByteArray::number(i % 97),
+                                             QByteArray::number(1 + i % 240) + "a",
+                                             QByteArray::number(10115 + i % 89000),
+                                             kTowns[i % 5],
+                                             "Deutschland"};
+                text = fields[k];
+            }
+            // Numbers as numbers, as a spreadsheet keeps a postcode.
+            xml += k == 3 && r > 1 ? "<c r=\"D" + QByteArray::number(r) + "\"><v>" + text + "</v></c>"
+                                   : cell(char('A' + k), r, text);
+        }
+        xml += "</row>";
+    }
+    xml += "</sheetData></worksheet>";
+    if (!shared)
+        return WorkbookOfSheet(xml);
+    QByteArray sst = "<?xml version=\"1.0\"?><sst count=\"" + QByteArray::number(qlonglong(strings.size())) + "\">";
+    for (const QByteArray &text : strings)
+        sst += "<si><t>" + text + "</t></si>";
+    sst += "</sst>";
+    return WorkbookOfSheetAndStrings(xml, sst);
+}
+
 // A file a case reads, made before the case runs; and what the case does
 // with it in the child (its text tells the outcome).
 struct Case {
@@ -221,6 +284,7 @@ struct Case {
     std::function<QString(const QString &path)> work;
     Expect expect;
     int64_t most = kBudget; // the growth of the peak allowed
+    int64_t budget = kBudget; // the budget the case runs under
 };
 
 // Makes every case's file in a child of its own (drawing large pictures
@@ -251,12 +315,12 @@ void RunCases(const std::vector<Case> &cases)
         SCOPED_TRACE(c.what);
         const QString path = pathOf(c);
         ASSERT_TRUE(QFile::exists(path));
-        const testsupport::ChildOutcome out = testsupport::RunUnderBudgetInChild(kBudget, [&] { return c.work(path); });
+        const testsupport::ChildOutcome out = testsupport::RunUnderBudgetInChild(c.budget, [&] { return c.work(path); });
         if (out.earlier)
             continue;
         ASSERT_TRUE(out.finished) << "the child did not report back";
         std::printf("%s: peak grew by %ld MB: %s\n", c.what, out.growthKb / 1024, qPrintable(out.text.left(300)));
-        EXPECT_TRUE(!kMemoryIsMeasured || out.growthKb * 1024 <= c.most)
+        EXPECT_TRUE(!kMemoryIsMeasured || out.growthKb * 1024 <= std::min(c.most, c.budget))
             << out.growthKb / 1024 << " MB, " << out.text.toStdString();
         const bool done = out.text == u"printed" || out.text.startsWith(u"loaded");
         if (c.expect == Expect::Done) {
@@ -264,7 +328,7 @@ void RunCases(const std::vector<Case> &cases)
         }
         if (c.expect == Expect::RefusedForMemory) {
             EXPECT_TRUE(out.text.contains(path)) << out.text.toStdString();
-            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(kBudget))))
+            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(c.budget))))
                 << out.text.toStdString();
         }
     }
@@ -363,8 +427,8 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
     for (int i = 0; i < 200000; ++i)
         addresses += "Anna Berg " + QByteArray::number(i) + ";Hauptstrasse 12;Berlin;10115\r\n";
     const std::vector<Case> cases = {
-        // Its check passes, and the blanks are not held: the peak grows by
-        // far less than the part's size.
+        // The blanks are not held: the peak grows by far less than the
+        // part's size.
         {"a sheet part of 80 MB of blanks around no cell", "blanks.xlsx",
          [](const QString &path) {
              WriteFile(path, WorkbookOfSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" +
@@ -376,12 +440,12 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
              WriteFile(path, WorkbookOfSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" +
                                              QByteArray(120 * kMiB, ' ') + "</sheetData></worksheet>"));
          },
-         Workbook, Expect::RefusedForMemory},
+         Workbook, Expect::Either, 32 * kMiB},
         // Markup that is passed over is not held, nor is a section that
         // is read in pieces held before it is counted; a tag held whole
-        // is counted. The parts inflate to more than the budget (the
-        // shared strings have no check of their size before they are
-        // read) or to just within what the check of a sheet part lets by.
+        // is counted. The parts inflate to more than the budget or to a
+        // good part of it (neither a sheet streamed into records nor the
+        // shared strings are checked from their size before they are read).
         {"a sheet part of an 80 MB comment", "sheet-comment.xlsx", workbookOf([] {
              return "<?xml version=\"1.0\"?><worksheet><!--" + QByteArray("-x").repeated(40 * kMiB) +
                     "--><sheetData/></worksheet>";
@@ -421,6 +485,25 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
          Expect::Done},
         {"a sheet of 2,000,000 one-letter cells", "cells.xlsx", workbook(SheetOfTexts(4000, 500, "x")), Workbook,
          Expect::Done},
+        // An address list as a spreadsheet program writes it, its sheet
+        // part about a third of the budget (400,000 rows, a 94 MB part,
+        // under 256 MB): it loads, in inline strings as in shared ones.
+        {"a sheet of 18,000 addresses in inline strings", "addresses.xlsx",
+         [](const QString &path) { WriteFile(path, AddressWorkbook(18000, false)); }, Workbook, Expect::Done, 16 * kMiB,
+         16 * kMiB},
+        {"a sheet of 18,000 addresses in shared strings", "shared-addresses.xlsx",
+         [](const QString &path) { WriteFile(path, AddressWorkbook(18000, true)); }, Workbook, Expect::Done, 16 * kMiB,
+         16 * kMiB},
+        // The places of the shared strings shown are counted as they are
+        // read: the part is not checked from its size.
+        {"a sheet of 3,000,000 cells of one shared string", "shared-cells.xlsx",
+         [](const QString &path) {
+             const QByteArray row = "<row>" + QByteArray("<c t=\"s\"><v>0</v></c>").repeated(1000) + "</row>";
+             WriteFile(path, WorkbookOfSheetAndStrings("<?xml version=\"1.0\"?><worksheet><sheetData>" +
+                                                           row.repeated(3000) + "</sheetData></worksheet>",
+                                                       "<sst><si><t>Anna</t></si></sst>"));
+         },
+         Workbook, Expect::RefusedForMemory, 64 * kMiB, 64 * kMiB},
         {"a sheet of one 100 MB cell", "long-cell.xlsx",
          [](const QString &path) { WriteFile(path, WorkbookOfSheet(SheetOfTexts(1, 1, QByteArray(100 * kMiB, 'a')))); },
          Workbook, Expect::RefusedForMemory},

@@ -134,9 +134,9 @@ TEST(HostileWorkbook, EachSeedShapeIsRefusedNamingItsLimitWithBoundedMemory)
         // 12 million one-letter shared strings (204 MB of XML) of which
         // the sheet shows two: the rest is never read
         {"many-shared-strings.xlsx", nullptr},
-        // 16,384 columns x 1,000 rows (246 MB of XML): its cells would take
-        // more than the budget, which is said before any is inflated
-        {"wide-sheet.xlsx", "The part xl/worksheets/sheet1.xml of the file"},
+        // 16,384 columns x 1,000 rows (246 MB of XML): its records would
+        // take more than the budget, which is said before any is made
+        {"wide-sheet.xlsx", "The sheet Sheet1 of the file"},
     };
     for (const auto &c : cases) {
         const ChildLoad load = LoadInChild(SeedPath(c.file));
@@ -281,10 +281,10 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         qint64 records;
     };
     const Case cases[] = {
-        // Streamed into the records, a sheet holds at most three bytes for
-        // each of its XML: 5.8 MB here, for records that take under 1 MB.
-        {"a sheet part whose cells would not fit", firstCell + numberRows, "<si><t>N</t></si>", 3 * MB,
-         "The part xl/worksheets/sheet1.xml of the file", 0},
+        // Streamed into the records, a sheet is checked by what its
+        // records take (under 1 MB here), not by its XML (twice the budget).
+        {"a sheet part twice the budget whose records fit", firstCell + numberRows, "<si><t>N</t></si>", 3 * MB,
+         nullptr, 10000},
         {"a sheet part whose records fit, though a grid of its cells would not", firstCell + numberRows,
          "<si><t>N</t></si>", 13 * MB / 2, nullptr, 10000},
         {"the same within the budget", firstCell + numberRows, "<si><t>N</t></si>", 64 * MB, nullptr, 10000},
