@@ -506,6 +506,18 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
     }
 }
 
+namespace {
+
+// The records a group prints from the job: those stored, whatever its
+// stored Count says.
+int32_t StoredRecordCount(const DataHolder &holder)
+{
+    const auto records = holder.Recordset();
+    return records ? records->RecordCount() : 0;
+}
+
+} // namespace
+
 QString MissingDataFilesText(const LabelGroups &groups)
 {
     QStringList lines;
@@ -522,7 +534,7 @@ QString MissingDataFilesText(const LabelGroups &groups)
         lines << GetText(kMissingDataFileText)
                      .replace(QStringLiteral("|1"), group->Name())
                      .replace(QStringLiteral("|2"), QDir::toNativeSeparators(file))
-                     .replace(QStringLiteral("|3"), QString::number(holder->Count()));
+                     .replace(QStringLiteral("|3"), QString::number(StoredRecordCount(*holder)));
     }
     return lines.join(QStringLiteral("\n\n"));
 }

@@ -4818,8 +4818,8 @@
         <translation>Настройките не можаха да бъдат запазени. Промените в тях важат до затварянето на програмата.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Повреден файл с настройки беше оставен настрана; настройките, които не можаха да бъдат прочетени от него, получават стойностите си по подразбиране. Повреденият файл е запазен като:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Повреден файл с настройки беше оставен настрана; всички настройки са отново със стойностите си по подразбиране. Повреденият файл е запазен като:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Indstillingerne kunne ikke gemmes. Ændringer i dem gælder, indtil programmet afsluttes.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>En beskadiget indstillingsfil blev lagt til side; indstillinger, der ikke kunne læses fra den, får deres standardværdier. Den beskadigede fil er gemt som:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>En beskadiget indstillingsfil blev lagt til side; alle indstillinger har igen deres standardværdier. Den beskadigede fil er gemt som:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

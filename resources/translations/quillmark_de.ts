@@ -4818,8 +4818,8 @@
         <translation>Die Einstellungen konnten nicht gespeichert werden. Änderungen daran gelten bis zum Ende des Programms.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Eine beschädigte Einstellungsdatei wurde beiseitegelegt; Einstellungen, die daraus nicht gelesen werden konnten, erhalten ihre Standardwerte. Die beschädigte Datei wurde aufbewahrt als:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Eine beschädigte Einstellungsdatei wurde beiseitegelegt; alle Einstellungen haben wieder ihre Standardwerte. Die beschädigte Datei wurde aufbewahrt als:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>The settings could not be saved. Changes to them hold until the program ends.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>No se pudo guardar la configuración. Los cambios en ella valen hasta que se cierre el programa.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Se apartó un archivo de configuración dañado; los ajustes que no se pudieron leer de él toman sus valores predeterminados. El archivo dañado se conserva como:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Se apartó un archivo de configuración dañado; todos los ajustes vuelven a sus valores predeterminados. El archivo dañado se conserva como:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Asetuksia ei voitu tallentaa. Niihin tehdyt muutokset ovat voimassa ohjelman sulkemiseen asti.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Vioittunut asetustiedosto siirrettiin syrjään; asetukset, joita siitä ei voitu lukea, saavat oletusarvonsa. Vioittunut tiedosto on tallessa nimellä:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Vioittunut asetustiedosto siirrettiin syrjään; kaikki asetukset ovat palanneet oletusarvoihinsa. Vioittunut tiedosto on tallessa nimellä:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Les paramètres n'ont pas pu être enregistrés. Leurs modifications restent valables jusqu'à la fermeture du programme.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Un fichier de paramètres endommagé a été mis de côté ; les paramètres qui n'ont pas pu y être lus prennent leur valeur par défaut. Le fichier endommagé est conservé sous le nom :</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Un fichier de paramètres endommagé a été mis de côté ; tous les paramètres ont repris leur valeur par défaut. Le fichier endommagé est conservé sous le nom :</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων. Οι αλλαγές τους ισχύουν μέχρι να τερματιστεί το πρόγραμμα.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Ένα κατεστραμμένο αρχείο ρυθμίσεων τέθηκε στην άκρη· οι ρυθμίσεις που δεν ήταν δυνατό να διαβαστούν από αυτό παίρνουν τις προεπιλεγμένες τιμές τους. Το κατεστραμμένο αρχείο φυλάσσεται ως:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Ένα κατεστραμμένο αρχείο ρυθμίσεων τέθηκε στην άκρη· όλες οι ρυθμίσεις επανήλθαν στις προεπιλεγμένες τιμές τους. Το κατεστραμμένο αρχείο φυλάσσεται ως:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>A beállításokat nem sikerült menteni. A módosításaik a program bezárásáig érvényesek.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Egy sérült beállításfájl félre lett téve; a belőle nem olvasható beállítások az alapértéküket kapják. A sérült fájl ezen a néven maradt meg:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Egy sérült beállításfájl félre lett téve; minden beállítás visszakapta alapértékét. A sérült fájl megőrzött neve:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Non è stato possibile salvare le impostazioni. Le loro modifiche valgono fino alla chiusura del programma.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Un file di impostazioni danneggiato è stato messo da parte; le impostazioni che non è stato possibile leggervi assumono i valori predefiniti. Il file danneggiato è conservato come:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Un file di impostazioni danneggiato è stato messo da parte; tutte le impostazioni sono tornate ai valori predefiniti. Il file danneggiato è conservato come:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>De instellingen konden niet worden opgeslagen. Wijzigingen ervan gelden tot het programma wordt afgesloten.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Een beschadigd instellingenbestand is apart gezet; instellingen die er niet uit konden worden gelezen, krijgen hun standaardwaarde. Het beschadigde bestand is bewaard als:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Een beschadigd instellingenbestand is apart gezet; alle instellingen hebben weer hun standaardwaarde. Het beschadigde bestand is bewaard als:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

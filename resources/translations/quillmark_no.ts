@@ -4818,8 +4818,8 @@
         <translation>Innstillingene kunne ikke lagres. Endringer i dem gjelder til programmet avsluttes.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>En skadet innstillingsfil ble lagt til side; innstillinger som ikke kunne leses fra den, får standardverdiene sine. Den skadede filen er tatt vare på som:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>En skadet innstillingsfil ble lagt til side; alle innstillinger har igjen standardverdiene sine. Den skadede filen er tatt vare på som:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

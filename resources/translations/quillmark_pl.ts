@@ -4818,8 +4818,8 @@
         <translation>Nie udało się zapisać ustawień. Ich zmiany obowiązują do zamknięcia programu.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Uszkodzony plik ustawień został odłożony; ustawienia, których nie udało się z niego odczytać, przyjmują wartości domyślne. Uszkodzony plik zachowano jako:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Uszkodzony plik ustawień został odłożony; wszystkie ustawienia wróciły do wartości domyślnych. Uszkodzony plik zachowano jako:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Não foi possível salvar as configurações. As alterações nelas valem até o programa ser fechado.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Um arquivo de configurações danificado foi posto de lado; as configurações que não puderam ser lidas dele ficam com os valores padrão. O arquivo danificado foi guardado como:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Um ficheiro de definições danificado foi posto de parte; todas as definições voltaram aos valores predefinidos. O ficheiro danificado foi guardado como:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Setările nu au putut fi salvate. Modificările lor sunt valabile până la închiderea programului.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Un fișier de setări deteriorat a fost pus deoparte; setările care nu au putut fi citite din el primesc valorile implicite. Fișierul deteriorat este păstrat ca:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Un fișier de setări deteriorat a fost pus deoparte; toate setările au revenit la valorile implicite. Fișierul deteriorat este păstrat ca:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

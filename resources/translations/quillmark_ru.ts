@@ -4818,8 +4818,8 @@
         <translation>Не удалось сохранить настройки. Их изменения действуют до закрытия программы.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Повреждённый файл настроек отложен в сторону; настройки, которые не удалось из него прочитать, получают значения по умолчанию. Повреждённый файл сохранён как:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Повреждённый файл настроек отложен в сторону; все настройки вернулись к значениям по умолчанию. Повреждённый файл сохранён как:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

@@ -4818,8 +4818,8 @@
         <translation>Inställningarna kunde inte sparas. Ändringar i dem gäller tills programmet avslutas.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>En skadad inställningsfil lades åt sidan; inställningar som inte kunde läsas från den får sina standardvärden. Den skadade filen finns kvar som:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>En skadad inställningsfil lades åt sidan; alla inställningar har återgått till sina standardvärden. Den skadade filen sparas som:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>

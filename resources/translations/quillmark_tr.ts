@@ -4818,8 +4818,8 @@
         <translation>Ayarlar kaydedilemedi. Ayarlarda yapılan değişiklikler program kapanana kadar geçerlidir.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Hasarlı bir ayar dosyası bir kenara kondu; ondan okunamayan ayarlar varsayılan değerlerini alır. Hasarlı dosya şu adla saklandı:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Hasarlı bir ayar dosyası bir kenara ayrıldı; tüm ayarlar varsayılan değerlerine döndü. Hasarlı dosya şu adla saklandı:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>
