@@ -1,4 +1,5 @@
 #include "app/datasource/DelimitedText.h"
+#include "app/shell/TextTable.h"
 
 #include "platform/Cp1252.h"
 #include "platform/RecordFilter.h"
@@ -688,7 +689,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     std::vector<QByteArrayView> parts;
     // As many fields as the first line has and the budget holds beside the
     // text; a line with more is refused before their names are made.
-    const QString what = source.isEmpty() ? QStringLiteral("The text") : source;
+    const QString what = source.isEmpty() ? GetText(300516) : source;
     const int64_t room = std::max<int64_t>(LoadMemoryBudget() - utf8.size(), 0) / kHeldPerField;
     const qsizetype kept = qsizetype(std::min<int64_t>(room, std::numeric_limits<qsizetype>::max() - 1)) + 1;
     const qsizetype firstCount = parser.Next(parts, kept);

@@ -4901,5 +4901,41 @@
         <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
         <translation>%1 kræver omkring %2 hukommelse for at blive indlæst; højst %3 af den hukommelse, dette program må bruge, kan bruges til at indlæse data.</translation>
     </message>
+    <message id="300510">
+        <source>The file &quot;%1&quot;</source>
+        <translation>The file &quot;%1&quot;</translation>
+    </message>
+    <message id="300511">
+        <source>%1 of the file &quot;%2&quot;</source>
+        <translation>%1 of the file &quot;%2&quot;</translation>
+    </message>
+    <message id="300512">
+        <source>The part %1</source>
+        <translation>The part %1</translation>
+    </message>
+    <message id="300513">
+        <source>The table of shared strings</source>
+        <translation>The table of shared strings</translation>
+    </message>
+    <message id="300514">
+        <source>The sheet %1</source>
+        <translation>The sheet %1</translation>
+    </message>
+    <message id="300515">
+        <source>The clipboard's text</source>
+        <translation>The clipboard's text</translation>
+    </message>
+    <message id="300516">
+        <source>The text</source>
+        <translation>The text</translation>
+    </message>
+    <message id="300517">
+        <source>The number of copies the quantities ask for</source>
+        <translation>The number of copies the quantities ask for</translation>
+    </message>
+    <message id="300518">
+        <source>The sheet</source>
+        <translation>The sheet</translation>
+    </message>
 </context>
 </TS>

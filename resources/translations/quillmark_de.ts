@@ -4901,5 +4901,41 @@
         <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
         <translation>%1 braucht zum Laden etwa %2 Speicher; höchstens %3 des Speichers, den dieses Programm nutzen darf, können zum Laden von Daten verwendet werden.</translation>
     </message>
+    <message id="300510">
+        <source>The file &quot;%1&quot;</source>
+        <translation>Die Datei „%1“</translation>
+    </message>
+    <message id="300511">
+        <source>%1 of the file &quot;%2&quot;</source>
+        <translation>%1 der Datei „%2“</translation>
+    </message>
+    <message id="300512">
+        <source>The part %1</source>
+        <translation>Der Teil %1</translation>
+    </message>
+    <message id="300513">
+        <source>The table of shared strings</source>
+        <translation>Die Tabelle der gemeinsamen Texte</translation>
+    </message>
+    <message id="300514">
+        <source>The sheet %1</source>
+        <translation>Das Blatt %1</translation>
+    </message>
+    <message id="300515">
+        <source>The clipboard's text</source>
+        <translation>Der Text der Zwischenablage</translation>
+    </message>
+    <message id="300516">
+        <source>The text</source>
+        <translation>Der Text</translation>
+    </message>
+    <message id="300517">
+        <source>The number of copies the quantities ask for</source>
+        <translation>Die Zahl der von den Mengen verlangten Exemplare</translation>
+    </message>
+    <message id="300518">
+        <source>The sheet</source>
+        <translation>Das Blatt</translation>
+    </message>
 </context>
 </TS>

@@ -4901,5 +4901,41 @@
         <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
         <translation>%1 a besoin d'environ %2 de mémoire pour être chargé ; au plus %3 de la mémoire que ce programme peut utiliser peuvent servir au chargement des données.</translation>
     </message>
+    <message id="300510">
+        <source>The file &quot;%1&quot;</source>
+        <translation>Le fichier « %1 »</translation>
+    </message>
+    <message id="300511">
+        <source>%1 of the file &quot;%2&quot;</source>
+        <translation>%1 du fichier « %2 »</translation>
+    </message>
+    <message id="300512">
+        <source>The part %1</source>
+        <translation>L'élément %1</translation>
+    </message>
+    <message id="300513">
+        <source>The table of shared strings</source>
+        <translation>Le tableau des textes partagés</translation>
+    </message>
+    <message id="300514">
+        <source>The sheet %1</source>
+        <translation>Le contenu de la feuille %1</translation>
+    </message>
+    <message id="300515">
+        <source>The clipboard's text</source>
+        <translation>Le texte du presse-papiers</translation>
+    </message>
+    <message id="300516">
+        <source>The text</source>
+        <translation>Le texte</translation>
+    </message>
+    <message id="300517">
+        <source>The number of copies the quantities ask for</source>
+        <translation>Le nombre d'exemplaires demandé par les quantités</translation>
+    </message>
+    <message id="300518">
+        <source>The sheet</source>
+        <translation>Le contenu de la feuille</translation>
+    </message>
 </context>
 </TS>

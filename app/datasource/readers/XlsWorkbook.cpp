@@ -307,7 +307,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
         return false;
     }
     if (info.size() > XlsMaxFileBytes()) {
-        description = QStringLiteral("The file is too large (%1 bytes).").arg(info.size());
+        description = FileOverBudgetText(path, info.size(), XlsMaxFileBytes());
         return false;
     }
     QByteArray records;

@@ -315,7 +315,10 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         EXPECT_EQ(load.loaded, c.expected == nullptr) << c.what << ": " << load.text.toStdString();
         if (c.expected) {
             EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.what << ": " << load.text.toStdString();
-            EXPECT_TRUE(load.text.contains(QStringLiteral("at most %1").arg(BudgetText(Quillmark5::LoadMemoryBudget()))))
+            // The budget, with more decimals where two would read as what
+            // is needed.
+            EXPECT_TRUE(load.text.contains(
+                QStringLiteral("at most %1").arg(BudgetText(Quillmark5::LoadMemoryBudget()).section(u' ', 0, 0))))
                 << c.what << ": " << load.text.toStdString();
             EXPECT_TRUE(!kMemoryIsMeasured || load.growthKb < 64 * 1024) << c.what << ": " << load.growthKb << " KB";
         } else {
