@@ -100,8 +100,10 @@ void RefuseLoad(const QString &description)
 
 namespace {
 
-// text-ids: 300517
+// text-ids: 300517 300519 300520
 constexpr int32_t kQuantitiesSubjectText = 300517;
+constexpr int32_t kTooManyCopiesText = 300519;
+constexpr int32_t kTooManyQuantityRecordsText = 300520;
 
 } // namespace
 
@@ -174,11 +176,9 @@ void QuantityTally::Check() const
 {
     const QLocale c = QLocale::c();
     if (largest_ > kMaxCopiesPerRecord)
-        RefuseLoad(QStringLiteral("A record asks for more than %1 copies; at most %1 copies of one record can be "
-                                  "loaded.")
-                       .arg(c.toString(qlonglong(kMaxCopiesPerRecord))));
+        RefuseLoad(GetText(kTooManyCopiesText).arg(c.toString(qlonglong(kMaxCopiesPerRecord))));
     if (!(announced_ <= double(kMaxQuantityRecords)) || copies_ > kMaxQuantityRecords)
-        RefuseLoad(QStringLiteral("The quantities ask for %1 records; at most %2 records can be loaded.")
+        RefuseLoad(GetText(kTooManyQuantityRecordsText)
                        .arg(c.toString(std::max(announced_, double(copies_)), 'f', 0),
                             c.toString(qlonglong(kMaxQuantityRecords))));
 }

@@ -266,7 +266,7 @@ QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool u
 {
     // The fields of a record set are counted in an int, the print mark too.
     if (parts.size() >= size_t(std::numeric_limits<int32_t>::max()))
-        RefuseLoad(QStringLiteral("The first line has %1 fields; at most %2 fields can be loaded.")
+        RefuseLoad(GetText(300521)
                        .arg(QLocale::c().toString(qulonglong(parts.size())),
                             QLocale::c().toString(std::numeric_limits<int32_t>::max() - 1)));
     QSet<QString> taken{platform::PrintMarkFieldName()};
@@ -739,7 +739,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
             continue;
         records += copies;
         if (records > kMaxLoadRecords)
-            RefuseLoad(QStringLiteral("The text holds more than %1 records; at most %1 records can be loaded.")
+            RefuseLoad(GetText(300522)
                            .arg(c.toString(qlonglong(kMaxLoadRecords))));
         for (size_t i = 0; i < parts.size(); ++i) {
             platform::RecordAppender::TextSize size{size_t(parts[i].size()), size_t(parts[i].size())};

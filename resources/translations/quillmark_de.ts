@@ -4937,5 +4937,21 @@
         <source>The sheet</source>
         <translation>Das Blatt</translation>
     </message>
+    <message id="300519">
+        <source>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</source>
+        <translation>Ein Datensatz verlangt mehr als %1 Exemplare; höchstens %1 Exemplare eines Datensatzes können geladen werden.</translation>
+    </message>
+    <message id="300520">
+        <source>The quantities ask for %1 records; at most %2 records can be loaded.</source>
+        <translation>Die Mengen verlangen %1 Datensätze; höchstens %2 Datensätze können geladen werden.</translation>
+    </message>
+    <message id="300521">
+        <source>The first line has %1 fields; at most %2 fields can be loaded.</source>
+        <translation>Die erste Zeile hat %1 Felder; höchstens %2 Felder können geladen werden.</translation>
+    </message>
+    <message id="300522">
+        <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
+        <translation>Der Text enthält mehr als %1 Datensätze; höchstens %1 Datensätze können geladen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -4937,5 +4937,21 @@
         <source>The sheet</source>
         <translation>Le contenu de la feuille</translation>
     </message>
+    <message id="300519">
+        <source>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</source>
+        <translation>Un enregistrement demande plus de %1 exemplaires ; au plus %1 exemplaires d'un enregistrement peuvent être chargés.</translation>
+    </message>
+    <message id="300520">
+        <source>The quantities ask for %1 records; at most %2 records can be loaded.</source>
+        <translation>Les quantités demandent %1 enregistrements ; au plus %2 enregistrements peuvent être chargés.</translation>
+    </message>
+    <message id="300521">
+        <source>The first line has %1 fields; at most %2 fields can be loaded.</source>
+        <translation>La première ligne a %1 champs ; au plus %2 champs peuvent être chargés.</translation>
+    </message>
+    <message id="300522">
+        <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
+        <translation>Le texte contient plus de %1 enregistrements ; au plus %1 enregistrements peuvent être chargés.</translation>
+    </message>
 </context>
 </TS>

@@ -4937,5 +4937,21 @@
         <source>The sheet</source>
         <translation>The sheet</translation>
     </message>
+    <message id="300519">
+        <source>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</source>
+        <translation>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</translation>
+    </message>
+    <message id="300520">
+        <source>The quantities ask for %1 records; at most %2 records can be loaded.</source>
+        <translation>The quantities ask for %1 records; at most %2 records can be loaded.</translation>
+    </message>
+    <message id="300521">
+        <source>The first line has %1 fields; at most %2 fields can be loaded.</source>
+        <translation>The first line has %1 fields; at most %2 fields can be loaded.</translation>
+    </message>
+    <message id="300522">
+        <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
+        <translation>The text holds more than %1 records; at most %1 records can be loaded.</translation>
+    </message>
 </context>
 </TS>

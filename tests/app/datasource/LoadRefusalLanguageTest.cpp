@@ -1,7 +1,7 @@
-// A data load refused for the memory it would need says so wholly in the
-// interface language: what is refused (a file, the clipboard's text, the
-// copies the quantities ask for) in that language too, whichever reader
-// refuses it; what it needs reads above the budget.
+// A data load refused for the memory it would need, or for its count, says
+// so wholly in the interface language: what is refused (a file, the
+// clipboard's text, the copies the quantities ask for) in that language too,
+// whichever reader refuses it.
 #include "DataSourceTestSupport.h"
 
 #include "app/datasource/DataSourceRecords.h"
@@ -62,7 +62,7 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
     struct Case {
         const char *reader;
         int64_t budget;
-        std::function<QString()> subject; // in the current language
+        std::function<QString()> said; // words the refusal has, in the current language
         std::function<void(cDataSource &, QString &)> load;
     };
     const auto provider = [](const QString &file, ProviderFamily family, const QString &quantity = QString()) {
@@ -74,32 +74,41 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
             EXPECT_FALSE(ok);
         };
     };
+    // The words between what is refused for its memory and what it needs.
+    const auto needs = [] {
+        return GetText(120922).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
+    };
+    const auto quantities = [](const QString &quantity) {
+        return [=](cDataSource &source, QString &msg) {
+            auto state = UseScriptedReader(source);
+            state->rows = MakeRecordSet({{QStringLiteral("Qty")}}, {{quantity}});
+            bool ok = false;
+            EXPECT_FALSE(source.RsFile(QString(), QStringLiteral("T"), false, 5, true, QString(), ok, QString(),
+                                       QString(), QString(), QString(), false, false, QStringLiteral("Qty"), false,
+                                       msg));
+        };
+    };
     const Case cases[] = {
-        {"delimited text", 16 * 1024, [&] { return GetText(300510).arg(csv); },
+        {"delimited text", 16 * 1024, [&] { return GetText(300510).arg(csv) + needs(); },
          [&](cDataSource &source, QString &msg) {
              bool ok = false;
              EXPECT_FALSE(source.RsText(csv, true, QStringLiteral(";"), ok, false, QString(), false, msg));
          }},
-        {"clipboard", 16 * 1024, [] { return GetText(300515); },
+        {"clipboard", 16 * 1024, [&] { return GetText(300515) + needs(); },
          [&](cDataSource &source, QString &msg) {
              QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
              bool ok = false;
              EXPECT_FALSE(source.RsClipboard(true, QStringLiteral(";"), ok, false, QString(), false, msg));
          }},
-        {"xlsx", 16 * 1024, [&] { return GetText(300510).arg(xlsx); }, provider(xlsx, ProviderFamily::Spreadsheet)},
-        {"xls", QFileInfo(xls).size() - 1, [&] { return GetText(300510).arg(xls); },
+        {"xlsx", 16 * 1024, [&] { return GetText(300510).arg(xlsx) + needs(); }, provider(xlsx, ProviderFamily::Spreadsheet)},
+        {"xls", QFileInfo(xls).size() - 1, [&] { return GetText(300510).arg(xls) + needs(); },
          provider(xls, ProviderFamily::Spreadsheet)},
-        {"dBase", QFileInfo(dbf).size() - 1, [&] { return GetText(300510).arg(dbf); },
+        {"dBase", QFileInfo(dbf).size() - 1, [&] { return GetText(300510).arg(dbf) + needs(); },
          provider(dbf, ProviderFamily::Dbase)},
-        {"quantities", int64_t(64) << 20, [] { return GetText(300517); },
-         [](cDataSource &source, QString &msg) {
-             auto state = UseScriptedReader(source);
-             state->rows = MakeRecordSet({{QStringLiteral("Qty")}}, {{QStringLiteral("1e9")}});
-             bool ok = false;
-             EXPECT_FALSE(source.RsFile(QString(), QStringLiteral("T"), false, 5, true, QString(), ok, QString(),
-                                        QString(), QString(), QString(), false, false, QStringLiteral("Qty"), false,
-                                        msg));
-         }},
+        {"quantities", int64_t(64) << 20, [&] { return GetText(300517) + needs(); }, quantities(QStringLiteral("1e9"))},
+        // Refused for its count, not its memory.
+        {"copies of one record", int64_t(64) << 20, [] { return GetText(300519).section(QStringLiteral("%1"), 0, 0); },
+         quantities(QStringLiteral("2147483648"))},
     };
     struct BudgetGuard {
         ~BudgetGuard()
@@ -112,8 +121,6 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
     constexpr int32_t kFrench = 6;
     for (const int32_t language : {kGerman, kFrench, kEnglish}) {
         SetLanguageIndex(language);
-        // The words between what is refused and what it needs.
-        const QString needs = GetText(120922).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", " << c.reader);
             SetLoadMemoryBudget(c.budget);
@@ -123,7 +130,7 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
             c.load(source, msg);
             ASSERT_EQ(log.errors.size(), 1);
             const QString said = log.errors[0];
-            EXPECT_TRUE(said.contains(c.subject() + needs)) << said.toStdString();
+            EXPECT_TRUE(said.contains(c.said())) << said.toStdString();
             if (language != kEnglish) {
                 for (const char *english : {"The ", "needs", "memory"})
                     EXPECT_FALSE(said.contains(QLatin1StringView(english))) << said.toStdString();

@@ -187,6 +187,10 @@ TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
         ASSERT_TRUE(said.hasMatch()) << log.errors[0].toStdString();
         EXPECT_EQ(QString::number(said.captured(1).toDouble(), 'f', 2) + u' ' + said.captured(2), limit)
             << log.errors[0].toStdString();
+        const QRegularExpression needsAbout(QStringLiteral(R"(needs about (\S+ \w+))"));
+        const QRegularExpressionMatch needs = needsAbout.match(log.errors[0]);
+        ASSERT_TRUE(needs.hasMatch()) << log.errors[0].toStdString();
+        EXPECT_NE(needs.captured(1), said.captured(1) + u' ' + said.captured(2)) << log.errors[0].toStdString();
     }
     // The refusal is worded in the interface language, and the limit is the
     // figure in force (here one set for the test), not a fixed share.

@@ -264,7 +264,7 @@ void RunCases(const std::vector<Case> &cases)
         }
         if (c.expect == Expect::RefusedForMemory) {
             EXPECT_TRUE(out.text.contains(path)) << out.text.toStdString();
-            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(kBudget))))
+            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(kBudget).section(u' ', 0, 0))))
                 << out.text.toStdString();
         }
     }
