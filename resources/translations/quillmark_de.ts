@@ -4953,5 +4953,13 @@
         <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
         <translation>Der Text enthält mehr als %1 Datensätze; höchstens %1 Datensätze können geladen werden.</translation>
     </message>
+    <message id="300523">
+        <source>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</source>
+        <translation>Die Zellen der Arbeitsmappe „%1“ brauchen mehr als %2; höchstens %2 des Speichers, den dieses Programm nutzen darf, können zum Laden von Daten verwendet werden.</translation>
+    </message>
+    <message id="300524">
+        <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
+        <translation>Die Datei „%1“ ist größer als %2, das Höchste, was eine Access-Datenbank fassen kann.</translation>
+    </message>
 </context>
 </TS>

@@ -4953,5 +4953,13 @@
         <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
         <translation>Le texte contient plus de %1 enregistrements ; au plus %1 enregistrements peuvent être chargés.</translation>
     </message>
+    <message id="300523">
+        <source>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</source>
+        <translation>Les cellules du classeur « %1 » occupent plus de %2 ; au plus %2 de la mémoire que ce programme peut utiliser peuvent servir au chargement des données.</translation>
+    </message>
+    <message id="300524">
+        <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
+        <translation>Le fichier « %1 » dépasse %2, le maximum qu'une base de données Access peut contenir.</translation>
+    </message>
 </context>
 </TS>

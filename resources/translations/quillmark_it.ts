@@ -4953,5 +4953,13 @@
         <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
         <translation>The text holds more than %1 records; at most %1 records can be loaded.</translation>
     </message>
+    <message id="300523">
+        <source>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</source>
+        <translation>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</translation>
+    </message>
+    <message id="300524">
+        <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
+        <translation>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</translation>
+    </message>
 </context>
 </TS>

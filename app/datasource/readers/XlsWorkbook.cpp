@@ -2,6 +2,7 @@
 #include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
 #include "platform/DateSerial.h"
 #include "platform/LazyLibrary.h"
 #include "platform/MemoryBudget.h"
@@ -271,7 +272,7 @@ bool RunXlsReader(const QString &path, QByteArray &records, QString &description
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (tooLarge) {
-        description = QStringLiteral("The workbook's cells take more than %1 bytes.").arg(XlsMaxTransferBytes());
+        description = GetText(300523).arg(path, platform::MemoryFigureText(XlsMaxTransferBytes()));
         return false;
     }
     if (overrun) {

@@ -162,7 +162,7 @@ TEST(HostileWorkbook, AnXlsWhoseCellsRepeatALongTextIsRefusedWithBoundedMemory)
     const ChildLoad load = LoadInChild(FixturePath(QStringLiteral("long-shared-text.xls")), QStringLiteral("'long.csv$'"));
     ASSERT_TRUE(load.finished);
     EXPECT_FALSE(load.loaded);
-    EXPECT_TRUE(load.text.contains(QLatin1StringView("cells take more than 67108864 bytes"))) << load.text.toStdString();
+    EXPECT_TRUE(load.text.contains(QLatin1StringView("take more than 64.00 MB"))) << load.text.toStdString();
     EXPECT_TRUE(!kMemoryIsMeasured || load.growthKb < 256 * 1024) << load.growthKb << " KB";
 }
 
