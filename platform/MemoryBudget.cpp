@@ -98,4 +98,19 @@ QString MemoryFigureText(int64_t bytes)
     return QLocale::c().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
 }
 
+MemoryFigures MemoryFigureTexts(int64_t needs, int64_t budget)
+{
+    const QLocale c = QLocale::c();
+    // Twelve decimals of a GB tell single bytes apart.
+    MemoryFigures figures;
+    for (int decimals = 2; decimals <= 12; ++decimals) {
+        figures = {c.formattedDataSize(needs, decimals, QLocale::DataSizeTraditionalFormat),
+                   c.formattedDataSize(budget, decimals, QLocale::DataSizeTraditionalFormat)};
+        if (needs == budget || figures.needs != figures.budget)
+            break;
+    }
+    return figures;
+}
+
 } // namespace platform
+

@@ -43,4 +43,13 @@ int64_t MemoryBudgetPicturePixels();
 // decimals at most).
 QString MemoryFigureText(int64_t bytes);
 
+// What a refusal says it needs and what the budget is, as MemoryFigureText
+// puts them, with as many more decimals as make two different figures read
+// differently (and the bytes themselves where no decimals do).
+struct MemoryFigures {
+    QString needs;
+    QString budget;
+};
+MemoryFigures MemoryFigureTexts(int64_t needs, int64_t budget);
+
 } // namespace platform

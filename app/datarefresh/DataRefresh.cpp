@@ -501,6 +501,18 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
     }
 }
 
+namespace {
+
+// The records a group prints from the job: those stored, whatever its
+// stored Count says.
+int32_t StoredRecordCount(const DataHolder &holder)
+{
+    const auto records = holder.Recordset();
+    return records ? records->RecordCount() : 0;
+}
+
+} // namespace
+
 QString MissingDataFilesText(const LabelGroups &groups)
 {
     QStringList lines;
@@ -515,7 +527,7 @@ QString MissingDataFilesText(const LabelGroups &groups)
         if (file.isEmpty() || QFileInfo::exists(file))
             continue;
         lines << GetFilledText(kMissingDataFileText,
-                         {group->Name(), QDir::toNativeSeparators(file), QString::number(holder->Count())});
+                         {group->Name(), QDir::toNativeSeparators(file), QString::number(StoredRecordCount(*holder))});
     }
     return lines.join(QStringLiteral("\n\n"));
 }

@@ -6,6 +6,7 @@
 #include "app/datasource/DelimitedText.h"
 #include "app/datasource/PasswordCache.h"
 #include "app/datasource/ProviderReader.h"
+#include "app/datasource/readers/ReaderCommon.h"
 #include "app/editors/activetext/CustomClipboard.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
@@ -476,7 +477,7 @@ namespace {
 
 QString DelimitedFileName(const QString &path)
 {
-    return QStringLiteral("The file \"%1\"").arg(path);
+    return readers::FileLoadSubject(path);
 }
 
 // The file as UTF-8, refused when its records would need more memory than
@@ -553,7 +554,7 @@ std::shared_ptr<platform::RecordSet> cDataSource::RsClipboard(bool useHeader, co
             *this,
             [&](LoadProgress &progress) {
                 return ReadDelimitedTextOwned(std::move(utf8), options, progress,
-                                              QStringLiteral("The clipboard's text"));
+                                              GetText(300515));
             },
             cancelled);
         if (cancelled)

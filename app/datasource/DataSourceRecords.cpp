@@ -1,6 +1,7 @@
 #include "app/datasource/DataSourceRecords.h"
 
 #include "app/datasource/readers/SheetGrid.h"
+#include "app/datasource/readers/ReaderCommon.h"
 #include "app/shell/TextTable.h"
 
 #include "platform/ComError.h"
@@ -99,8 +100,10 @@ void RefuseLoad(const QString &description)
 
 namespace {
 
-// text-ids: 120922
-constexpr int32_t kLoadOverBudgetText = 120922;
+// text-ids: 300517 300519 300520
+constexpr int32_t kQuantitiesSubjectText = 300517;
+constexpr int32_t kTooManyCopiesText = 300519;
+constexpr int32_t kTooManyQuantityRecordsText = 300520;
 
 } // namespace
 
@@ -122,10 +125,9 @@ void CheckLoadMemory(const QString &what, int64_t bytes)
     const int64_t budget = LoadMemoryBudget();
     if (bytes <= budget)
         return;
-    const QLocale c = QLocale::c();
-    const auto size = [&c](int64_t b) { return c.formattedDataSize(b, 2, QLocale::DataSizeTraditionalFormat); };
-    // What needs the memory is the reader's own subject ("The file ...").
-    RefuseLoad(GetText(kLoadOverBudgetText).arg(what, size(bytes), size(budget)));
+    // What needs the memory is the reader's subject, in the interface
+    // language ("The file ...").
+    RefuseLoad(readers::LoadOverBudgetText(what, bytes, budget));
 }
 
 void AppendPrintMarkField(platform::RecordSet &rs)
@@ -174,11 +176,9 @@ void QuantityTally::Check() const
 {
     const QLocale c = QLocale::c();
     if (largest_ > kMaxCopiesPerRecord)
-        RefuseLoad(QStringLiteral("A record asks for more than %1 copies; at most %1 copies of one record can be "
-                                  "loaded.")
-                       .arg(c.toString(qlonglong(kMaxCopiesPerRecord))));
+        RefuseLoad(GetText(kTooManyCopiesText).arg(c.toString(qlonglong(kMaxCopiesPerRecord))));
     if (!(announced_ <= double(kMaxQuantityRecords)) || copies_ > kMaxQuantityRecords)
-        RefuseLoad(QStringLiteral("The quantities ask for %1 records; at most %2 records can be loaded.")
+        RefuseLoad(GetText(kTooManyQuantityRecordsText)
                        .arg(c.toString(std::max(announced_, double(copies_)), 'f', 0),
                             c.toString(qlonglong(kMaxQuantityRecords))));
 }
@@ -214,7 +214,7 @@ std::shared_ptr<platform::RecordSet> CopyProviderRows(platform::RecordSet &sourc
         // Each copy holds what its record holds in the source.
         const int32_t sourceRecords = source.RecordCount();
         if (!loadFieldsOnly && sourceRecords > 0)
-            CheckLoadMemory(QStringLiteral("The quantities"),
+            CheckLoadMemory(GetText(kQuantitiesSubjectText),
                             int64_t(double(source.MemoryUsage()) / sourceRecords * double(tally.Copies())));
     }
 

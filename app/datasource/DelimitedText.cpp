@@ -1,4 +1,5 @@
 #include "app/datasource/DelimitedText.h"
+#include "app/shell/TextTable.h"
 
 #include "platform/Cp1252.h"
 #include "platform/RecordFilter.h"
@@ -265,7 +266,7 @@ QStringList DelimitedFieldNames(const std::vector<QByteArrayView> &parts, bool u
 {
     // The fields of a record set are counted in an int, the print mark too.
     if (parts.size() >= size_t(std::numeric_limits<int32_t>::max()))
-        RefuseLoad(QStringLiteral("The first line has %1 fields; at most %2 fields can be loaded.")
+        RefuseLoad(GetText(300521)
                        .arg(QLocale::c().toString(qulonglong(parts.size())),
                             QLocale::c().toString(std::numeric_limits<int32_t>::max() - 1)));
     QSet<QString> taken{platform::PrintMarkFieldName()};
@@ -688,7 +689,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
     std::vector<QByteArrayView> parts;
     // As many fields as the first line has and the budget holds beside the
     // text; a line with more is refused before their names are made.
-    const QString what = source.isEmpty() ? QStringLiteral("The text") : source;
+    const QString what = source.isEmpty() ? GetText(300516) : source;
     const int64_t room = std::max<int64_t>(LoadMemoryBudget() - utf8.size(), 0) / kHeldPerField;
     const qsizetype kept = qsizetype(std::min<int64_t>(room, std::numeric_limits<qsizetype>::max() - 1)) + 1;
     const qsizetype firstCount = parser.Next(parts, kept);
@@ -738,7 +739,7 @@ std::shared_ptr<platform::RecordSet> ReadDelimited(QByteArrayView utf8, QByteArr
             continue;
         records += copies;
         if (records > kMaxLoadRecords)
-            RefuseLoad(QStringLiteral("The text holds more than %1 records; at most %1 records can be loaded.")
+            RefuseLoad(GetText(300522)
                            .arg(c.toString(qlonglong(kMaxLoadRecords))));
         for (size_t i = 0; i < parts.size(); ++i) {
             platform::RecordAppender::TextSize size{size_t(parts[i].size()), size_t(parts[i].size())};

@@ -154,6 +154,7 @@ void MainWindow::LoadStartJob()
         SplashText(QStringLiteral("Loading file..."));
         if (session_->LoadFile(state_.CommandLineFile, true, true) == 0) {
             state_.CommandLineLoadFailed = true;
+            state_.CommandLineLoadFailure = session_->LoadFailureText(state_.CommandLineFile);
             session_->NewJob();
         }
     } else {
@@ -191,9 +192,13 @@ void MainWindow::FirstActivation()
     state_.ActivatedOnce = true;
     QCoreApplication::processEvents();
     toolPanel_->SetShowToolBox(ReadSetting(QStringLiteral("ShowToolBox"), int32_t(kToolBoxLeft)).toInt());
-    if (state_.CommandLineLoadFailed)
-        ShowMessage(GetText(110257) + QFileInfo(state_.CommandLineFile).fileName() + QLatin1Char('.'), MbIconStop,
-                    this);
+    if (state_.CommandLineLoadFailed) {
+        // The file's name first, then why, as File > Open tells it.
+        QString text = GetText(110257) + QFileInfo(state_.CommandLineFile).fileName() + QLatin1Char('.');
+        if (!state_.CommandLineLoadFailure.isEmpty())
+            text += QStringLiteral("\n\n") + state_.CommandLineLoadFailure;
+        ShowMessage(text, MbIconStop, this);
+    }
     if (!state_.DeferredDataErrors.isEmpty())
         ShowMessage(state_.DeferredDataErrors, MbIconStop, this);
     if (isEnabled())

@@ -69,6 +69,9 @@ struct MainWindowState {
     QString CommandLineFile;
     // Opening the command-line file loaded nothing; a new job was started.
     bool CommandLineLoadFailed = false;
+    // Why it loaded nothing, as File > Open says it (empty when the file
+    // is not there).
+    QString CommandLineLoadFailure;
     // Data-source errors met while the command-line file was opened, shown
     // at the first activation.
     QString DeferredDataErrors;

@@ -97,6 +97,8 @@ bool PrintModeJob::Load(const QString &file, QString *why)
     control_->SetHostAppVersion(ProgramVersionText());
     session_->LoadDefaults(2);
     options_.LoadOptions(control_.get());
+    // A refusal of the file is told in the interface language too.
+    control_->SetErrorLanguage(LanguageIndex());
     const bool loaded = session_->LoadFile(file, true, true) != 0;
     if (!loaded && why)
         *why = session_->LastLoadFailure();

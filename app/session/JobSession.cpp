@@ -146,6 +146,13 @@ QString DamagedFileMessage(const QString &file)
     return GetText(110286) + QStringLiteral("\n\n") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
 }
 
+QString JobSession::LoadFailureText(const QString &file) const
+{
+    if (file.isEmpty() || !FileExists(file))
+        return QString();
+    return lastLoadFailure_.isEmpty() ? DamagedFileMessage(file) : lastLoadFailure_;
+}
+
 int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure)
 {
     if (file.isEmpty() || !FileExists(file))
@@ -187,8 +194,7 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         busy.Release();
         c.SetScreenUpdate(true);
         if (reportFailure)
-            ShowMessage(lastLoadFailure_.isEmpty() ? DamagedFileMessage(file) : lastLoadFailure_, MbIconStop,
-                        host_.owner);
+            ShowMessage(LoadFailureText(file), MbIconStop, host_.owner);
         return 0;
     }
 

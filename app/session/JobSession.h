@@ -171,6 +171,10 @@ public:
     // file (a label file whose pictures need more memory than the program
     // may use); empty otherwise.
     const QString &LastLoadFailure() const { return lastLoadFailure_; }
+    // What File > Open tells of the last file that could not be read: the
+    // reader's refusal when it gave one, else that the file is damaged,
+    // with its path. Empty for a file that is not there (nothing was read).
+    QString LoadFailureText(const QString &file) const;
 
 private:
     int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);

@@ -5,6 +5,7 @@
 #include "engine/control/ErrorTable.h"
 #include "engine/control/LibraryInfo.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 
 namespace kvLabelPrinter5 {
 
@@ -73,6 +74,17 @@ QString ErrorMessageText(int32_t n)
     case 1009: return QStringLiteral("Unable to create images with the current settings.");
     default: return QString();
     }
+}
+
+QString LoadRefusalText(LoadRefusal which, const QString &file, int64_t needs, int64_t budget)
+{
+    const int line = static_cast<int>(which) + (file.isEmpty() ? 2 : 0);
+    const platform::MemoryFigures figures = platform::MemoryFigureTexts(needs, budget);
+    // The figures first: a file's name may hold "|2".
+    return LoadRefusalTableText(line, static_cast<int>(g_errorLanguage))
+        .replace(QStringLiteral("|2"), figures.needs)
+        .replace(QStringLiteral("|3"), figures.budget)
+        .replace(QStringLiteral("|1"), file);
 }
 
 void SetBarcodeError(IBarcode &symbol, int32_t n, int32_t aiIndex)

@@ -57,6 +57,17 @@ QString ErrorMessageText(int32_t n);
 // empty when the line does not exist.
 QString GetErrorText(int32_t n);
 
+// A label file refused for the memory its load would need.
+enum class LoadRefusal {
+    FileMemory = 1,    // the file's bytes alone
+    PictureMemory = 2, // its pictures decoded and drawn
+};
+
+// The refusal in the current error language: it names the file (a label
+// file image in memory when file is empty), what the load needs and the
+// budget.
+QString LoadRefusalText(LoadRefusal which, const QString &file, int64_t needs, int64_t budget);
+
 // Records error n on a symbology object unless it already holds one;
 // aiIndex is a row of the Application Identifier table or -1.
 void SetBarcodeError(IBarcode &symbol, int32_t n, int32_t aiIndex = -1);

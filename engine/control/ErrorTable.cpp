@@ -166,16 +166,79 @@ constexpr std::array<Row, kLines> kTable = {{
 
 constexpr int kEnglishColumn = 4;
 
+// Line n of a table in a language column, English where the cell is empty.
+template <size_t Lines>
+QString TableCell(const std::array<Row, Lines> &table, int n, int language)
+{
+    if (n < 1 || n > int(Lines) || language < 1 || language > kLanguages)
+        return QString();
+    const char16_t *cell = table[size_t(n - 1)][size_t(language - 1)];
+    if (cell == nullptr || *cell == u'\0')
+        cell = table[size_t(n - 1)][kEnglishColumn - 1];
+    return QString::fromUtf16(cell);
+}
+
 } // namespace
 
 QString ErrorTableText(int n, int language)
 {
-    if (n < 1 || n > kLines || language < 1 || language > kLanguages)
-        return QString();
-    const char16_t *cell = kTable[n - 1][language - 1];
-    if (cell == nullptr || *cell == u'\0')
-        cell = kTable[n - 1][kEnglishColumn - 1];
-    return QString::fromUtf16(cell);
+    return TableCell(kTable, n, language);
+}
+
+namespace {
+
+constexpr int kLoadRefusalLines = 4;
+
+// Bulgarian, Danish, German, English, Spanish, French, ... as above.
+constexpr std::array<Row, kLoadRefusalLines> kLoadRefusals = {{
+    // 1: a file too large to load
+    {nullptr, nullptr,
+     u"Die Datei \u201E|1\u201C braucht zum Laden mindestens |2 Speicher; höchstens |3 des Speichers, den dieses "
+     u"Programm nutzen darf, können dafür verwendet werden.",
+     u"The file \"|1\" needs at least |2 of memory to be loaded; at most |3 of the memory this program may use can "
+     u"be used for it.",
+     nullptr,
+     u"Le fichier « |1 » a besoin d'au moins |2 de mémoire pour être chargé ; au plus |3 de la mémoire que ce "
+     u"programme peut utiliser peuvent y servir.",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    // 2: a file whose pictures need too much
+    {nullptr, nullptr,
+     u"Die Datei \u201E|1\u201C braucht mindestens |2 Speicher, um ihre Bilder zu entschlüsseln und zu zeichnen; "
+     u"höchstens |3 des Speichers, den dieses Programm nutzen darf, können dafür verwendet werden.",
+     u"The file \"|1\" needs at least |2 of memory for its pictures to be decoded and drawn; at most |3 of the "
+     u"memory this program may use can be used for them.",
+     nullptr,
+     u"Le fichier « |1 » a besoin d'au moins |2 de mémoire pour décoder et dessiner ses images ; au plus |3 de la "
+     u"mémoire que ce programme peut utiliser peuvent y servir.",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    // 3: a label file image too large to load
+    {nullptr, nullptr,
+     u"Das Bild der Etikettendatei braucht zum Laden mindestens |2 Speicher; höchstens |3 des Speichers, den "
+     u"dieses Programm nutzen darf, können dafür verwendet werden.",
+     u"The label file image needs at least |2 of memory to be loaded; at most |3 of the memory this program may "
+     u"use can be used for it.",
+     nullptr,
+     u"L'image du fichier d'étiquettes a besoin d'au moins |2 de mémoire pour être chargée ; au plus |3 de la "
+     u"mémoire que ce programme peut utiliser peuvent y servir.",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    // 4: a label file image whose pictures need too much
+    {nullptr, nullptr,
+     u"Das Bild der Etikettendatei braucht mindestens |2 Speicher, um seine Bilder zu entschlüsseln und zu "
+     u"zeichnen; höchstens |3 des Speichers, den dieses Programm nutzen darf, können dafür verwendet werden.",
+     u"The label file image needs at least |2 of memory for its pictures to be decoded and drawn; at most |3 of "
+     u"the memory this program may use can be used for them.",
+     nullptr,
+     u"L'image du fichier d'étiquettes a besoin d'au moins |2 de mémoire pour décoder et dessiner ses images ; au "
+     u"plus |3 de la mémoire que ce programme peut utiliser peuvent y servir.",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+}};
+
+} // namespace
+
+QString LoadRefusalTableText(int n, int language)
+{
+    return TableCell(kLoadRefusals, n, language);
 }
 
 } // namespace kvLabelPrinter5
+

@@ -10,4 +10,11 @@ namespace kvLabelPrinter5 {
 // cell falls back to English; empty for a line or column outside the table.
 QString ErrorTableText(int n, int language);
 
+// The refusals of a label file for the memory it would need, a table beside
+// the "ERROR" table in the same columns: line 1 a file too large to load,
+// line 2 a file whose pictures need too much, lines 3 and 4 the same for a
+// label file image in memory. "|1" is the file, "|2" what is needed, "|3"
+// the budget. An empty cell falls back to English.
+QString LoadRefusalTableText(int n, int language);
+
 } // namespace kvLabelPrinter5

@@ -187,25 +187,22 @@ namespace {
 // 3.2 for a file of many labels of texts, 3 for one long text).
 constexpr int64_t kHeldPerFileByte = 4;
 
-// The refusal of a load that would hold more than the memory budget: the
-// sentence names what is loaded (%1, "The file ..."), what it needs (%2)
-// and the budget (%3).
-[[noreturn]] void RefuseForMemory(const QString &sentence, const QString &what, int64_t needs)
+// The refusal of a load that would hold more than the memory budget, in the
+// error language: what is refused, the file (empty for an image in memory)
+// and what it needs.
+[[noreturn]] void RefuseForMemory(LoadRefusal which, const QString &file, int64_t needs)
 {
-    throw platform::ComError(
-        platform::kErrInvalidFileFormat, LibraryTitle(),
-        sentence.arg(what, platform::MemoryFigureText(needs), platform::MemoryFigureText(platform::MemoryBudget())));
+    throw platform::ComError(platform::kErrInvalidFileFormat, LibraryTitle(),
+                             LoadRefusalText(which, file, needs, platform::MemoryBudget()));
 }
 
 // What a load makes of a file of `fileBytes` bytes beside its pictures;
 // refused before the file is read when that passes the memory budget.
-int64_t CheckFileMemory(const QString &what, int64_t fileBytes)
+int64_t CheckFileMemory(const QString &file, int64_t fileBytes)
 {
     const int64_t held = kHeldPerFileByte * std::max<int64_t>(fileBytes, 0);
     if (held > platform::MemoryBudget())
-        RefuseForMemory(QStringLiteral("%1 needs at least %2 of memory to be loaded; at most %3 of the memory this "
-                                       "program may use can be used for it."),
-                        what, held);
+        RefuseForMemory(LoadRefusal::FileMemory, file, held);
     return held;
 }
 
@@ -226,11 +223,6 @@ int64_t ImageBytesToRead(const QString &path)
     }
 }
 
-QString FileSubject(const QString &path)
-{
-    return QStringLiteral("The file \"%1\"").arg(path);
-}
-
 } // namespace
 
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion)
@@ -243,9 +235,8 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
     const int64_t fileBytes = type == QMetaType::QString      ? ImageBytesToRead(source.toString())
                               : type == QMetaType::QByteArray ? source.toByteArray().size()
                                                               : 0;
-    const QString what =
-        type == QMetaType::QString ? FileSubject(source.toString()) : QStringLiteral("The label file image");
-    const int64_t held = CheckFileMemory(what, fileBytes);
+    const QString file = type == QMetaType::QString ? source.toString() : QString();
+    const int64_t held = CheckFileMemory(file, fileBytes);
     const int64_t pixelBudget = (platform::MemoryBudget() - held) / platform::kPictureBytesPerPixel;
     PictureBytes::DecodeSession pictures(pixelBudget);
     try {
@@ -299,9 +290,7 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
         // The pictures decoded so far and the one refused, at what each
         // pixel holds while it is decoded and drawn.
         const int64_t taken = pixelBudget - pictures.PixelsLeft();
-        RefuseForMemory(QStringLiteral("%1 needs at least %2 of memory for its pictures to be decoded and drawn; at "
-                                       "most %3 of the memory this program may use can be used for them."),
-                        what, held + (taken + e.Pixels()) * platform::kPictureBytesPerPixel);
+        RefuseForMemory(LoadRefusal::PictureMemory, file, held + (taken + e.Pixels()) * platform::kPictureBytesPerPixel);
     } catch (const std::exception &) {
         return 0;
     }
@@ -315,7 +304,7 @@ namespace {
 std::optional<PropertyBag> OpenFileBag(const QString &path)
 {
     try {
-        CheckFileMemory(FileSubject(path), ImageBytesToRead(path));
+        CheckFileMemory(path, ImageBytesToRead(path));
         const std::optional<QByteArray> image = ReadFileImage(path);
         if (!image)
             return std::nullopt;

@@ -4856,8 +4856,8 @@
         <translation>Die Einstellungen konnten nicht gespeichert werden. Änderungen daran gelten bis zum Ende des Programms.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Eine beschädigte Einstellungsdatei wurde beiseitegelegt; Einstellungen, die daraus nicht gelesen werden konnten, erhalten ihre Standardwerte. Die beschädigte Datei wurde aufbewahrt als:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Eine beschädigte Einstellungsdatei wurde beiseitegelegt; alle Einstellungen haben wieder ihre Standardwerte. Die beschädigte Datei wurde aufbewahrt als:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>
@@ -4938,6 +4938,66 @@
     <message id="120922">
         <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
         <translation>%1 braucht zum Laden etwa %2 Speicher; höchstens %3 des Speichers, den dieses Programm nutzen darf, können zum Laden von Daten verwendet werden.</translation>
+    </message>
+    <message id="300510">
+        <source>The file &quot;%1&quot;</source>
+        <translation>Die Datei „%1“</translation>
+    </message>
+    <message id="300511">
+        <source>%1 of the file &quot;%2&quot;</source>
+        <translation>%1 der Datei „%2“</translation>
+    </message>
+    <message id="300512">
+        <source>The part %1</source>
+        <translation>Der Teil %1</translation>
+    </message>
+    <message id="300513">
+        <source>The table of shared strings</source>
+        <translation>Die Tabelle der gemeinsamen Texte</translation>
+    </message>
+    <message id="300514">
+        <source>The sheet %1</source>
+        <translation>Das Blatt %1</translation>
+    </message>
+    <message id="300515">
+        <source>The clipboard's text</source>
+        <translation>Der Text der Zwischenablage</translation>
+    </message>
+    <message id="300516">
+        <source>The text</source>
+        <translation>Der Text</translation>
+    </message>
+    <message id="300517">
+        <source>The number of copies the quantities ask for</source>
+        <translation>Die Zahl der von den Mengen verlangten Exemplare</translation>
+    </message>
+    <message id="300518">
+        <source>The sheet</source>
+        <translation>Das Blatt</translation>
+    </message>
+    <message id="300519">
+        <source>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</source>
+        <translation>Ein Datensatz verlangt mehr als %1 Exemplare; höchstens %1 Exemplare eines Datensatzes können geladen werden.</translation>
+    </message>
+    <message id="300520">
+        <source>The quantities ask for %1 records; at most %2 records can be loaded.</source>
+        <translation>Die Mengen verlangen %1 Datensätze; höchstens %2 Datensätze können geladen werden.</translation>
+    </message>
+    <message id="300521">
+        <source>The first line has %1 fields; at most %2 fields can be loaded.</source>
+        <translation>Die erste Zeile hat %1 Felder; höchstens %2 Felder können geladen werden.</translation>
+    </message>
+    <message id="300522">
+        <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
+        <translation>Der Text enthält mehr als %1 Datensätze; höchstens %1 Datensätze können geladen werden.</translation>
+    </message>
+    <message id="300523">
+        <source>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</source>
+        <translation>Die Zellen der Arbeitsmappe „%1“ brauchen mehr als %2; höchstens %2 des Speichers, den dieses Programm nutzen darf, können zum Laden von Daten verwendet werden.</translation>
+    </message>
+    <message id="300524">
+        <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
+        <translation>Die Datei „%1“ ist größer als %2, das Höchste, was eine Access-Datenbank fassen kann.</translation>
     </message>
 </context>
 </TS>

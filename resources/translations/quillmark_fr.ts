@@ -4856,8 +4856,8 @@
         <translation>Les paramètres n'ont pas pu être enregistrés. Leurs modifications restent valables jusqu'à la fermeture du programme.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Un fichier de paramètres endommagé a été mis de côté ; les paramètres qui n'ont pas pu y être lus prennent leur valeur par défaut. Le fichier endommagé est conservé sous le nom :</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Un fichier de paramètres endommagé a été mis de côté ; tous les paramètres ont repris leur valeur par défaut. Le fichier endommagé est conservé sous le nom :</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>
@@ -4938,6 +4938,66 @@
     <message id="120922">
         <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
         <translation>%1 a besoin d'environ %2 de mémoire pour être chargé ; au plus %3 de la mémoire que ce programme peut utiliser peuvent servir au chargement des données.</translation>
+    </message>
+    <message id="300510">
+        <source>The file &quot;%1&quot;</source>
+        <translation>Le fichier « %1 »</translation>
+    </message>
+    <message id="300511">
+        <source>%1 of the file &quot;%2&quot;</source>
+        <translation>%1 du fichier « %2 »</translation>
+    </message>
+    <message id="300512">
+        <source>The part %1</source>
+        <translation>L'élément %1</translation>
+    </message>
+    <message id="300513">
+        <source>The table of shared strings</source>
+        <translation>Le tableau des textes partagés</translation>
+    </message>
+    <message id="300514">
+        <source>The sheet %1</source>
+        <translation>Le contenu de la feuille %1</translation>
+    </message>
+    <message id="300515">
+        <source>The clipboard's text</source>
+        <translation>Le texte du presse-papiers</translation>
+    </message>
+    <message id="300516">
+        <source>The text</source>
+        <translation>Le texte</translation>
+    </message>
+    <message id="300517">
+        <source>The number of copies the quantities ask for</source>
+        <translation>Le nombre d'exemplaires demandé par les quantités</translation>
+    </message>
+    <message id="300518">
+        <source>The sheet</source>
+        <translation>Le contenu de la feuille</translation>
+    </message>
+    <message id="300519">
+        <source>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</source>
+        <translation>Un enregistrement demande plus de %1 exemplaires ; au plus %1 exemplaires d'un enregistrement peuvent être chargés.</translation>
+    </message>
+    <message id="300520">
+        <source>The quantities ask for %1 records; at most %2 records can be loaded.</source>
+        <translation>Les quantités demandent %1 enregistrements ; au plus %2 enregistrements peuvent être chargés.</translation>
+    </message>
+    <message id="300521">
+        <source>The first line has %1 fields; at most %2 fields can be loaded.</source>
+        <translation>La première ligne a %1 champs ; au plus %2 champs peuvent être chargés.</translation>
+    </message>
+    <message id="300522">
+        <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
+        <translation>Le texte contient plus de %1 enregistrements ; au plus %1 enregistrements peuvent être chargés.</translation>
+    </message>
+    <message id="300523">
+        <source>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</source>
+        <translation>Les cellules du classeur « %1 » occupent plus de %2 ; au plus %2 de la mémoire que ce programme peut utiliser peuvent servir au chargement des données.</translation>
+    </message>
+    <message id="300524">
+        <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
+        <translation>Le fichier « %1 » dépasse %2, le maximum qu'une base de données Access peut contenir.</translation>
     </message>
 </context>
 </TS>

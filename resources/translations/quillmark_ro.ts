@@ -4856,8 +4856,8 @@
         <translation>Setările nu au putut fi salvate. Modificările lor sunt valabile până la închiderea programului.</translation>
     </message>
     <message id="120902">
-        <source>A damaged settings file was set aside; settings that could not be read from it take their defaults. The damaged file is kept as:</source>
-        <translation>Un fișier de setări deteriorat a fost pus deoparte; setările care nu au putut fi citite din el primesc valorile implicite. Fișierul deteriorat este păstrat ca:</translation>
+        <source>A damaged settings file was set aside; every setting is back to its default. The damaged file is kept as:</source>
+        <translation>Un fișier de setări deteriorat a fost pus deoparte; toate setările au revenit la valorile implicite. Fișierul deteriorat este păstrat ca:</translation>
     </message>
     <message id="120903">
         <source>The disk is full.</source>
@@ -4938,6 +4938,66 @@
     <message id="120922">
         <source>%1 needs about %2 of memory to load; at most %3 of the memory this program may use can be used for loading data.</source>
         <translation>%1 are nevoie de aproximativ %2 de memorie pentru încărcare; pentru încărcarea datelor se pot folosi cel mult %3 din memoria pe care acest program o poate folosi.</translation>
+    </message>
+    <message id="300510">
+        <source>The file &quot;%1&quot;</source>
+        <translation>The file &quot;%1&quot;</translation>
+    </message>
+    <message id="300511">
+        <source>%1 of the file &quot;%2&quot;</source>
+        <translation>%1 of the file &quot;%2&quot;</translation>
+    </message>
+    <message id="300512">
+        <source>The part %1</source>
+        <translation>The part %1</translation>
+    </message>
+    <message id="300513">
+        <source>The table of shared strings</source>
+        <translation>The table of shared strings</translation>
+    </message>
+    <message id="300514">
+        <source>The sheet %1</source>
+        <translation>The sheet %1</translation>
+    </message>
+    <message id="300515">
+        <source>The clipboard's text</source>
+        <translation>The clipboard's text</translation>
+    </message>
+    <message id="300516">
+        <source>The text</source>
+        <translation>The text</translation>
+    </message>
+    <message id="300517">
+        <source>The number of copies the quantities ask for</source>
+        <translation>The number of copies the quantities ask for</translation>
+    </message>
+    <message id="300518">
+        <source>The sheet</source>
+        <translation>The sheet</translation>
+    </message>
+    <message id="300519">
+        <source>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</source>
+        <translation>A record asks for more than %1 copies; at most %1 copies of one record can be loaded.</translation>
+    </message>
+    <message id="300520">
+        <source>The quantities ask for %1 records; at most %2 records can be loaded.</source>
+        <translation>The quantities ask for %1 records; at most %2 records can be loaded.</translation>
+    </message>
+    <message id="300521">
+        <source>The first line has %1 fields; at most %2 fields can be loaded.</source>
+        <translation>The first line has %1 fields; at most %2 fields can be loaded.</translation>
+    </message>
+    <message id="300522">
+        <source>The text holds more than %1 records; at most %1 records can be loaded.</source>
+        <translation>The text holds more than %1 records; at most %1 records can be loaded.</translation>
+    </message>
+    <message id="300523">
+        <source>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</source>
+        <translation>The cells of the workbook &quot;%1&quot; take more than %2; at most %2 of the memory this program may use can be used for loading data.</translation>
+    </message>
+    <message id="300524">
+        <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
+        <translation>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,10 @@
 #include "platform/DateSerial.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
 #include "platform/ComError.h"
 #include "platform/LazyLibrary.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
 
 #include <QDateTime>
@@ -153,7 +155,7 @@ bool AccessDatabase::OpenFile(const QString &path, QString &description)
         return false;
     }
     if (file.size() > kAccessMaxFileBytes) {
-        description = QStringLiteral("The file is too large (%1 bytes).").arg(file.size());
+        description = GetText(300524).arg(path, platform::MemoryFigureText(kAccessMaxFileBytes));
         return false;
     }
     description = AccessHeaderProblem(file.read(0x80), file.size(), &jet3_);

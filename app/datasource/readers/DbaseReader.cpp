@@ -64,7 +64,7 @@ public:
         if (!platform::OpenRegularFile(file, path))
             RaiseReaderError(QStringLiteral("The table %1 does not exist.").arg(QFileInfo(path).fileName()));
         if (file.size() > DbaseMaxFileBytes())
-            RaiseReaderError(QStringLiteral("The table is too large (%1 bytes).").arg(file.size()));
+            RaiseReaderError(FileOverBudgetText(path, file.size(), DbaseMaxFileBytes()));
         const std::optional<QByteArray> dbfRead = platform::ReadWholeWithin(file, DbaseMaxFileBytes());
         if (!dbfRead)
             RaiseReaderError(QStringLiteral("The table %1 cannot be read.").arg(QFileInfo(path).fileName()));
@@ -90,7 +90,7 @@ public:
         QFile memoFile;
         if (!memoPath.isEmpty() && platform::OpenRegularFile(memoFile, memoPath)) {
             if (memoFile.size() > DbaseMaxFileBytes())
-                RaiseReaderError(QStringLiteral("The memo file is too large (%1 bytes).").arg(memoFile.size()));
+                RaiseReaderError(FileOverBudgetText(memoPath, memoFile.size(), DbaseMaxFileBytes()));
             memo.kind = memoSuffix == QLatin1StringView("fpt") ? DbaseMemoFile::Kind::Fpt : DbaseMemoFile::Kind::Dbt;
             std::optional<QByteArray> memoRead = platform::ReadWholeWithin(memoFile, DbaseMaxFileBytes());
             if (!memoRead)

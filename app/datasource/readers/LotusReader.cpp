@@ -33,7 +33,7 @@ bool LotusReader::Open(const ProviderLink &link, QString &description)
         return false;
     }
     if (in.size() > LotusMaxFileBytes()) {
-        description = QStringLiteral("The file is too large (%1 bytes).").arg(in.size());
+        description = FileOverBudgetText(link.file, in.size(), LotusMaxFileBytes());
         return false;
     }
     // The converter works on a private copy in a folder only we can read,

@@ -1,6 +1,8 @@
 #include "app/datasource/readers/ReaderCommon.h"
 
+#include "app/shell/TextTable.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 
 #include <QRegularExpression>
 
@@ -55,6 +57,29 @@ QString SheetOfTableName(const QString &table, bool *hadDollar)
     if (hadDollar)
         *hadDollar = dollar;
     return name;
+}
+
+// text-ids: 120922
+QString LoadOverBudgetText(const QString &what, int64_t needs, int64_t budget)
+{
+    const platform::MemoryFigures figures = platform::MemoryFigureTexts(needs, budget);
+    return GetText(120922).arg(what, figures.needs, figures.budget);
+}
+
+QString FileOverBudgetText(const QString &path, int64_t bytes, int64_t bound)
+{
+    return LoadOverBudgetText(FileLoadSubject(path), bytes, bound);
+}
+
+// text-ids: 300510 300511
+QString FileLoadSubject(const QString &path)
+{
+    return GetText(300510).arg(path);
+}
+
+QString PartOfFileLoadSubject(const QString &part, const QString &path)
+{
+    return path.isEmpty() ? part : GetText(300511).arg(part, path);
 }
 
 } // namespace Quillmark5::readers

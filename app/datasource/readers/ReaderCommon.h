@@ -39,4 +39,15 @@ QString SheetTableName(const QString &sheet);
 // (hadDollar tells whether there was one).
 QString SheetOfTableName(const QString &table, bool *hadDollar = nullptr);
 
+// What a refusal of a load for its memory names, in the interface language:
+// a file, and a part of a file (a part, table or sheet of a workbook).
+QString FileLoadSubject(const QString &path);
+QString PartOfFileLoadSubject(const QString &part, const QString &path);
+// The refusal of a load of `what` (a subject above) that needs `needs`
+// bytes where `budget` are allowed.
+QString LoadOverBudgetText(const QString &what, int64_t needs, int64_t budget);
+// The same for a file read whole that is larger than `bound` bytes (a bound
+// taken from the memory budget).
+QString FileOverBudgetText(const QString &path, int64_t bytes, int64_t bound);
+
 } // namespace Quillmark5::readers

@@ -1,6 +1,8 @@
 #include "app/datasource/readers/SheetGrid.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
+#include "platform/MemoryBudget.h"
 #include "platform/DateSerial.h"
 #include "platform/MemoryBudget.h"
 #include "platform/RecordSetAppend.h"
@@ -55,10 +57,7 @@ SheetMemoryCheck FixedSheetMemoryBudget(int64_t budget)
 {
     return [budget](const QString &what, int64_t bytes) {
         if (bytes > budget)
-            RaiseReaderError(QStringLiteral("%1 needs about %2 bytes of memory to load; at most %3 bytes can be used.")
-                                 .arg(what)
-                                 .arg(bytes)
-                                 .arg(budget));
+            RaiseReaderError(LoadOverBudgetText(what, bytes, budget));
     };
 }
 
@@ -259,7 +258,7 @@ std::shared_ptr<platform::RecordSet> SheetToRecordSet(SheetGrid &grid, bool useH
     for (int32_t k = 0; k < columns; ++k)
         if (mixed[k])
             kinds[k] = SheetCellKind::Text;
-    check(grid.name.isEmpty() ? QStringLiteral("The sheet") : QStringLiteral("The sheet %1").arg(grid.name),
+    check(grid.name.isEmpty() ? GetText(300518) : GetText(300514).arg(grid.name),
           int64_t(cells.size() * sizeof(SheetCell)) + 2 * SheetRecordBytes(kinds, characters, records));
 
     std::vector<QString> names(columns);

@@ -43,7 +43,7 @@ bool SheetSourceReader::OpenWorkbook(const QString &path, QString &description)
     switch (SniffSpreadsheet(head)) {
     case SpreadsheetFormat::Xlsx: {
         // The file is held whole while it is read.
-        SheetLoadMemoryCheck()(QStringLiteral("The file \"%1\"").arg(path), file.size());
+        SheetLoadMemoryCheck()(FileLoadSubject(path), file.size());
         const std::optional<QByteArray> bytes =
             file.seek(0) ? platform::ReadWholeWithin(file, file.size()) : std::nullopt;
         if (!bytes) {

@@ -2,6 +2,7 @@
 #include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
 #include "platform/DateSerial.h"
 #include "platform/LazyLibrary.h"
 #include "platform/MemoryBudget.h"
@@ -271,7 +272,7 @@ bool RunXlsReader(const QString &path, QByteArray &records, QString &description
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (tooLarge) {
-        description = QStringLiteral("The workbook's cells take more than %1 bytes.").arg(XlsMaxTransferBytes());
+        description = GetText(300523).arg(path, platform::MemoryFigureText(XlsMaxTransferBytes()));
         return false;
     }
     if (overrun) {
@@ -307,7 +308,7 @@ bool XlsWorkbook::OpenFile(const QString &path, QString &description)
         return false;
     }
     if (info.size() > XlsMaxFileBytes()) {
-        description = QStringLiteral("The file is too large (%1 bytes).").arg(info.size());
+        description = FileOverBudgetText(path, info.size(), XlsMaxFileBytes());
         return false;
     }
     QByteArray records;

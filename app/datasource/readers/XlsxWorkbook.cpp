@@ -2,6 +2,7 @@
 #include "app/datasource/ProviderReader.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
 #include "app/datasource/readers/XmlByteScanner.h"
 #include "platform/ComError.h"
 #include "platform/DateSerial.h"
@@ -22,7 +23,13 @@ namespace {
 // What a refusal names: a part or table, and the file when there is one.
 QString OfFile(const QString &what, const QString &file)
 {
-    return file.isEmpty() ? what : QStringLiteral("%1 of the file \"%2\"").arg(what, file);
+    return PartOfFileLoadSubject(what, file);
+}
+
+// text-ids: 300512 300513 300514
+QString PartName(const QString &part)
+{
+    return GetText(300512).arg(part);
 }
 
 // The scanner of a part, opened on its entry, with what it holds checked
@@ -33,7 +40,7 @@ public:
         : device_(zip.OpenEntry(part, INT64_MAX)),
           xml_(*device_, part, &ZipArchive::EntryFailure, zip.DeclaredSize(part))
     {
-        xml_.SetMemoryCheck([check, what = OfFile(QStringLiteral("The part %1").arg(part), file)](int64_t bytes) {
+        xml_.SetMemoryCheck([check, what = OfFile(PartName(part), file)](int64_t bytes) {
             check(what, bytes);
         });
     }
@@ -235,7 +242,7 @@ void CheckPart(const ZipArchive &zip, const SheetMemoryCheck &check, const QStri
 {
     const int64_t size = zip.DeclaredSize(part);
     if (size > 0)
-        check(OfFile(QStringLiteral("The part %1").arg(part), file), int64_t(std::min(double(size) * perByte, 9e18)));
+        check(OfFile(PartName(part), file), int64_t(std::min(double(size) * perByte, 9e18)));
 }
 
 // The parts beside the sheets and the shared strings hold names and
@@ -450,7 +457,7 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
     XmlByteScanner &xml = scanner.Xml();
     // The string being read is held twice more once it is made a text.
     xml.SetMemoryCheck([this, &held](int64_t bytes) {
-        check_(OfFile(QStringLiteral("The table of shared strings"), file_), held + 3 * bytes);
+        check_(OfFile(GetText(300513), file_), held + 3 * bytes);
     });
     std::string bytes;
     while (sharedStrings_.size() < needed) {
@@ -465,7 +472,7 @@ void XlsxWorkbook::LoadSharedStrings(size_t needed)
         QString text = XlsxUnescape(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
         held += kHeldPerString + 2 * text.size();
         if (held > checkedAt) {
-            check_(OfFile(QStringLiteral("The table of shared strings"), file_), held);
+            check_(OfFile(GetText(300513), file_), held);
             checkedAt = held * 2;
         }
         sharedStrings_.push_back(std::move(text));
@@ -866,7 +873,7 @@ std::shared_ptr<platform::RecordSet> XlsxWorkbook::ReadSheetRecords(int index, b
     // the first pass keeps.
     const int64_t kept =
         int64_t(sharedTexts.size() * sizeof(sharedTexts[0]) + header.size() * sizeof(SheetCell)) + headerTexts;
-    check_(OfFile(QStringLiteral("The sheet %1").arg(name), file_), kept + 2 * SheetRecordBytes(kinds, characters, records));
+    check_(OfFile(GetText(300514).arg(name), file_), kept + 2 * SheetRecordBytes(kinds, characters, records));
     sharedTexts = {};
 
     std::vector<QString> names(static_cast<size_t>(width));

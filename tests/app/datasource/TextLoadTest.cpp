@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,9 +179,18 @@ TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
         }
         EXPECT_TRUE(log.recNums.empty()) << c.why << ": refused after records were added";
         ASSERT_EQ(log.errors.size(), 1) << c.why;
+        // The limit, with more decimals where two would read as what is needed.
         const QString limit = QLocale::c().formattedDataSize(c.budget, 2, QLocale::DataSizeTraditionalFormat);
+        const QRegularExpression atMost(QStringLiteral(R"(at most (\d+\.\d+) (\w+))"));
+        const QRegularExpressionMatch said = atMost.match(log.errors[0]);
         EXPECT_TRUE(log.errors[0].contains(QStringLiteral("\"%1\"").arg(path))) << log.errors[0].toStdString();
-        EXPECT_TRUE(log.errors[0].contains(QStringLiteral("at most %1").arg(limit))) << log.errors[0].toStdString();
+        ASSERT_TRUE(said.hasMatch()) << log.errors[0].toStdString();
+        EXPECT_EQ(QString::number(said.captured(1).toDouble(), 'f', 2) + u' ' + said.captured(2), limit)
+            << log.errors[0].toStdString();
+        const QRegularExpression needsAbout(QStringLiteral(R"(needs about (\S+ \w+))"));
+        const QRegularExpressionMatch needs = needsAbout.match(log.errors[0]);
+        ASSERT_TRUE(needs.hasMatch()) << log.errors[0].toStdString();
+        EXPECT_NE(needs.captured(1), said.captured(1) + u' ' + said.captured(2)) << log.errors[0].toStdString();
     }
     // The refusal is worded in the interface language, and the limit is the
     // figure in force (here one set for the test), not a fixed share.
@@ -191,11 +201,9 @@ TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
         AddRecordLog log(source);
         EXPECT_FALSE(Load(path));
         ASSERT_EQ(log.errors.size(), 1) << language;
-        const auto figure = [](int64_t b) {
-            return QLocale::c().formattedDataSize(b, 2, QLocale::DataSizeTraditionalFormat);
-        };
-        EXPECT_TRUE(log.errors[0].endsWith(
-            GetText(120922).arg(QStringLiteral("The file \"%1\"").arg(path), figure(2 * size), figure(size))))
+        const platform::MemoryFigures figures = platform::MemoryFigureTexts(2 * size, size);
+        EXPECT_TRUE(
+            log.errors[0].endsWith(GetText(120922).arg(GetText(300510).arg(path), figures.needs, figures.budget)))
             << log.errors[0].toStdString();
         EXPECT_FALSE(log.errors[0].contains(QStringLiteral("quarter"))) << log.errors[0].toStdString();
     }

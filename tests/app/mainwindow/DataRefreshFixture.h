@@ -41,6 +41,7 @@ struct LinkSpec {
     bool supportsUpdate = true;
     int32_t repetitions = 1;
     int storedRecords = 2; // the records the file keeps
+    int storedCount = -1;  // the Count the file keeps (-1: storedRecords)
 };
 
 class DataRefreshTest : public MainWindowTest {
@@ -138,7 +139,7 @@ protected:
             holder->SetSupportsUpdate(link.supportsUpdate);
             holder->SetRepetitions(link.repetitions);
             holder->SetRecordset(StoredRecords(link.storedRecords));
-            holder->SetCount(link.storedRecords);
+            holder->SetCount(link.storedCount < 0 ? link.storedRecords : link.storedCount);
         }
         const QString path = Path(name);
         QVariant target(path);

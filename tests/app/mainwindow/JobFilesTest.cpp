@@ -614,7 +614,7 @@ TEST_F(JobFilesTest, DamagedFilesChangeNothing)
 
 // A label file whose pictures need more memory than the program may use is
 // refused with the reader's own words, which name the file and the memory,
-// in the window and by /P; not as a damaged file.
+// in the window and by /P, in the interface language; not as a damaged file.
 TEST_F(JobFilesTest, AJobWhosePicturesPassTheBudgetIsRefusedForItsMemory)
 {
     auto writer = LabelPrinter::Create();
@@ -634,23 +634,40 @@ TEST_F(JobFilesTest, AJobWhosePicturesPassTheBudgetIsRefusedForItsMemory)
     // 1200 x 1200 pixels held four times over pass 8 MB.
     struct BudgetGuard {
         BudgetGuard() { platform::SetMemoryBudget(int64_t(8) << 20); }
-        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+        ~BudgetGuard()
+        {
+            platform::SetMemoryBudget(0);
+            SetLanguageIndex(kEnglish);
+        }
     } budget;
-    const auto saysWhy = [&file](const QString &text) {
-        return text.contains(file) && text.contains(QStringLiteral("memory")) && !text.contains(GetText(110286));
+    struct Language {
+        int32_t index;
+        const char16_t *memory;  // the word for memory
+        const char16_t *picture; // and for the pictures
     };
-    auto window = StartedWindow();
-    messages_->shown.clear();
-    messages_->Answer(MrOk);
-    EXPECT_EQ(window->Session().LoadFile(file, false, true), 0);
-    ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_TRUE(saysWhy(messages_->shown[0].text)) << messages_->shown[0].text.toStdString();
+    const Language languages[] = {
+        {kEnglish, u"memory", u"pictures"}, {3, u"Speicher", u"Bilder"}, {6, u"mémoire", u"images"}};
+    for (const Language &l : languages) {
+        SCOPED_TRACE(testing::Message() << "language " << l.index);
+        SetLanguageIndex(l.index);
+        const auto saysWhy = [&](const QString &text) {
+            return text.contains(file) && text.contains(QString::fromUtf16(l.memory))
+                   && text.contains(QString::fromUtf16(l.picture)) && !text.contains(GetText(110286))
+                   && (l.index == kEnglish || !text.contains(QStringLiteral("memory")));
+        };
+        auto window = StartedWindow();
+        messages_->shown.clear();
+        messages_->Answer(MrOk);
+        EXPECT_EQ(window->Session().LoadFile(file, false, true), 0);
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        EXPECT_TRUE(saysWhy(messages_->shown[0].text)) << messages_->shown[0].text.toStdString();
 
-    QString err;
-    QTextStream stream(&err);
-    EXPECT_EQ(RunPrintMode(file, stream), 3);
-    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
-    EXPECT_TRUE(saysWhy(err)) << err.toStdString();
+        QString err;
+        QTextStream stream(&err);
+        EXPECT_EQ(RunPrintMode(file, stream), 3);
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        EXPECT_TRUE(saysWhy(err)) << err.toStdString();
+    }
 }
 
 TEST_F(JobFilesTest, FileVersionsCompareByNumber)

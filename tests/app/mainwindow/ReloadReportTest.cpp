@@ -176,4 +176,34 @@ TEST_F(ReloadReportTest, AMissingDataFileIsSaidOnceWhenTheJobOpens)
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("printed.pdf"))));
 }
 
+// The number said is the records the job holds and prints, not the Count
+// the file stored beside them (an older or edited file may disagree).
+TEST_F(ReloadReportTest, AMissingDataFileSaysTheRecordsTheJobHolds)
+{
+    struct Case {
+        int records;
+        int storedCount;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 5}, Case{3, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.records << " records, Count " << c.storedCount);
+        LinkSpec link;
+        link.name = QStringLiteral("Stock");
+        link.file = Path(QStringLiteral("gone.csv"));
+        link.autoUpdate = false;
+        link.storedRecords = c.records;
+        link.storedCount = c.storedCount;
+        const QString job = WriteLinkedJob(QStringLiteral("stock.lpa"), {link});
+        messages_->shown.clear();
+        messages_->Answer(MrOk);
+        auto window = StartedWindow();
+        ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        EXPECT_EQ(messages_->shown[0].text, GetText(300326)
+                                               .replace(QStringLiteral("|1"), QStringLiteral("Stock"))
+                                               .replace(QStringLiteral("|2"), QDir::toNativeSeparators(link.file))
+                                               .replace(QStringLiteral("|3"), QString::number(c.records)));
+        EXPECT_EQ(Names(*window, 1).size(), c.records);
+    }
+}
+
 } // namespace KV_UNITY_ID

@@ -14,6 +14,7 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/Text.h"
 #include "engine/print/PrintSettings.h"
+#include "platform/MemoryBudget.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,15 +178,43 @@ TEST_F(MainWindowTest, CommandLineJobIsOpened)
 }
 
 // A file that cannot be opened, and one that does not exist: a new job from
-// the template, and the first activation names the file once.
+// the template, and the first activation names the file once and says why,
+// in the words File > Open gives the same file.
 TEST_F(MainWindowTest, CommandLineJobThatCannotBeOpened)
 {
-    const QString damaged = sandbox_.Root() + QStringLiteral("/damaged.lpa");
+    // 4 bytes held for each byte of a 3 MB file pass 8 MB before it is read.
+    struct BudgetGuard {
+        BudgetGuard() { platform::SetMemoryBudget(int64_t(8) << 20); }
+        ~BudgetGuard() { platform::SetMemoryBudget(0); }
+    } budget;
+    const QString damaged = sandbox_.Root() + QStringLiteral("/damaged2.lbl");
     QuillmarkTest::SettingsSandbox::WriteBytes(damaged, QByteArray(300, 'x'));
-    for (const QString &file : {damaged, sandbox_.Root() + QStringLiteral("/missing.lpa")}) {
+    const QString large = sandbox_.Root() + QStringLiteral("/large.lbl");
+    QuillmarkTest::SettingsSandbox::WriteBytes(large, QByteArray(3 << 20, 'x'));
+    struct Case {
+        QString file;
+        bool saysWhy; // false: the file is not there, File > Open says nothing
+    };
+    for (const Case &c : {Case{damaged, true}, Case{large, true},
+                          Case{sandbox_.Root() + QStringLiteral("/missing.lpa"), false}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        // What File > Open says of the same file.
+        messages_->shown.clear();
+        messages_->Answer(MrOk);
+        QString opened;
+        {
+            MainWindow window;
+            window.LoadWindow();
+            EXPECT_EQ(window.Session().LoadFile(c.file, false, false), 0);
+            ASSERT_EQ(messages_->shown.size(), c.saysWhy ? 1u : 0u);
+            if (c.saysWhy)
+                opened = messages_->shown[0].text;
+        }
+        EXPECT_EQ(opened.isEmpty(), !c.saysWhy);
+
         messages_->shown.clear();
         MainWindow window;
-        window.SetCommandLineFile(file);
+        window.SetCommandLineFile(c.file);
         window.LoadWindow();
         EXPECT_TRUE(window.State().CommandLineLoadFailed);
         EXPECT_EQ(GroupCount(window), 1) << "the template's group";
@@ -195,7 +224,10 @@ TEST_F(MainWindowTest, CommandLineJobThatCannotBeOpened)
         window.FirstActivation();
         window.FirstActivation();
         ASSERT_EQ(messages_->shown.size(), 1u);
-        EXPECT_EQ(messages_->shown[0].text, GetText(110257) + QFileInfo(file).fileName() + QLatin1Char('.'));
+        QString expected = GetText(110257) + QFileInfo(c.file).fileName() + QLatin1Char('.');
+        if (c.saysWhy)
+            expected += QStringLiteral("\n\n") + opened;
+        EXPECT_EQ(messages_->shown[0].text, expected);
         EXPECT_EQ(messages_->shown[0].style, MbIconStop);
         EXPECT_EQ(messages_->shown[0].owner, &window);
     }

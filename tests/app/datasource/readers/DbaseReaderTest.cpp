@@ -1,6 +1,7 @@
 // dBase tables through shapelib behind the provider-reader seam.
 #include "ReaderTestSupport.h"
 
+#include "app/support/EnglishTexts.h"
 #include "app/datasource/readers/DbaseTable.h"
 
 #include "platform/MemoryBudget.h"
@@ -617,9 +618,11 @@ TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
         ASSERT_TRUE(big.resize(DbaseMaxFileBytes() + 1));
     }
     WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NOTE", 'M', 10}}, {MemoRef(1, 10)}));
+    QuillmarkTest::UseEnglishTexts();
     auto out = ReadInFolder(dir, "t.dbf");
     EXPECT_FALSE(out.rs);
-    EXPECT_TRUE(out.error.contains(QLatin1StringView("too large"))) << out.error.toStdString();
+    EXPECT_TRUE(out.error.startsWith(QStringLiteral("The file \"%1\" needs about").arg(dir.filePath("t.dbt"))))
+        << out.error.toStdString();
 
     WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NAME", 'C', 4}}, {"Anna"}));
     out = ReadInFolder(dir, "t.dbf");

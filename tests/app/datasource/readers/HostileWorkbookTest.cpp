@@ -162,7 +162,7 @@ TEST(HostileWorkbook, AnXlsWhoseCellsRepeatALongTextIsRefusedWithBoundedMemory)
     const ChildLoad load = LoadInChild(FixturePath(QStringLiteral("long-shared-text.xls")), QStringLiteral("'long.csv$'"));
     ASSERT_TRUE(load.finished);
     EXPECT_FALSE(load.loaded);
-    EXPECT_TRUE(load.text.contains(QLatin1StringView("cells take more than 67108864 bytes"))) << load.text.toStdString();
+    EXPECT_TRUE(load.text.contains(QLatin1StringView("take more than 64.00 MB"))) << load.text.toStdString();
     EXPECT_TRUE(!kMemoryIsMeasured || load.growthKb < 256 * 1024) << load.growthKb << " KB";
 }
 
@@ -315,7 +315,10 @@ TEST(HostileWorkbook, ChecksWhatItWouldHoldAgainstTheMemoryBudget)
         EXPECT_EQ(load.loaded, c.expected == nullptr) << c.what << ": " << load.text.toStdString();
         if (c.expected) {
             EXPECT_TRUE(load.text.contains(QString::fromLatin1(c.expected))) << c.what << ": " << load.text.toStdString();
-            EXPECT_TRUE(load.text.contains(QStringLiteral("at most %1").arg(BudgetText(Quillmark5::LoadMemoryBudget()))))
+            // The budget, with more decimals where two would read as what
+            // is needed.
+            EXPECT_TRUE(load.text.contains(
+                QStringLiteral("at most %1").arg(BudgetText(Quillmark5::LoadMemoryBudget()).section(u' ', 0, 0))))
                 << c.what << ": " << load.text.toStdString();
             EXPECT_TRUE(!kMemoryIsMeasured || load.growthKb < 64 * 1024) << c.what << ": " << load.growthKb << " KB";
         } else {
