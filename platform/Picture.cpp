@@ -87,26 +87,35 @@ bool JpegLooksComplete(const QByteArray &bytes)
     return false;
 }
 
-// An uncompressed BMP shorter than its header's pixel array was cut short;
-// the BMP reader would leave the rest of the image undefined and succeed.
+// A BMP the reader would decode into an image it does not fully write, or
+// would read with another layout than its header says, is refused: an
+// uncompressed one shorter than its header's pixel array was cut short (the
+// reader leaves the rest undefined), and a header of any size but the known
+// ones is read by the reader with the 16-bit fields of the oldest layout, so
+// that its pixels are taken from the wrong place. The fields the reader
+// relies on must hold values a BMP can have.
 bool BmpLooksComplete(const QByteArray &bytes)
 {
-    if (bytes.size() < 14 + 16)
+    if (bytes.size() < 14 + 12)
         return false;
     const char *p = bytes.constData();
     const quint32 offBits = ReadU32(p + 10);
     const quint32 infoSize = ReadU32(p + 14);
     int64_t width = 0;
     int64_t height = 0;
+    int planes = 0;
     int bitCount = 0;
     quint32 compression = 0;
     if (infoSize == 12) { // OS/2 core header
-        width = ReadU16(p + 18);
-        height = ReadU16(p + 20);
+        width = qFromLittleEndian<qint16>(p + 18);
+        height = qFromLittleEndian<qint16>(p + 20);
+        planes = ReadU16(p + 22);
         bitCount = ReadU16(p + 24);
-    } else if (infoSize >= 40 && bytes.size() >= 14 + 40) {
+    } else if ((infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124) &&
+               bytes.size() >= 14 + 40) {
         width = ReadS32(p + 18);
         height = ReadS32(p + 22);
+        planes = ReadU16(p + 26);
         bitCount = ReadU16(p + 28);
         compression = ReadU32(p + 30);
     } else {
@@ -116,10 +125,25 @@ bool BmpLooksComplete(const QByteArray &bytes)
     // compression: the reader would otherwise decode from outside it.
     if (int64_t(infoSize) > bytes.size() - 14 || int64_t(offBits) >= bytes.size())
         return false;
-    if (compression != 0 && compression != 3 && compression != 6)
-        return true; // run-length and embedded forms: the reader checks them
-    if (width <= 0 || bitCount <= 0)
+    const bool depthKnown = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+                            bitCount == 32;
+    if (planes != 1 || !depthKnown || width <= 0 || height == 0)
         return false;
+    switch (compression) {
+    case 0: // uncompressed
+        break;
+    case 1: // run-length, 8 bits: the pixels the runs skip stay cleared (see the decode)
+        return bitCount == 8;
+    case 2: // run-length, 4 bits
+        return bitCount == 4;
+    case 3: // bit fields
+    case 6: // bit fields with alpha
+        if (bitCount != 16 && bitCount != 32)
+            return false;
+        break;
+    default:
+        return false;
+    }
     height = height < 0 ? -height : height;
     // Both factors are checked against the file's size first, so that the
     // product of a forged header's width, depth and height cannot overflow.
@@ -317,6 +341,15 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
             budget->Take(announced.width(), announced.height());
     }
     QImage image;
+    // A reader fills a fresh image of its own only where the file has pixels:
+    // a run-length BMP skips some, which would keep whatever the memory held.
+    // Handed an image of the size and format it decodes to, the reader fills
+    // that one, so the skipped pixels are cleared.
+    const QImage::Format readFormat = beyondReader ? QImage::Format_Invalid : reader.imageFormat();
+    if (counted && readFormat != QImage::Format_Invalid) {
+        image = QImage(announced, readFormat);
+        image.fill(0);
+    }
     if (beyondReader)
         image = DecodePngWithoutSideLimit(bytes);
     else if (!reader.read(&image))

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "support/PictureSamples.h"
 #include "support/TestSupport.h"
@@ -164,6 +166,89 @@ TEST(PictureTest, BitmapHeaderWithHugeDimensionsIsRefused)
     const QByteArray outside =
         QByteArray::fromBase64("Qk1OAAAAKAAAADkALwADAAAIQgCMAAEAGAAAAAAAABgAEwsAAAAAAAAAAAAA/wAAAACgAAAA");
     EXPECT_TRUE(platform::DecodeImageBytes(outside).isNull());
+}
+
+// Bitmap headers the reader would decode into pixels it never writes, or
+// read with another layout than they say: each is refused, or decodes to the
+// same image every time. The first one was found by fuzzing: a header of an
+// unknown size, which the reader took for the oldest layout (a 67 x 58
+// picture of 24 bits with no pixel data), while the check read it as a
+// run-length one and left it to the reader.
+TEST(PictureTest, ForgedBitmapHeadersAreRefusedOrDecodeTheSameEveryTime)
+{
+    // A file header, then an info header of 40 bytes (or `size`) with these
+    // fields, then `data`.
+    const auto bmp = [](uint32_t infoSize, int32_t width, int32_t height, int planes, int depth,
+                        uint32_t compression, const QByteArray &data, int colours = 0) {
+        QByteArray info = Le32(infoSize) + Le32(uint32_t(width)) + Le32(uint32_t(height)) + Le16(planes) +
+                          Le16(depth) + Le32(compression) + Le32(uint32_t(data.size())) + Le32(2835) + Le32(2835) +
+                          Le32(uint32_t(colours)) + Le32(0);
+        info.append(QByteArray(int(std::max<qsizetype>(0, qsizetype(infoSize) - info.size())), '\0'));
+        info = info.left(qsizetype(infoSize));
+        const QByteArray palette = QByteArray(colours * 4, '\x40');
+        const uint32_t offBits = 14 + uint32_t(info.size() + palette.size());
+        return QByteArray("BM") + Le32(offBits + uint32_t(data.size())) + Le32(0) + Le32(offBits) + info + palette + data;
+    };
+    const QByteArray row24(12, '\x7f');              // 4 pixels of 24 bits
+    const QByteArray rle8 = QByteArray::fromHex("0401 0000 0001"); // 4 pixels, end of line, end of picture
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"found by fuzzing",
+         QByteArray::fromBase64("Qk1OAAAAAAAAADYAAAA4AAAAQwA6AAEAGAAAAAJEAQAAABgnAAQAE10AAAAAAAD/AP9Q/6AAAE1OAAAAAAAAAAD/"
+                                "AFD/AKD/IQAA"),
+         false},
+        {"sound 24 bits", bmp(40, 4, 2, 1, 24, 0, row24 + row24), true},
+        {"header of 56 bytes", bmp(56, 4, 2, 1, 24, 0, row24 + row24), false},
+        {"header of 52 bytes", bmp(52, 4, 2, 1, 24, 0, row24 + row24), false},
+        {"no planes", bmp(40, 4, 2, 0, 24, 0, row24 + row24), false},
+        {"two planes", bmp(40, 4, 2, 2, 24, 0, row24 + row24), false},
+        {"depth 17410", bmp(40, 4, 2, 1, 17410, 0, QByteArray(64, '\0')), false},
+        {"depth 12", bmp(40, 4, 2, 1, 12, 0, row24 + row24), false},
+        {"run-length 8 at depth 24", bmp(40, 4, 2, 1, 24, 1, rle8 + row24), false},
+        {"run-length 4 at depth 8", bmp(40, 4, 2, 1, 8, 2, rle8 + row24, 2), false},
+        {"bit fields at depth 24", bmp(40, 4, 2, 1, 24, 3, row24 + row24), false},
+        {"embedded picture", bmp(40, 4, 2, 1, 24, 4, row24 + row24), false},
+        {"unknown compression", bmp(40, 4, 2, 1, 8, 0x144, row24 + row24, 2), false},
+        {"no height", bmp(40, 4, 0, 1, 24, 0, row24 + row24), false},
+        {"pixels cut short", bmp(40, 4, 3, 1, 24, 0, row24 + row24), false},
+        // Run-length pictures describe skipped pixels in a few bytes; the
+        // reader clears them first.
+        {"run-length 8 ending early", bmp(40, 64, 32, 1, 8, 1, rle8, 2), true},
+        {"run-length 8 with no runs", bmp(40, 64, 32, 1, 8, 1, QByteArray::fromHex("0001"), 2), true},
+    };
+    // The heap holds pixels of other colours before every decode.
+    const auto dirtyHeap = [] {
+        for (int i = 0; i < 8; ++i) {
+            QImage dirt(64, 32, QImage::Format_Indexed8);
+            dirt.fill(0xAB);
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dirtyHeap();
+        const QImage first = platform::DecodeImageBytes(c.bytes);
+        EXPECT_EQ(!first.isNull(), c.loads);
+        // No pixel takes a colour the file does not hold.
+        int foreign = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                foreign += first.pixel(x, y) != 0xFF404040u && first.pixel(x, y) != 0xFF7F7F7Fu;
+        EXPECT_EQ(foreign, 0);
+        dirtyHeap();
+        const platform::PicturePtr picture = Picture::Load(c.bytes);
+        EXPECT_EQ(bool(picture), c.loads);
+        if (!picture)
+            continue;
+        const platform::PicturePtr again = Picture::Load(picture->Save());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->Image(), picture->Image());
+        dirtyHeap();
+        EXPECT_EQ(platform::DecodeImageBytes(c.bytes), first);
+    }
 }
 
 TEST(PictureTest, JpegWithDataAfterTheEndStillDecodes)
