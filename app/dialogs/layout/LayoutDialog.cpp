@@ -130,7 +130,7 @@ constexpr int kThumbHeight = 208;
 } // namespace
 
 LayoutDialog::LayoutDialog(QWidget *parent)
-    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : EditorFrame(parent)
 {
     setObjectName(QStringLiteral("frmLayout"));
     setSizeGripEnabled(false);
