@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace Quillmark5 {
 
@@ -29,7 +30,9 @@ void PlaceForm(QWidget *dialog, const DialogPlacement &placement)
     }
     QRect over;
     if (QWidget *main = MainWindowWidget())
-        over = main->isVisible() ? main->frameGeometry() : WindowFrame(main); // as the user sees it
+        // As the user sees it, maximized or not; the window system's record
+        // of the frame (the widget's own may lack the title bar).
+        over = main->isVisible() && main->windowHandle() ? main->windowHandle()->frameGeometry() : WindowFrame(main);
     else if (QScreen *screen = QGuiApplication::primaryScreen())
         over = screen->availableGeometry();
     CentreFrame(dialog, over);

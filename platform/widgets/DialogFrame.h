@@ -1,8 +1,9 @@
 // The frame of every dialog of both programs: a title bar with a close box,
 // and nothing to minimise or maximise. Some window managers offer those
-// anyway (they read no hint that takes them away from a dialog); there a
-// dialog that is minimised or maximised comes straight back as it was, so
-// that a modal dialog never takes its owner out of sight with it.
+// anyway (they read no hint that takes them away from a dialog); a dialog
+// that the window system reports minimised or maximised comes straight
+// back as it was, so that a modal dialog does not take its owner out of
+// sight with it.
 #pragma once
 
 #include <Qt>
