@@ -4,6 +4,7 @@
 #include "updater/UpdaterPaths.h"
 #include "updater/UpdaterState.h"
 #include "updater/UpdaterArguments.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@ public:
     int32_t ShowBox(const QString &prompt, int32_t style, const QString &title, QWidget *owner) override
     {
         QMessageBox box(owner);
+        platform::UseDialogFrame(&box);
         box.setWindowTitle(title);
         // Prompts carry names from servers and files: shown as written.
         box.setTextFormat(Qt::PlainText);

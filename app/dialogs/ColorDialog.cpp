@@ -10,6 +10,7 @@
 #include "app/widgets/ColorPickerSettings.h"
 #include "engine/model/ColorPlus.h"
 #include "platform/VbMath.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,9 +51,9 @@ QString SettingsOfFill(const kvLabelPrinter5::ColorPlus &fill)
 } // namespace
 
 ColorDialog::ColorDialog(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner)
 {
+    platform::UseDialogFrame(this);
     InstallHelpKey(this, 2300);
     setWindowTitle(GetText(110037));
     cpsMain_ = new ColorPicker(this);

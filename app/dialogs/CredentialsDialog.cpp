@@ -5,6 +5,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -35,9 +36,9 @@ QLineEdit *NewBox(QWidget *parent, const QString &name, const QString &toolTip)
 } // namespace
 
 CredentialsDialog::CredentialsDialog(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner)
 {
+    platform::UseDialogFrame(this);
     SetAppIcon(this);
     setWindowTitle(GetText(108004));
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -26,11 +27,12 @@ QIcon PrintIcon()
 } // namespace
 
 PrintProgressBox::PrintProgressBox(QWidget *owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner)
     , lblInfo_(new QLabel(this))
     , imgPrint_(new QLabel(this))
     , cmdAbort_(new QPushButton(this))
 {
+    platform::UseDialogFrame(this, Qt::Tool | Qt::WindowTitleHint);
     setObjectName(QStringLiteral("frmPrint"));
     setModal(false);
     setWindowTitle(GetText(107001));

@@ -8,6 +8,7 @@
 #include "engine/control/Helper.h"
 #include "engine/control/cLimitEdit.h"
 #include "platform/VbMath.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -38,10 +39,10 @@ RememberedRotation &Remembered()
 } // namespace
 
 RotationDialog::RotationDialog(QWidget *owner, std::shared_ptr<kvLabelPrinter5::Helper> helper)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner),
       helper_(helper ? std::move(helper) : std::make_shared<kvLabelPrinter5::Helper>())
 {
+    platform::UseDialogFrame(this);
     InstallHelpKey(this, 2240);
     setWindowTitle(GetText(110157));
 

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/OkCancelButtons.h"
 #include "app/shell/TextTable.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -15,6 +16,7 @@ namespace {
 std::optional<QString> MaskedPasswordDialog(const QString &linkText, QWidget *owner)
 {
     QDialog dialog(owner);
+    platform::UseDialogFrame(&dialog);
     dialog.setObjectName(QStringLiteral("frmLinkPassword"));
     dialog.setWindowTitle(GetText(110437));
     auto *prompt = new QLabel(GetText(110436), &dialog);

@@ -6,6 +6,7 @@
 #include "app/shell/ProgramResources.h"
 #include "app/shell/Startup.h"
 #include "app/shell/TextTable.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -64,8 +65,9 @@ QString AboutDescription()
 }
 
 AboutBox::AboutBox(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner)
 {
+    platform::UseDialogFrame(this);
     setWindowTitle(AboutCaption());
     DressPictureWindow(this, QColor(0x80, 0x00, 0x00));
     setMouseTracking(true);

@@ -2,19 +2,13 @@
 
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/FramePlacement.h"
-#include "platform/VbMath.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace Quillmark5 {
-
-namespace {
-
-int Half(int value) { return int(platform::RoundHalfEven(value / 2.0)); }
-
-} // namespace
 
 void SaveFormPosition(QWidget *dialog, DialogPlacement &placement, int16_t tab)
 {
@@ -27,21 +21,21 @@ void SaveFormPosition(QWidget *dialog, DialogPlacement &placement, int16_t tab)
 
 void PlaceForm(QWidget *dialog, const DialogPlacement &placement)
 {
-    // The size it will show at, to centre it by.
-    if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Resized))
-        dialog->adjustSize();
-    const QRect frame = WindowFrame(dialog);
-    QPoint corner(placement.Left, placement.Top);
-    if (!placement.Saved) {
-        QRect over;
-        if (QWidget *main = MainWindowWidget())
-            over = main->isVisible() ? main->frameGeometry() : WindowFrame(main); // as the user sees it
-        else if (QScreen *screen = QGuiApplication::primaryScreen())
-            over = screen->availableGeometry();
-        corner = QPoint(Half(over.width() - frame.width()) + over.left(),
-                        Half(over.height() - frame.height()) + over.top());
+    if (placement.Saved) {
+        // The size it will show at, to fit it into the screen by.
+        if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Resized))
+            dialog->adjustSize();
+        PlaceFrame(dialog, QRect(QPoint(placement.Left, placement.Top), WindowFrame(dialog).size()), false);
+        return;
     }
-    PlaceFrame(dialog, QRect(corner, frame.size()), false);
+    QRect over;
+    if (QWidget *main = MainWindowWidget())
+        // As the user sees it, maximized or not; the window system's record
+        // of the frame (the widget's own may lack the title bar).
+        over = main->isVisible() && main->windowHandle() ? main->windowHandle()->frameGeometry() : WindowFrame(main);
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        over = screen->availableGeometry();
+    CentreFrame(dialog, over);
 }
 
 } // namespace Quillmark5

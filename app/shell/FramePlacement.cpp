@@ -1,8 +1,10 @@
 #include "app/shell/FramePlacement.h"
 
 #include "app/shell/ScreenAreas.h"
+#include "platform/VbMath.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMargins>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +32,14 @@ QMargins &LastMargins()
 {
     static QMargins margins;
     return margins;
+}
+
+// The frame of size in the middle of over (halves rounded to even).
+QRect CentredIn(const QRect &over, const QSize &size)
+{
+    const auto half = [](int value) { return int(platform::RoundHalfEven(value / 2.0)); };
+    return QRect(QPoint(over.left() + half(over.width() - size.width()), over.top() + half(over.height() - size.height())),
+                 size);
 }
 
 QMargins FrameMarginsOf(const QWidget *window)
@@ -71,10 +81,11 @@ public:
     QRect LastFrame() const { return lastFrame_; }
     QMargins Margins() const { return margins_; }
 
-    void Want(const QRect &frame, bool resize)
+    void Want(const QRect &frame, bool resize, bool centre = false)
     {
         wanted_ = frame;
         resize_ = resize;
+        centre_ = centre;
         asked_ = QRect();
         size_ = window_->size();
         pending_ = true;
@@ -172,12 +183,15 @@ private:
             return true;
         // Resized since by the program or the user: their size and place
         // stand (the window manager moves a window, it does not resize it).
-        if (window_->size() != size_)
+        // A centred window is centred by the size it shows at, whatever it
+        // was when it was asked for.
+        if (!centre_ && window_->size() != size_)
             return true;
         const QMargins margins = FrameMarginsOf(window_);
         const QRect frame = ShownFrame(window_);
         const QRect target =
-            FitFrame(QRect(wanted_.topLeft(), resize_ ? wanted_.size() : frame.size()), ScreenAreas(), resize_);
+            centre_ ? FitFrame(CentredIn(wanted_, frame.size()), ScreenAreas(), false)
+                    : FitFrame(QRect(wanted_.topLeft(), resize_ ? wanted_.size() : frame.size()), ScreenAreas(), resize_);
         if (frame == target || corrections_ >= kCorrections)
             return true;
         // A window manager that placed the window off the place asked for
@@ -202,6 +216,7 @@ private:
     QRect asked_;
     QSize size_;
     bool resize_ = false;
+    bool centre_ = false; // wanted_ is the area to centre in
     bool pending_ = false;
     int corrections_ = 0;
 };
@@ -251,6 +266,23 @@ void PlaceFrame(QWidget *window, const QRect &frame, bool resize)
             window->resize(target.size().shrunkBy(margins));
     }
     tracker->Want(QRect(target.topLeft(), resize ? target.size() : QSize()), resize);
+}
+
+void CentreFrame(QWidget *window, const QRect &over)
+{
+    if (!window)
+        return;
+    // The size it will show at: a layout not yet run (or one that fixes the
+    // window's size) settles it first.
+    if (!window->isVisible()) {
+        window->ensurePolished();
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        if (!window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
+    }
+    PlaceFrame(window, CentredIn(over, window->size().grownBy(BestMargins(window))), false);
+    FrameTracker::Of(window)->Want(over, false, true);
 }
 
 } // namespace Quillmark5

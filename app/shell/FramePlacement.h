@@ -20,5 +20,10 @@ QRect WindowFrame(const QWidget *window);
 // Puts the window's frame at frame's top-left corner, and with resize at
 // frame's size, fitted into the screen it opens on (ScreenAreas.h).
 void PlaceFrame(QWidget *window, const QRect &frame, bool resize);
+// Puts the window's frame in the middle of over, fitted into the screen it
+// opens on. The frame is taken at the size the window shows at: its layout
+// settled first, and once the window manager has framed it (its title bar
+// and borders known) it is centred again by that frame.
+void CentreFrame(QWidget *window, const QRect &over);
 
 } // namespace Quillmark5

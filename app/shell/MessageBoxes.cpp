@@ -4,6 +4,7 @@
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -336,12 +337,12 @@ int32_t MessageBoxEx(const QString &prompt, int32_t style, const QString &title,
         box.setDefaultButton(defaultButton);
     box.noDefault = defaultButton == nullptr;
 
-    Qt::WindowFlags flags = box.windowFlags();
+    Qt::WindowFlags flags = platform::kDialogFrame;
     if (CloseResult(decoded.buttonSet) == MrNone)
-        flags = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint;
+        flags &= ~Qt::WindowCloseButtonHint;
     if (decoded.topMost)
         flags |= Qt::WindowStaysOnTopHint;
-    box.setWindowFlags(flags);
+    platform::UseDialogFrame(&box, flags);
 
     QCheckBox *check = nullptr;
     if (withCheck) {

@@ -10,6 +10,7 @@
 #include "app/shell/ScanImageBuilder.h"
 #include "app/shell/TextTable.h"
 #include "platform/LazyLibrary.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
@@ -103,6 +104,7 @@ QString Latin1(const char *text)
 int StandardChoice(QWidget *owner, const std::vector<ScannerDevice> &devices)
 {
     QDialog dialog(owner);
+    platform::UseDialogFrame(&dialog);
     dialog.setWindowTitle(GetText(kTextChooseCaption));
     auto *list = new QListWidget(&dialog);
     for (const ScannerDevice &d : devices)
@@ -137,6 +139,7 @@ void RunWithProgress(QWidget *owner, const QString &label, const std::function<v
                      const std::function<int()> &progress, const std::function<void()> &cancel)
 {
     QProgressDialog box(label, cancel ? GetText(103009) : QString(), 0, 100, owner);
+    platform::UseDialogFrame(&box);
     box.setObjectName(QStringLiteral("scanProgress"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setAutoClose(false);

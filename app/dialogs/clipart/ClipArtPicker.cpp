@@ -8,6 +8,7 @@
 #include "app/shell/TextTable.h"
 #include "platform/ComError.h"
 #include "platform/OleColor.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -152,7 +153,7 @@ ClipArtPicker::ClipArtPicker(std::function<QByteArray()> source) : source_(std::
     InstallHelpKeyAction(this, [this] { ShowHelp(); });
     if (!source_)
         source_ = ProgramLibrary;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::UseDialogFrame(this);
     setWindowTitle(GetText(110962));
 
     lblCategory_ = new QLabel(GetText(110963) + QLatin1Char(':'), this);

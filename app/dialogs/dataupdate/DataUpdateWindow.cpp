@@ -4,6 +4,7 @@
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ DataUpdateProgressStep DataUpdateProgressOf(int32_t recNum, int32_t totRecords)
 }
 
 DataUpdateWindow::DataUpdateWindow(int32_t connectionIcon, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner)
     , connectionIcon_(connectionIcon)
     , imgIcon_(DataUpdatePictureLabel(QStringLiteral("imgIcon"), DataUpdatePicture(QStringLiteral("DATA_UPDATE")),
                                       this))
@@ -76,6 +77,7 @@ DataUpdateWindow::DataUpdateWindow(int32_t connectionIcon, QWidget *owner)
     , prgMain_(new QProgressBar(this))
     , cmdCancel_(new QPushButton(this))
 {
+    platform::UseDialogFrame(this, Qt::Dialog | Qt::WindowTitleHint);
     setObjectName(QStringLiteral("frmDataUpdate"));
     setWindowTitle(ProgramTitle());
     setWindowModality(Qt::ApplicationModal);

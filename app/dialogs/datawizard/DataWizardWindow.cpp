@@ -10,6 +10,7 @@
 #include "app/widgets/RecordListView.h"
 #include "app/widgets/KeyboardReach.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -115,8 +116,7 @@ DataWizardWindow::~DataWizardWindow()
 
 void DataWizardWindow::BuildWindow()
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    platform::UseDialogFrame(this);
     setFixedSize(kClientWidth, kClientHeight);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 12);

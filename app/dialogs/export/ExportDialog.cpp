@@ -24,6 +24,7 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -105,9 +106,9 @@ std::vector<std::shared_ptr<Barcode>> ExportBarcodesOf(const LabelGroup &group)
 } // namespace
 
 ExportDialog::ExportDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent)
 {
+    platform::UseDialogFrame(this);
     setObjectName(QStringLiteral("frmExport"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 10);

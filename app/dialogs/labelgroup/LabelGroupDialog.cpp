@@ -85,7 +85,7 @@ DialogPlacement &LabelGroupDialog::Placement()
 }
 
 LabelGroupDialog::LabelGroupDialog(QWidget *parent)
-    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : EditorFrame(parent)
 {
     setObjectName(QStringLiteral("frmLabel"));
     setSizeGripEnabled(false);

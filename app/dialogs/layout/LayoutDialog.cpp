@@ -130,7 +130,7 @@ constexpr int kThumbHeight = 208;
 } // namespace
 
 LayoutDialog::LayoutDialog(QWidget *parent)
-    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : EditorFrame(parent)
 {
     setObjectName(QStringLiteral("frmLayout"));
     setSizeGripEnabled(false);
@@ -159,6 +159,11 @@ LayoutDialog::LayoutDialog(QWidget *parent)
     previewStack_->addWidget(preview_->View());
     previewStack_->addWidget(notice_);
     previewStack_->setFixedWidth(200);
+    // Hidden on the last tab, the preview keeps its room: the frame stays
+    // the same size on every tab.
+    QSizePolicy keepRoom = previewStack_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    previewStack_->setSizePolicy(keepRoom);
 
     auto *top = new QHBoxLayout;
     top->addWidget(tabs_, 1);

@@ -21,6 +21,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ColorPlus.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <algorithm>
 #include <vector>
@@ -75,10 +76,10 @@ QString WithColon(const QString &text)
 } // namespace
 
 OptionsDialog::OptionsDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent),
       helper_(std::make_unique<kvLabelPrinter5::Helper>())
 {
+    platform::UseDialogFrame(this);
     setObjectName(QStringLiteral("frmOptions"));
     auto *outer = new QVBoxLayout(this);
     tbsMain_ = new QTabWidget(this);

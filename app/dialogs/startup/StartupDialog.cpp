@@ -11,6 +11,7 @@
 #include "app/widgets/SelectionCombo.h"
 #include "engine/control/LabelPrinter.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,7 +81,7 @@ std::vector<LinkLabel *> LinksOf(QLayout *layout)
 StartupDialog::StartupDialog(IJobHost *host, QWidget *parent) : QDialog(parent), host_(host)
 {
     setObjectName(QStringLiteral("frmStartup"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::UseDialogFrame(this);
     setAutoFillBackground(true);
     try {
         background_ = QPixmap::fromImage(ResourceImage(QStringLiteral("BACK_STARTUP"), QStringLiteral("JPG")));

@@ -13,6 +13,7 @@
 #include "engine/model/IMoveable.h"
 #include "engine/model/RtfStringEx.h"
 #include "platform/ComError.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,9 +52,10 @@ QLabel *RowLabel(QWidget *parent)
 } // namespace
 
 ActiveItemDialog::ActiveItemDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent),
       helper_(std::make_unique<Helper>())
 {
+    platform::UseDialogFrame(this);
     setObjectName(QStringLiteral("frmActiveText"));
     InstallHelpKey(this, [this] { return HelpTopic(); });
     auto *outer = new QVBoxLayout(this);

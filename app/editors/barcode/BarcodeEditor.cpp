@@ -172,7 +172,7 @@ void SetTicked(QWidget *control, bool ticked)
 } // namespace
 
 BarcodeEditor::BarcodeEditor(QWidget *parent)
-    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : EditorFrame(parent)
 {
     setObjectName(QStringLiteral("frmBarcode"));
     BuildWindow();

@@ -1,4 +1,5 @@
 #include "app/editors/common/EditorFrame.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include "app/help/HelpLinks.h"
 #include "app/shell/TextTable.h"
@@ -23,8 +24,9 @@ QToolButton *NewHelpIcon(QWidget *parent)
     return help;
 }
 
-EditorFrame::EditorFrame(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+EditorFrame::EditorFrame(QWidget *parent) : QDialog(parent)
 {
+    platform::UseDialogFrame(this);
     InstallHelpKeyAction(this, [this] { HelpKey(); });
 }
 

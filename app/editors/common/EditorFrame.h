@@ -51,7 +51,7 @@ public:
     void reject() override;
 
 protected:
-    EditorFrame(QWidget *parent, Qt::WindowFlags flags);
+    explicit EditorFrame(QWidget *parent);
 
     // Lays body over the button row; returns the row (a window may add to
     // it between the help button and OK with InsertInRow).

@@ -130,7 +130,7 @@ QLabel *AddLabeled(QGridLayout *grid, int row, int32_t textId, QWidget *control,
 } // namespace
 
 GraphicEditor::GraphicEditor(QWidget *parent)
-    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : EditorFrame(parent),
       helper_(std::make_unique<Helper>())
 {
     Build();

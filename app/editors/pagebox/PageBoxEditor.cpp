@@ -107,8 +107,7 @@ QLabel *NewLabel(int32_t textId, QWidget *buddy)
 } // namespace
 
 PageBoxEditor::PageBoxEditor(QWidget *parent)
-    : EditorFrame(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : EditorFrame(parent),
       numbers_(std::make_unique<Helper>())
 {
     setObjectName(QStringLiteral("frmPageBox"));

@@ -111,7 +111,7 @@ void NormaliseMeasure(QLineEdit *box)
 } // namespace
 
 TextEditor::TextEditor()
-    : EditorFrame(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : EditorFrame(nullptr),
       helper_(std::make_unique<Helper>())
 {
     // text-ids: 110782 109005 102069 110307 102070 110866 110500 104027

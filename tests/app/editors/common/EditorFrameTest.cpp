@@ -24,7 +24,7 @@ namespace {
 
 class Frame : public EditorFrame {
 public:
-    explicit Frame(FrameOptions options = {}) : EditorFrame(nullptr, Qt::Dialog)
+    explicit Frame(FrameOptions options = {}) : EditorFrame(nullptr)
     {
         auto *body = new QVBoxLayout;
         line = new QLineEdit;

@@ -2,7 +2,8 @@
 // windows that remember their place are opened, moved by dragging their
 // title bar (xdotool), closed and opened again five times each, and must
 // come back where they were; a window stored larger than the screen must
-// come back on it. Prints one line per fault and ends with status 0 when
+// come back on it; with no place stored, dialogs open centred over their
+// owner. Prints one line per fault and ends with status 0 when
 // there was none.
 #include "app/shell/DialogPlacement.h"
 #include "app/shell/FramePlacement.h"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using namespace Quillmark5;
@@ -132,6 +134,64 @@ void DialogRounds(QWidget &owner, bool kept, bool saveAfterHiding)
     }
 }
 
+// How each kind of dialog gets its size: from a layout that fixes it (the
+// element editors, the sheet layout dialog), from its layout's hint, or
+// set by the program.
+enum class Sizing { FixedByLayout, ByHint, SetByProgram };
+
+std::unique_ptr<QDialog> SizedDialog(QWidget *owner, Sizing sizing, const QString &title)
+{
+    auto dialog = std::make_unique<QDialog>(owner);
+    dialog->setWindowTitle(title);
+    auto *layout = new QVBoxLayout(dialog.get());
+    for (int line = 0; line < 6; ++line)
+        layout->addWidget(new QLabel(QStringLiteral("Line %1 of a dialog that opens centred").arg(line + 1)));
+    if (sizing == Sizing::FixedByLayout)
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    else if (sizing == Sizing::SetByProgram)
+        dialog->resize(420, 260);
+    dialog->winId();
+    return dialog;
+}
+
+// With no place stored, every opening of a dialog (the first as the later
+// ones, kept between them or made anew) is centred over the owner by the
+// frame the window manager gives it.
+void CentredOpenings(QWidget &owner)
+{
+    const struct {
+        Sizing sizing;
+        bool kept;
+        const char *name;
+    } kinds[] = {
+        {Sizing::FixedByLayout, true, "fixed by its layout, kept"},
+        {Sizing::FixedByLayout, false, "fixed by its layout, new"},
+        {Sizing::ByHint, true, "sized by its hint, kept"},
+        {Sizing::SetByProgram, false, "sized by the program, new"},
+    };
+    const QRect over = owner.frameGeometry();
+    for (const auto &kind : kinds) {
+        const QString title = QStringLiteral("centred dialog %1").arg(QLatin1String(kind.name));
+        const DialogPlacement nothingStored;
+        std::unique_ptr<QDialog> dialog;
+        for (int round = 0; round < 2; ++round) {
+            if (!dialog || !kind.kept)
+                dialog = SizedDialog(&owner, kind.sizing, title);
+            PlaceForm(dialog.get(), nothingStored);
+            dialog->show();
+            const QRect frame = SettledFrame(*dialog);
+            const QPoint off = frame.center() - over.center();
+            if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+                Fault(QStringLiteral("%1, opening %2: at %3, not centred over %4")
+                          .arg(title)
+                          .arg(round + 1)
+                          .arg(Text(frame), Text(over)));
+            dialog->hide();
+            QTest::qWait(50);
+        }
+    }
+}
+
 // A main window: its frame stored at close and put back at the next start.
 void MainWindowRounds(const QRect &screen)
 {
@@ -205,6 +265,7 @@ int main(int argc, char **argv)
     owner.show();
     SettledFrame(owner);
     SetMainWindowWidget(&owner);
+    CentredOpenings(owner);
     for (const bool kept : {false, true})
         for (const bool after : {false, true})
             DialogRounds(owner, kept, after);
