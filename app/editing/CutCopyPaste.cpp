@@ -463,21 +463,6 @@ DataSourceRecord ReadDataSource(const DataHolder &holder)
 
 } // namespace
 
-QString QuestionStem(int32_t textId)
-{
-    // A mark the text already has is not doubled.
-    QString text = GetText(textId).trimmed();
-    while (text.endsWith(QLatin1Char('?')) || text.endsWith(QLatin1Char(';')))
-        text.chop(1);
-    return text.trimmed();
-}
-
-QChar QuestionMark()
-{
-    constexpr int32_t kGreek = 7;
-    return LanguageIndex() == kGreek ? QLatin1Char(';') : QLatin1Char('?');
-}
-
 namespace Records {
 
 void AppendChunkCopies(const RtfStringExs &source, RtfStringExs &target)
@@ -648,10 +633,8 @@ bool CutCopyPaste::Confirm(bool cut, int32_t count, const std::shared_ptr<IMovea
 {
     QString question;
     if (count == 1) {
-        question = GetText(cut ? 110196 : 110198);
-        if (named)
-            question += QStringLiteral(" \"") + named->Name() + QLatin1Char('"');
-        question += QuestionMark();
+        // One sentence each, the name where the language puts it.
+        question = named ? GetFilledText(cut ? 300540 : 300541, {named->Name()}) : GetText(cut ? 300542 : 300543);
     } else {
         question = GetFilledText(cut ? 300485 : 300486, {QString::number(count)});
     }

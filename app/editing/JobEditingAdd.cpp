@@ -337,8 +337,7 @@ void JobEditing::DeleteLabel()
     const auto group = state_.LastSelGroup;
     if (!group)
         return;
-    const QString question = QuestionStem(110276) + QStringLiteral(" \"") + group->Name() + QLatin1Char('"') +
-                             QuestionMark();
+    const QString question = GetFilledText(300544, {group->Name()});
     if (!ConfirmDelete(question))
         return;
     QCoreApplication::processEvents();

@@ -16,12 +16,6 @@ constexpr platform::OleColor kNewWhite = 0xFFFFFF;
 constexpr platform::OleColor kNewBlack = 0;
 constexpr platform::OleColor kNewYellow = 0x00FFFF;
 
-// A question of the text table without a closing mark of its own; the
-// caller adds what it asks about and then QuestionMark().
-QString QuestionStem(int32_t textId);
-// The question mark of the interface language: ";" in Greek, else "?".
-QChar QuestionMark();
-
 // In millimetres inside the label; the text's font size in points.
 struct SampleLayout {
     float left = 0;

@@ -1243,14 +1243,6 @@
         <source>Start the data wizard</source>
         <translation>Käynnistä ohjattu tietojen liittäminen</translation>
     </message>
-    <message id="110196">
-        <source>Do you want to cut the selected element</source>
-        <translation>Haluatko leikata valitun elementin</translation>
-    </message>
-    <message id="110198">
-        <source>Do you want to delete the selected element</source>
-        <translation>Haluatko poistaa valitun elementin</translation>
-    </message>
     <message id="110201">
         <source>The contacts could not be read.</source>
         <translation>Yhteystietoja ei voitu lukea.</translation>
@@ -1546,10 +1538,6 @@
     <message id="110275">
         <source>The file could not be saved.</source>
         <translation>Tiedostoa ei voitu tallentaa.</translation>
-    </message>
-    <message id="110276">
-        <source>Do you want to delete the label</source>
-        <translation>Haluatko poistaa tarran</translation>
     </message>
     <message id="110277">
         <source>Delete label</source>
@@ -4682,6 +4670,26 @@
     <message id="300486">
         <source>Do you want to delete the selected elements (|1)?</source>
         <translation>Haluatko poistaa valitut elementit (|1)?</translation>
+    </message>
+    <message id="300540">
+        <source>Do you want to cut the selected element "|1"?</source>
+        <translation>Haluatko leikata valitun elementin "|1"?</translation>
+    </message>
+    <message id="300541">
+        <source>Do you want to delete the selected element "|1"?</source>
+        <translation>Haluatko poistaa valitun elementin "|1"?</translation>
+    </message>
+    <message id="300542">
+        <source>Do you want to cut the selected element?</source>
+        <translation>Haluatko leikata valitun elementin?</translation>
+    </message>
+    <message id="300543">
+        <source>Do you want to delete the selected element?</source>
+        <translation>Haluatko poistaa valitun elementin?</translation>
+    </message>
+    <message id="300544">
+        <source>Do you want to delete the label "|1"?</source>
+        <translation>Haluatko poistaa tarran "|1"?</translation>
     </message>
     <message id="300487">
         <source>|1 (linked to records)</source>

@@ -197,6 +197,9 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         // The count stands inside the question, with the language's own mark.
         {"delete two, greek", false, 2, MrYes, 0, QStringLiteral(" (2);"), 7},
         {"delete one, yes, ticked", false, 1, MrYes, 1, QStringLiteral(" \"T1\"?"), kEnglish},
+        // The name stands where German and French put it, not after the verb.
+        {"delete one, german", false, 1, MrYes, 0, QStringLiteral("Element \"T1\" löschen?"), 3},
+        {"cut one, french", true, 1, MrNo, 0, QStringLiteral("sélectionné « T1 » ?"), 6},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -215,16 +218,17 @@ TEST_F(CutCopyPasteTest, CutAndDeleteAskFirst)
         else
             window->Editing().DeleteMoveble();
         // The question and its check box speak the language they were asked in.
-        const QString stem = test.selected == 1 ? GetText(test.cut ? 110196 : 110198)
-                                                : GetFilledText(test.cut ? 300485 : 300486, {QStringLiteral("2")})
-                                                      .chopped(test.ending.size());
+        const QString asked = test.selected == 1
+                                  ? GetFilledText(test.cut ? 300540 : 300541, {QStringLiteral("T1")})
+                                  : GetFilledText(test.cut ? 300485 : 300486, {QStringLiteral("2")});
         const QString checkPrompt = GetText(110887);
         SetLanguageIndex(kEnglish);
 
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QuillmarkTest::ShownMessage &shown = messages_->shown[0];
-        // The texts end where the name or count and the question mark follow.
-        EXPECT_EQ(shown.text, stem + test.ending);
+        // One sentence, the name or count where the language puts it.
+        EXPECT_EQ(shown.text, asked);
+        EXPECT_TRUE(shown.text.endsWith(test.ending)) << shown.text.toStdString();
         EXPECT_EQ(shown.style, int32_t(MbYesNo | MbIconQuestion));
         EXPECT_EQ(shown.checkPrompt, checkPrompt);
         EXPECT_EQ(shown.checkValueIn, 0);
