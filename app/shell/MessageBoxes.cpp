@@ -1,5 +1,6 @@
 #include "app/shell/MessageBoxes.h"
 
+#include "app/shell/FramePlacement.h"
 #include "app/shell/MainWindowRef.h"
 #include "app/shell/ProgramResources.h"
 #include "app/shell/TextTable.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 #include <map>
@@ -136,6 +138,17 @@ protected:
     {
         QMessageBox::showEvent(event);
         FitIntoWorkArea();
+        // Over the owner's whole frame (the desktop's work area without an
+        // owner), by the frame the window manager gives the box.
+        if (!event->spontaneous()) {
+            QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+            QScreen *screen = this->screen();
+            const QRect over = owner && owner->isVisible() ? WindowFrame(owner)
+                               : screen                    ? screen->availableGeometry()
+                                                           : QRect();
+            if (!over.isEmpty())
+                CentreFrame(this, over);
+        }
         if (!noDefault)
             return;
         for (QPushButton *button : findChildren<QPushButton *>()) {

@@ -8,6 +8,7 @@
 #include "app/shell/DialogPlacement.h"
 #include "app/shell/FramePlacement.h"
 #include "app/shell/MainWindowRef.h"
+#include "app/shell/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -192,6 +194,37 @@ void CentredOpenings(QWidget &owner)
     }
 }
 
+// A message box opens centred over its owner's frame, and over the work
+// area without an owner, by the frame the window manager gives it.
+void CentredMessageBoxes(QWidget &owner, const QRect &screen)
+{
+    const struct {
+        QWidget *owner;
+        const char *name;
+    } kinds[] = {{&owner, "a message box over its owner"}, {nullptr, "a message box without an owner"}};
+    for (const auto &kind : kinds) {
+        const QRect over = kind.owner ? kind.owner->frameGeometry() : screen;
+        QRect seen;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            for (int i = 0; !box && i < 250; ++i) {
+                QTest::qWait(20);
+                box = QApplication::activeModalWidget();
+            }
+            if (!box)
+                return;
+            seen = SettledFrame(*box);
+            box->close();
+        });
+        int32_t unused = 0;
+        MessageBoxEx(QStringLiteral("Is this box in the middle?"), 0, QStringLiteral("box"), kind.owner, MessageBoxCaptions{QStringLiteral("OK")},
+                     QString(), unused);
+        const QPoint off = seen.center() - over.center();
+        if (seen.isEmpty() || std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+            Fault(QStringLiteral("%1: at %2, not centred over %3").arg(QLatin1String(kind.name), Text(seen), Text(over)));
+    }
+}
+
 // A main window: its frame stored at close and put back at the next start.
 void MainWindowRounds(const QRect &screen)
 {
@@ -266,6 +299,7 @@ int main(int argc, char **argv)
     SettledFrame(owner);
     SetMainWindowWidget(&owner);
     CentredOpenings(owner);
+    CentredMessageBoxes(owner, screen);
     for (const bool kept : {false, true})
         for (const bool after : {false, true})
             DialogRounds(owner, kept, after);
