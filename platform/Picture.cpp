@@ -132,10 +132,12 @@ bool BmpLooksComplete(const QByteArray &bytes)
     switch (compression) {
     case 0: // uncompressed
         break;
+    // Run-length pictures are stored bottom-up only (a top-down one is no
+    // picture of the format, and the reader leaves its pixels unwritten).
     case 1: // run-length, 8 bits: the pixels the runs skip stay cleared (see the decode)
-        return bitCount == 8;
+        return bitCount == 8 && height > 0;
     case 2: // run-length, 4 bits
-        return bitCount == 4;
+        return bitCount == 4 && height > 0;
     case 3: // bit fields
     case 6: // bit fields with alpha
         if (bitCount != 16 && bitCount != 32)

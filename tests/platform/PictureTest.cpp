@@ -219,6 +219,11 @@ TEST(PictureTest, ForgedBitmapHeadersAreRefusedOrDecodeTheSameEveryTime)
         // reader clears them first.
         {"run-length 8 ending early", bmp(40, 64, 32, 1, 8, 1, rle8, 2), true},
         {"run-length 8 with no runs", bmp(40, 64, 32, 1, 8, 1, QByteArray::fromHex("0001"), 2), true},
+        // Run-length pictures are stored bottom-up only: a top-down one is
+        // no picture of the format, and the reader fills it from memory.
+        {"run-length 8 stored top-down", bmp(40, 64, -32, 1, 8, 1, rle8, 2), false},
+        {"run-length 4 stored top-down", bmp(40, 64, -32, 1, 4, 2, QByteArray::fromHex("0001"), 2), false},
+        {"found by fuzzing, top-down run-length", QByteArray::fromBase64("Qk25/////////zAAAAAoAAAAKAAAAAP///8BAAgAAQAAABgAAAALAAAAKAAAAAMAAAD+//7/AQAIAACgMS7/KQB+AAA="), false},
     };
     // The heap holds pixels of other colours before every decode.
     const auto dirtyHeap = [] {
