@@ -28,8 +28,8 @@ constexpr int32_t kDataModeField = 2;
 constexpr int32_t kTextPicturesBeyondMemory = 300530;
 
 // The pixels the pictures of the group's other data-bound graphics hold:
-// the pictures of this label loaded before this one (those of the label
-// before went when the label began), held together while it is drawn.
+// each keeps its picture of the label until its next one is loaded, so the
+// pictures of one label are held together.
 int64_t PixelsHeldBeside(const Graphic &graphic)
 {
     const auto group = graphic.Parent();
@@ -75,21 +75,6 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure, QStrin
 }
 
 } // namespace
-
-void ReleaseDataBoundPictures(const LabelGroup &group)
-{
-    try {
-        const auto graphics = group.Graphics();
-        for (int32_t i = 1; graphics && i <= graphics->Count(); ++i) {
-            const auto graphic = graphics->Item(i);
-            if (!graphic || graphic->DataMode() != kDataModeField)
-                continue;
-            if (const auto image = graphic->ImagePlus(); image && image->HasPicture())
-                image->ClearPicture();
-        }
-    } catch (...) {
-    }
-}
 
 bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
 {

@@ -11,7 +11,6 @@
 
 namespace kvLabelPrinter5 {
 class Graphic;
-class LabelGroup;
 }
 
 namespace Quillmark5 {
@@ -28,11 +27,6 @@ namespace Quillmark5 {
 // pictures the label's other such graphics hold (named with the memory it
 // needs); empty otherwise.
 QString LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &graphic, bool &cancel);
-
-// At the start of each of the group's labels: the pictures its data-bound
-// graphics hold for the label before go, so that what a label holds at its
-// peak is its own pictures, which LoadDataBoundPicture counts together.
-void ReleaseDataBoundPictures(const kvLabelPrinter5::LabelGroup &group);
 
 // The bytes of a picture file named by a field: a regular file (no folder,
 // FIFO or device) of 1 byte to kMaxFieldPictureBytes, read once. False,

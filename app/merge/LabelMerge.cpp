@@ -351,7 +351,6 @@ void LabelMerge::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group,
             rs->Move(records, platform::adBookmarkFirst);
         else
             rs->Move(static_cast<int32_t>(r), platform::adBookmarkFirst);
-        ReleaseDataBoundPictures(*group);
     } catch (const platform::ComError &) {
     } catch (const std::exception &) {
     }

@@ -641,13 +641,6 @@ TEST_F(MergeTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
     };
     const QString first = png(QStringLiteral("first.png"), qRgb(200, 30, 30));
     const QString second = png(QStringLiteral("second.png"), qRgb(30, 30, 200));
-    QString small;
-    {
-        QImage image(side / 4, side / 4, QImage::Format_RGB32);
-        image.fill(qRgb(30, 200, 30));
-        small = dir_.filePath(QStringLiteral("small.png"));
-        EXPECT_TRUE(image.save(small, "PNG"));
-    }
     const auto graphic = [](const std::shared_ptr<LabelGroup> &g, const QString &name, const QString &field, float left) {
         auto p = g->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
                                     kvPA_Stretch, left, 2, 20, 20);
@@ -658,17 +651,12 @@ TEST_F(MergeTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
     const struct {
         const char *what;
         int pictures;
-        std::vector<QVariantList> records;
         QStringList said; // empty: no report
     } cases[] = {
-        {"one picture", 1, {{first, second}, {first, second}}, {}},
-        {"two pictures on a label", 2, {{first, second}, {first, second}},
+        {"one picture", 1, {}},
+        {"two pictures on a label", 2,
          {"Graphic \"right\"", "field \"Second\"", "label 1", second,
           "at most " + platform::MemoryFigureText(platform::MemoryBudget())}},
-        // What a label holds is its own pictures, whatever the label before
-        // it held: a large picture moving from one graphic to the other
-        // fits beside the small one on each label.
-        {"a large and a small picture changing places", 2, {{small, first}, {second, small}}, {}},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.what);
@@ -676,7 +664,7 @@ TEST_F(MergeTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
         auto group = c_->LabelGroups()->Add(2);
         group->SetName(QStringLiteral("Shelf"));
         Bind(group, Records({{QStringLiteral("First"), platform::adVarWChar}, {QStringLiteral("Second"), platform::adVarWChar}},
-                            k.records));
+                            {{first, second}, {first, second}}));
         graphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
         if (k.pictures == 2)
             graphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
