@@ -141,11 +141,14 @@ protected:
         // Over the owner's whole frame (the desktop's work area without an
         // owner), by the frame the window manager gives the box.
         if (!event->spontaneous()) {
+            // A maximised owner fills its screen's work area, also while the
+            // window manager is still maximising it (a box at start-up).
             QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-            QScreen *screen = this->screen();
-            const QRect over = owner && owner->isVisible() ? WindowFrame(owner)
-                               : screen                    ? screen->availableGeometry()
-                                                           : QRect();
+            QScreen *screen = owner && owner->isVisible() ? owner->screen() : this->screen();
+            const bool filling = owner && owner->isVisible() && (owner->isMaximized() || owner->isFullScreen());
+            const QRect over = owner && owner->isVisible() && !filling ? owner->frameGeometry()
+                               : screen                               ? screen->availableGeometry()
+                                                                      : QRect();
             if (!over.isEmpty())
                 CentreFrame(this, over);
         }

@@ -200,10 +200,15 @@ void CentredMessageBoxes(QWidget &owner, const QRect &screen)
 {
     const struct {
         QWidget *owner;
+        bool maximise; // the owner is maximised just before the box opens
         const char *name;
-    } kinds[] = {{&owner, "a message box over its owner"}, {nullptr, "a message box without an owner"}};
+    } kinds[] = {{&owner, false, "a message box over its owner"},
+                 {nullptr, false, "a message box without an owner"},
+                 {&owner, true, "a message box over an owner being maximised (a box at start-up)"}};
     for (const auto &kind : kinds) {
-        const QRect over = kind.owner ? kind.owner->frameGeometry() : screen;
+        if (kind.maximise)
+            kind.owner->showMaximized();
+        const QRect over = kind.maximise ? screen : kind.owner ? kind.owner->frameGeometry() : screen;
         QRect seen;
         QTimer::singleShot(0, [&] {
             QWidget *box = QApplication::activeModalWidget();
@@ -222,6 +227,10 @@ void CentredMessageBoxes(QWidget &owner, const QRect &screen)
         const QPoint off = seen.center() - over.center();
         if (seen.isEmpty() || std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
             Fault(QStringLiteral("%1: at %2, not centred over %3").arg(QLatin1String(kind.name), Text(seen), Text(over)));
+        if (kind.maximise) {
+            kind.owner->showNormal();
+            SettledFrame(*kind.owner);
+        }
     }
 }
 
