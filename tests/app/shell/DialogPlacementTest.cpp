@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -34,8 +35,13 @@ TEST_F(DialogPlacementTest, DialogOpensCentredFirstThenWhereItWasClosedOnItsLast
 
     PlaceForm(&dialog, placement);
     const QRect mainFrame = main.frameGeometry();
-    EXPECT_EQ(dialog.frameGeometry().topLeft(),
-              QPoint(mainFrame.left() + 200, mainFrame.top() + (mainFrame.height() - dialog.frameGeometry().height()) / 2));
+    // Centred by the frame the program expects the window manager to give
+    // the dialog: the margins a window of this process was last framed
+    // with (none before any), so the corner may lie that far from the
+    // middle of a frame that has none here.
+    const QPoint off = dialog.frameGeometry().center() - mainFrame.center();
+    EXPECT_LE(std::abs(off.x()), 4) << off.x();
+    EXPECT_LE(std::abs(off.y()), 4) << off.y();
 
     dialog.move(screen.left() + 70, screen.top() + 90);
     SaveFormPosition(&dialog, placement, 2);
