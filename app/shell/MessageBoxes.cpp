@@ -144,11 +144,12 @@ protected:
             // A maximised owner fills its screen's work area, also while the
             // window manager is still maximising it (a box at start-up).
             QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-            QScreen *screen = owner && owner->isVisible() ? owner->screen() : this->screen();
-            const bool filling = owner && owner->isVisible() && (owner->isMaximized() || owner->isFullScreen());
-            const QRect over = owner && owner->isVisible() && !filling ? owner->frameGeometry()
-                               : screen                               ? screen->availableGeometry()
-                                                                      : QRect();
+            if (owner && !owner->isVisible())
+                owner = nullptr;
+            QScreen *screen = owner ? owner->screen() : this->screen();
+            const QRect over = owner && !owner->isMaximized() && !owner->isFullScreen() ? owner->frameGeometry()
+                               : screen                                                 ? screen->availableGeometry()
+                                                                                        : QRect();
             if (!over.isEmpty())
                 CentreFrame(this, over);
         }
@@ -182,8 +183,8 @@ protected:
         }
         // Without a default, Enter presses the button that has the focus
         // (the buttons are no auto-defaults then, so it reaches the box).
-        if (noDefault && (event->modifiers() & ~Qt::KeypadModifier) == 0
-            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (noDefault && (event->modifiers() & ~Qt::KeypadModifier) == 0 &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
             auto *focused = qobject_cast<QPushButton *>(focusWidget());
             if (focused && focused->isVisible() && focused->isEnabled() && isAncestorOf(focused)) {
                 focused->click();
@@ -245,7 +246,8 @@ private:
         if (fitted != size())
             setFixedSize(fitted);
         const QRect placed = frameGeometry();
-        const int left = std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width()));
+        const int left =
+            std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width()));
         const int top = std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height()));
         if (left != placed.left() || top != placed.top())
             move(left, top);
@@ -275,8 +277,7 @@ MessageBoxCaptions ProgramCaptions()
     MessageBoxCaptions captions;
     captions.ok = GetText(103002);
     captions.cancel = GetText(103009);
-    if (LanguageIndex() != kEnglish
-        && QCoreApplication::translate("QPlatformTheme", "&Yes") == QLatin1String("&Yes")) {
+    if (LanguageIndex() != kEnglish && QCoreApplication::translate("QPlatformTheme", "&Yes") == QLatin1String("&Yes")) {
         captions.yes = GetText(120401);
         captions.no = GetText(120402);
     }
