@@ -240,6 +240,7 @@ void ReadBarcodeEntry(const QString &prefix, int32_t e, Barcode &barcode, Proper
         ConvertLegacyDataField(*barcode.RtfExs(), bag, prefix, e, code);
     else
         ReadRtfExCollection(*barcode.RtfExs(), bag, key("RtfExCollection"));
+    HoldTextForDrawing(*barcode.RtfExs());
 }
 
 // ----- texts ---------------------------------------------------------------
@@ -311,6 +312,7 @@ void ReadTextEntry(const QString &prefix, int32_t e, Text &text, PropertyBag &ba
         ConvertLegacyElementText(*text.RtfExs(), bag, prefix, e);
     else
         ReadRtfExCollection(*text.RtfExs(), bag, key("RtfExCollection"));
+    HoldTextForDrawing(*text.RtfExs());
 }
 
 // ----- graphics ------------------------------------------------------------

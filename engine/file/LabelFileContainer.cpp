@@ -288,9 +288,20 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
         return 0;
     } catch (const platform::PictureBudgetExceeded &e) {
         // The pictures decoded so far and the one refused, at what each
-        // pixel holds while it is decoded and drawn.
-        const int64_t taken = pixelBudget - pictures.PixelsLeft();
-        RefuseForMemory(LoadRefusal::PictureMemory, file, held + (taken + e.Pixels()) * platform::kPictureBytesPerPixel);
+        // pixel holds while it is decoded and drawn, beside what the file's
+        // bytes and its longest text hold. The pictures are named as the
+        // reason only where they take the larger part.
+        const int64_t text = pictures.TextBytesHeld();
+        const int64_t pictureBytes =
+            (pixelBudget - pictures.PixelsLeft() + e.Pixels()) * platform::kPictureBytesPerPixel - text;
+        RefuseForMemory(pictureBytes >= held + text ? LoadRefusal::PictureMemory : LoadRefusal::FileMemory, file,
+                        held + text + pictureBytes);
+    } catch (const PictureBytes::TextBeyondBudget &e) {
+        // A text whose drawing does not fit beside the rest: the file's own
+        // memory.
+        const int64_t besideText =
+            (pixelBudget - pictures.PixelsLeft()) * platform::kPictureBytesPerPixel - pictures.TextBytesHeld();
+        RefuseForMemory(LoadRefusal::FileMemory, file, held + besideText + e.Bytes());
     } catch (const std::exception &) {
         return 0;
     }

@@ -6,7 +6,9 @@
 #include "engine/model/ColorPlus.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/model/PictureBytes.h"
 #include "engine/model/RtfStringExs.h"
+#include "engine/render/RenderCaches.h"
 #include "platform/ComError.h"
 
 #include <QFont>
@@ -130,6 +132,17 @@ void WriteRtfExCollection(const RtfStringExs &list, PropertyBag &bag, const QStr
         long_("CounterWrapValue", c.CounterWrapValue());
         long_("CounterSeedOffset", c.CounterSeedOffset());
     }
+}
+
+void HoldTextForDrawing(const RtfStringExs &list)
+{
+    PictureBytes::DecodeSession *const session = PictureBytes::DecodeSession::Current();
+    if (!session)
+        return;
+    int64_t chars = 0;
+    for (const auto &item : list)
+        chars += item ? item->PlainText().size() : 0;
+    session->HoldForText(chars * kTextDrawBytesPerChar);
 }
 
 void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &prefix)

@@ -33,6 +33,9 @@ void WriteRtfExCollection(const RtfStringExs &list, PropertyBag &bag, const QStr
 // refuses is skipped. A stored count larger than the entries the bag holds
 // under the prefix raises 321 and leaves the list as it was.
 void ReadRtfExCollection(RtfStringExs &list, PropertyBag &bag, const QString &prefix);
+// Counts an element's text just read against the load's memory budget: it
+// is laid out whole when it is drawn (see PictureBytes::DecodeSession).
+void HoldTextForDrawing(const RtfStringExs &list);
 
 // Data-source settings under prefix (group prefix + "DataHolder"). The
 // record set is stored only when includeRecordset is set and the holder has

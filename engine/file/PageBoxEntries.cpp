@@ -133,6 +133,7 @@ void ReadPageBoxValues(const QString &p, PageBox &box, PropertyBag &bag, bool le
     } else {
         ReadRtfExCollection(*box.RtfExs(), bag, key("RtfExCollection"));
     }
+    HoldTextForDrawing(*box.RtfExs());
 }
 
 } // namespace

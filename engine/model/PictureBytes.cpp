@@ -1,5 +1,7 @@
 #include "engine/model/PictureBytes.h"
 
+#include "platform/MemoryBudget.h"
+
 namespace kvLabelPrinter5 {
 namespace PictureBytes {
 
@@ -75,6 +77,20 @@ DecodedPicture DecodeSession::DecodeOnce(const QByteArray &bytes)
     pixelsLeft_ = budget.Left();
     decoded_.insert(bytes, decoded);
     return decoded;
+}
+
+void DecodeSession::HoldForText(int64_t bytes)
+{
+    if (bytes <= textBytes_)
+        return;
+    const auto pixels = [](int64_t b) {
+        return (b + platform::kPictureBytesPerPixel - 1) / platform::kPictureBytesPerPixel;
+    };
+    const int64_t more = pixels(bytes) - pixels(textBytes_);
+    if (more > pixelsLeft_)
+        throw TextBeyondBudget(bytes);
+    pixelsLeft_ -= more;
+    textBytes_ = bytes;
 }
 
 platform::PicturePtr LoadOlePicture(const QByteArray &bytes)

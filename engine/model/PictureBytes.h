@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <stdexcept>
 
 #include "platform/Picture.h"
 
@@ -60,6 +61,18 @@ DecodedPicture DecodePictureBytes(const QByteArray &bytes);
 // past that DecodePictureBytes throws platform::PictureBudgetExceeded.
 // Other decodes meanwhile (drawing, a host's picture) do not count. Sessions
 // nest; the innermost one counts.
+// A text whose drawing would not fit within a load's memory budget beside
+// its pictures (see DecodeSession::HoldForText).
+class TextBeyondBudget : public std::runtime_error {
+public:
+    explicit TextBeyondBudget(int64_t bytes) : std::runtime_error("text beyond the memory budget"), bytes_(bytes) {}
+    // What the text's drawing holds.
+    int64_t Bytes() const { return bytes_; }
+
+private:
+    int64_t bytes_;
+};
+
 class DecodeSession {
 public:
     explicit DecodeSession(int64_t pixelBudget);
@@ -72,9 +85,17 @@ public:
     // The decoded picture of the bytes: the one kept from before, or a new
     // decode within the pixels left, which is kept.
     DecodedPicture DecodeOnce(const QByteArray &bytes);
+    // A text of the load that is laid out whole when it is drawn, beside the
+    // pictures: `bytes` is what its drawing holds. Texts are drawn one at a
+    // time, so the largest one counts, out of the pixels left; a text that
+    // does not fit raises TextBeyondBudget and leaves the session as it was.
+    void HoldForText(int64_t bytes);
+    // The largest text's drawing, as held above.
+    int64_t TextBytesHeld() const { return textBytes_; }
 
 private:
     int64_t pixelsLeft_;
+    int64_t textBytes_ = 0;
     QHash<QByteArray, DecodedPicture> decoded_;
     DecodeSession *outer_;
 };

@@ -787,6 +787,13 @@ private:
     bool PlainGlyphs(const QPointF &p, const QTextItem &item, const QString &text);
     bool ShapedGlyphs(const QPointF &p, const QTextItem &item, const QString &text);
     void DrawGlyphs(const GlyphSpan &span, const QString &text);
+    // Leaves out of the span the glyphs that fall wholly outside the clip.
+    void DropHiddenGlyphs(GlyphSpan &span);
+    // The spans' outlines filled with the pen's brush, as Qt fills a text
+    // item's outlines, the text item drawn at `p`.
+    void FillGlyphOutlines(const QPointF &p);
+    // The bounds of the clip on the device; none without a clip.
+    const std::optional<QRectF> &ClipBounds();
 
     PdfWriter &device_;
     std::FILE *file_ = nullptr;
@@ -834,6 +841,10 @@ private:
     double opacity_ = 1;
     ClipList clips_;
     bool clipEnabled_ = false;
+    // ClipBounds() as last worked out; clipBoundsKnown_ false when the clip
+    // changed since.
+    std::optional<QRectF> clipBounds_;
+    bool clipBoundsKnown_ = false;
 
     // Resources of the document.
     std::map<std::tuple<int, qint64, int, int, int, int>, int> images_; // key -> resource number
@@ -1104,6 +1115,7 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     opacity_ = 1;
     clips_.clear();
     clipEnabled_ = false;
+    clipBoundsKnown_ = false;
     StartPage();
     return !Failed();
 }
@@ -1307,6 +1319,8 @@ void PdfPaintEngine::updateState(const QPaintEngineState &state)
         brush_ = state.brush();
     if (flags & DirtyOpacity)
         opacity_ = std::clamp(state.opacity(), 0.0, 1.0);
+    if (flags & (DirtyClipEnabled | DirtyClipPath | DirtyClipRegion))
+        clipBoundsKnown_ = false;
     if (flags & DirtyClipEnabled)
         clipEnabled_ = state.isClipEnabled();
     if (flags & (DirtyClipPath | DirtyClipRegion)) {
@@ -2130,10 +2144,9 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     // come beside it.
     const platform::PlainLineDrawing *plain = textItem.text().isEmpty() ? platform::PlainLineBeingDrawn() : nullptr;
     const QString text = plain ? plain->line->text : textItem.text();
-    if (text.isEmpty() || pen_.brush().style() != Qt::SolidPattern || matrix_.type() >= QTransform::TxProject) {
-        // Outlines filled with the pen's brush (QPainter rasterises what
-        // this engine does not draw); also glyphs handed over without
-        // their characters.
+    if (text.isEmpty() || matrix_.type() >= QTransform::TxProject) {
+        // Glyphs handed over without their characters: Qt fills their
+        // outlines with the pen's brush.
         QPaintEngine::drawTextItem(p, textItem);
         return;
     }
@@ -2155,13 +2168,86 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             return;
         }
     }
+    // A long text in a small box: only what the box shows is written.
+    for (size_t i = 0; i < spanCount_; ++i)
+        DropHiddenGlyphs(spans_[i]);
     for (size_t i = 0; i < spanCount_; ++i)
         if (!spans_[i].glyphs.empty() && !FontFor(spans_[i].font)) {
+            // A face without outline tables: Qt draws what it has.
             QPaintEngine::drawTextItem(p, textItem);
             return;
         }
+    if (pen_.brush().style() != Qt::SolidPattern) {
+        // Outlines filled with the pen's brush (a fading colour).
+        FillGlyphOutlines(p);
+        return;
+    }
     for (size_t i = 0; i < spanCount_; ++i)
         DrawGlyphs(spans_[i], text);
+}
+
+const std::optional<QRectF> &PdfPaintEngine::ClipBounds()
+{
+    if (!clipBoundsKnown_) {
+        clipBounds_.reset();
+        if (clipEnabled_)
+            for (const ClipPath &clip : clips_) {
+                const QRectF bounds = clip.matrix.mapRect(clip.path.boundingRect());
+                clipBounds_ = clipBounds_ ? clipBounds_->intersected(bounds) : bounds;
+            }
+        clipBoundsKnown_ = true;
+    }
+    return clipBounds_;
+}
+
+void PdfPaintEngine::DropHiddenGlyphs(GlyphSpan &span)
+{
+    const std::optional<QRectF> &clip = ClipBounds();
+    if (!clip || span.glyphs.empty())
+        return;
+    // How far a glyph's ink may reach from its place, with room to spare:
+    // accents, swashes and italics reach past the advance and the em.
+    const QRawFont &font = span.font;
+    const double reach =
+        2 * std::max({font.pixelSize(), font.maxCharWidth(), font.ascent() + font.descent(), 1.0});
+    // A clip with no area shows nothing; a rectangle without width or
+    // height would not intersect anything either.
+    const QRectF shown = clip->adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    size_t kept = 0;
+    for (size_t i = 0; i < span.glyphs.size(); ++i) {
+        const QPointF at = span.positions[i];
+        const QRectF ink(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach);
+        if (!matrix_.mapRect(ink).intersects(shown))
+            continue;
+        span.glyphs[kept] = span.glyphs[i];
+        span.positions[kept] = span.positions[i];
+        span.chars[kept] = span.chars[i];
+        ++kept;
+    }
+    span.glyphs.resize(kept);
+    span.positions.resize(kept);
+    span.chars.resize(kept);
+}
+
+void PdfPaintEngine::FillGlyphOutlines(const QPointF &p)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (size_t s = 0; s < spanCount_; ++s) {
+        const GlyphSpan &span = spans_[s];
+        for (size_t i = 0; i < span.glyphs.size(); ++i)
+            path.addPath(span.font.pathForGlyph(span.glyphs[i]).translated(span.positions[i] - p));
+    }
+    if (path.isEmpty())
+        return;
+    // As Qt fills a text item's outlines: from the item's place, with the
+    // pen's brush.
+    QPainter *painter = this->painter();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, painter->testRenderHint(QPainter::TextAntialiasing));
+    painter->translate(p);
+    painter->fillPath(path, pen_.brush());
+    painter->restore();
 }
 
 void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)

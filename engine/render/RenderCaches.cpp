@@ -4,6 +4,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/GraphicRenderer.h"
 #include "platform/Cp1252.h"
+#include "platform/MemoryBudget.h"
 
 namespace kvLabelPrinter5 {
 
@@ -39,7 +40,21 @@ void TextLayoutCache::Offer(const QString &key, std::shared_ptr<const TextLayout
     const size_t h = qHash(key);
     if (watched_.remove(h)) {
         // Its place in the watch order goes when it reaches the front.
+        const int64_t bytes = int64_t(key.size()) * kTextDrawBytesPerChar;
+        const int64_t most = platform::MemoryBudget() / 16;
+        if (bytes > most)
+            return;
+        if (entries_.Get(key))
+            Forget(key); // replaced in place
+        else if (entries_.Count() >= entries_.Limit())
+            Forget(entries_.FirstKey()); // the entry Put drops
         entries_.Put(key, std::move(layout));
+        bytes_.insert(key, bytes);
+        bytesHeld_ += bytes;
+        while (bytesHeld_ > most && entries_.Count() > 1) {
+            Forget(entries_.FirstKey());
+            entries_.RemoveFirst();
+        }
         return;
     }
     watched_.insert(h);
@@ -50,9 +65,20 @@ void TextLayoutCache::Offer(const QString &key, std::shared_ptr<const TextLayout
     }
 }
 
+void TextLayoutCache::Forget(const QString &key)
+{
+    const auto it = bytes_.constFind(key);
+    if (it == bytes_.cend())
+        return;
+    bytesHeld_ -= it.value();
+    bytes_.erase(it);
+}
+
 void TextLayoutCache::Clear()
 {
     entries_.Clear();
+    bytes_.clear();
+    bytesHeld_ = 0;
     watched_.clear();
     watchOrder_.clear();
 }

@@ -74,6 +74,15 @@ public:
     }
     int Count() const { return static_cast<int>(order_.size()); }
     int Limit() const { return limit_; }
+    // Drops the oldest entry.
+    void RemoveFirst()
+    {
+        if (order_.empty())
+            return;
+        ++generation_;
+        map_.remove(order_.front());
+        order_.pop_front();
+    }
     // The key of the oldest entry (case-folded); empty when none.
     QString FirstKey() const { return order_.empty() ? QString() : order_.front(); }
     // Counts the changes of the key set: an answer remembered at one count
@@ -92,12 +101,17 @@ private:
 
 class TextLayoutEntry;
 
+// What drawing a text holds for each of its characters at its peak: its
+// layout and the glyphs of its lines (measured at 70 to 90 bytes).
+constexpr int64_t kTextDrawBytesPerChar = 128;
+
 // The laid-out texts. A layout is kept only from the second time its key
 // is asked for: a merge print lays out every label's own text once, and
 // keeping those would only push out the layouts that do come back (the
 // preview redraws the same texts over and over). The keys of recent
 // misses are remembered as hashes. Keys are compared exactly: letter case
-// changes a text.
+// changes a text. The layouts kept hold at most a sixteenth of the memory
+// budget together: a layout larger than that is made again each time.
 class TextLayoutCache {
 public:
     TextLayoutCache(int limit, int watched) : entries_(limit, Qt::CaseSensitive), watchLimit_(watched) {}
@@ -111,6 +125,10 @@ public:
 
 private:
     FifoCache<TextLayoutEntry> entries_;
+    // What each kept layout holds (by its key's length), and all together.
+    QHash<QString, int64_t> bytes_;
+    int64_t bytesHeld_ = 0;
+    void Forget(const QString &key);
     int watchLimit_;
     QSet<size_t> watched_;
     std::deque<size_t> watchOrder_;

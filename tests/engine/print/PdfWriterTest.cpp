@@ -9,6 +9,7 @@
 #include "engine/print/DevMode.h"
 #include "engine/print/PdfWriter.h"
 #include "engine/print/PrintDevice.h"
+#include "platform/PlainTextLine.h"
 #include "support/SymbolDecode.h"
 #include "support/TestSupport.h"
 
@@ -24,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace KV_UNITY_ID {
 
@@ -680,6 +683,117 @@ TEST(PdfWriter, KernedShapedAndPlainTextLandWhereThePainterPutsIt)
     const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.out.contains(QStringLiteral("AVATAR W"))) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("Via Roma"))) << text.out.toStdString();
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+namespace {
+
+// Words of pseudo-random letters, so that the page's compression cannot
+// hide glyphs written in vain.
+QString LongText(int chars, const QString &word)
+{
+    QString text;
+    text.reserve(chars + word.size() + 8);
+    QRandomGenerator random(4711);
+    while (text.size() < chars) {
+        text += word;
+        for (int i = 0, n = 3 + int(random.bounded(6)); i < n; ++i)
+            text += QChar(u'a' + random.bounded(26));
+        text += QLatin1Char(' ');
+    }
+    return text.left(chars);
+}
+
+} // namespace
+
+TEST(PdfWriter, AClippedTextWritesOnlyTheGlyphsItsClipShows)
+{
+    // Each road a text takes into the file, with a text of 60,000
+    // characters in a box that shows a few words: the file holds what the
+    // box shows, as the same box with the text's first 300 characters.
+    struct Case {
+        const char *what;
+        QString word;
+        std::function<void(QPainter &, const QString &)> draw;
+    };
+    const auto font = [](const char *family) {
+        QFont f(QString::fromLatin1(family));
+        f.setPixelSize(24);
+        f.setKerning(false); // as label fonts are
+        return f;
+    };
+    const QRectF box(40, 40, 300, 90);
+    const auto plain = [&](QPainter &p, const QString &text) {
+        p.setFont(font("Liberation Sans"));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(45, 80), text);
+    };
+    const std::vector<Case> cases = {
+        {"plain Latin letters", QStringLiteral("Anna "), plain},
+        {"a line set without the layout", QStringLiteral("Berg "),
+         [&](QPainter &p, const QString &text) {
+             platform::PlainTextLine line;
+             ASSERT_TRUE(platform::SetPlainLine(font("Liberation Sans"), text, p.device(), line));
+             p.setPen(Qt::black);
+             platform::DrawPlainLine(p, QPointF(45, 80), line);
+         }},
+        {"marks that are shaped", QStringLiteral("Cafe\u0301 "),
+         [&](QPainter &p, const QString &text) {
+             p.setFont(font("DejaVu Sans"));
+             p.setPen(Qt::darkBlue);
+             p.drawText(QPointF(45, 80), text);
+         }},
+        {"a fading colour", QStringLiteral("Fade "),
+         [&](QPainter &p, const QString &text) {
+             QLinearGradient fade(box.topLeft(), box.bottomRight());
+             fade.setColorAt(0, Qt::red);
+             fade.setColorAt(1, Qt::blue);
+             p.setFont(font("Liberation Sans"));
+             p.setPen(QPen(QBrush(fade), 0));
+             p.drawText(QPointF(45, 80), text);
+         }},
+        {"a turned box", QStringLiteral("Turn "),
+         [&](QPainter &p, const QString &text) {
+             p.translate(box.center());
+             p.rotate(30);
+             p.translate(-box.center());
+             p.setClipRect(box);
+             plain(p, text);
+         }},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = LongText(60000, c.word);
+        QString files[2];
+        for (int i = 0; i < 2; ++i) {
+            files[i] = dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.word.trimmed().left(4)).arg(i));
+            PdfWriter writer(files[i]);
+            writer.SetPageLayout(kFixtureLayout);
+            writer.SetResolution(kDpi);
+            QPainter p;
+            ASSERT_TRUE(p.begin(&writer));
+            p.setClipRect(box);
+            c.draw(p, i == 0 ? text : text.left(300));
+            ASSERT_TRUE(p.end());
+        }
+        printtest::ExpectQpdfClean(files[0]);
+        EXPECT_LT(QFileInfo(files[0]).size(), QFileInfo(files[1]).size() + 2048)
+            << QFileInfo(files[0]).size() << " against " << QFileInfo(files[1]).size();
+        const QImage whole = printtest::RenderPdfPage(files[0], 1, 100, dir.path());
+        const QImage first = printtest::RenderPdfPage(files[1], 1, 100, dir.path());
+        ASSERT_FALSE(whole.isNull());
+        ASSERT_EQ(whole.size(), first.size());
+        // The box at the rendering's 100 dpi.
+        EXPECT_LT(MeanGrey(first, QRect(20, 20, 150, 45)), 250) << "the box shows text";
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += whole.pixel(x, y) != first.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -5,8 +5,10 @@
 #include "engine/model/Text.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/TextRenderer.h"
+#include "platform/MemoryBudget.h"
 
 #include <QFont>
+#include <QScopeGuard>
 #include <QGlyphRun>
 #include <QTextLine>
 
@@ -463,6 +465,48 @@ TEST_F(LayoutCache, LayoutsAreKeptFromTheirSecondUseAndKeyedExactly)
             EXPECT_NE(laid.get(), kept.get()) << c.text << " " << c.width << " " << c.points;
             EXPECT_EQ(laid->layout.text(), QString::fromLatin1(c.text));
         }
+    }
+}
+
+TEST_F(LayoutCache, KeptLayoutsHoldNoMoreThanASixteenthOfTheMemoryBudget)
+{
+    // A budget of 8 MB keeps layouts of 512 KB together: texts of about
+    // 4,000 characters.
+    const int64_t saved = platform::MemoryBudget();
+    platform::SetMemoryBudget(int64_t(8) << 20);
+    const auto restore = qScopeGuard([saved] { platform::SetMemoryBudget(saved); });
+    const int64_t most = (int64_t(8) << 20) / 16;
+    const auto held = [&](const QStringList &texts) {
+        int64_t bytes = 0;
+        for (const QString &t : texts)
+            bytes += int64_t(t.size()) * kTextDrawBytesPerChar;
+        return bytes;
+    };
+    struct Case {
+        const char *what;
+        int texts;
+        int chars;
+        int kept; // how many of the texts, the newest, stay kept
+    };
+    for (const Case &c : {Case{"short address lines", 20, 40, 20}, Case{"one text beyond the limit alone", 1, 5000, 0},
+                          Case{"texts that pass the limit together", 6, 1500, 2}}) {
+        SCOPED_TRACE(c.what);
+        cache.Clear();
+        QStringList texts;
+        for (int i = 0; i < c.texts; ++i)
+            texts << QString(c.chars, QChar(u'a' + i % 26)) + QString::number(i);
+        for (const QString &t : texts)
+            for (int use = 0; use < 2; ++use)
+                LayoutText(t, font, -1, &image);
+        EXPECT_EQ(cache.Count(), c.kept);
+        // The newest ones are kept; what is kept stays within the limit.
+        QStringList kept;
+        for (int i = c.texts - c.kept; i < c.texts; ++i) {
+            const auto first = LayoutText(texts[i], font, -1, &image);
+            EXPECT_EQ(LayoutText(texts[i], font, -1, &image).get(), first.get()) << i;
+            kept << texts[i];
+        }
+        EXPECT_LE(held(kept), most);
     }
 }
 

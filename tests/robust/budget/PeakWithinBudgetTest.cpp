@@ -5,6 +5,8 @@
 // each loaded in a child process under a small budget. What is refused is
 // refused with a message that names the file and the memory figures.
 #include "app/datasource/DataSource.h"
+#include "app/printing/PrintModeJob.h"
+#include "app/shell/Startup.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
 #include "engine/model/ImagePlus.h"
@@ -26,6 +28,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
 #include <QImageWriter>
 #include <QDir>
 #include <QTemporaryDir>
@@ -66,19 +70,26 @@ QByteArray Png(int width, int height, bool alpha, bool stored = false)
     return bytes;
 }
 
+// Page boxes of 40 x 40 mm at (10, top) mm, each with one picture, saved
+// with the rest of the job.
+void SaveWithPictures(LabelPrinter &control, const QString &path, const std::vector<QByteArray> &pngs, float top)
+{
+    for (const QByteArray &png : pngs) {
+        const auto box = control.PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF,
+                                                  0, 0, 0, kvOTRectangle, nullptr, kvPA_Stretch,
+                                                  QStringLiteral("Arial"), 8, false, 10, top, 40, 40);
+        EXPECT_TRUE(box->ImagePlus()->LoadFromBytes(png));
+    }
+    QVariant target(path);
+    EXPECT_NE(control.Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
 // A label file of page boxes of 40 x 40 mm, each with one picture.
 void LabelFileWithPictures(const QString &path, const std::vector<QByteArray> &pngs)
 {
     auto control = LabelPrinter::Create();
     control->LabelGroups()->Add(1);
-    for (const QByteArray &png : pngs) {
-        const auto box = control->PageBoxes()->Add(QString(), 12, kvTA_Left | kvTA_Middle, kvBS_Transparent, 0xFFFFFF,
-                                                   0, 0, 0, kvOTRectangle, nullptr, kvPA_Stretch,
-                                                   QStringLiteral("Arial"), 8, false, 10, 10, 40, 40);
-        EXPECT_TRUE(box->ImagePlus()->LoadFromBytes(png));
-    }
-    QVariant target(path);
-    EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+    SaveWithPictures(*control, path, pngs, 10);
 }
 
 // A label file of `labels` labels, each with `texts` texts of an address
@@ -93,6 +104,43 @@ void LabelFileWithTexts(const QString &path, int labels, int texts)
     }
     QVariant target(path);
     EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
+// A label file of a sheet of 8 labels, each with one text of `chars`
+// characters (words of an address) in a box of 80 x 30 mm, and page boxes
+// of pictures beside them.
+void LabelFileWithLongTexts(const QString &path, int chars, const std::vector<QByteArray> &pngs = {})
+{
+    const QString words = QStringLiteral("Anna Berg Hauptstrasse 12 10115 Berlin ");
+    QString text;
+    text.reserve(chars + words.size());
+    while (text.size() < chars)
+        text += words;
+    text.truncate(chars);
+    auto control = LabelPrinter::Create();
+    control->SetLayout(4, 2, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0,
+                       kvRO_ColThenRow);
+    control->SetPropertiesRead(true);
+    control->LabelGroups()->Add(8)->Texts()->Add(text, kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent,
+                                                 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 10, false, 5, 5, 80, 30);
+    SaveWithPictures(*control, path, pngs, 160);
+}
+
+// Prints a label file as the program's /P does, to a PDF file: "printed",
+// or the line the program writes.
+QString PrintedByTheProgram(const QString &path)
+{
+    QString err;
+    QTextStream stream(&err);
+    const int status = Quillmark5::RunPrintMode(path, stream, [&](Quillmark5::PrintModeJob &job) {
+        job.Control()->PrintSettings()->SetDeviceName(PdfPrinterName());
+        job.Control()->PrintSettings()->SetPdfFileName(path + QStringLiteral(".pdf"));
+    });
+    stream.flush();
+    if (status != 0)
+        return err.trimmed();
+    return QFileInfo(path + QStringLiteral(".pdf")).size() > 4096 ? QStringLiteral("printed")
+                                                                   : QStringLiteral("printed nothing");
 }
 
 // Reads a label file's type without loading it: "loaded", or the read's
@@ -126,6 +174,7 @@ QString LoadAndPrint(const QString &path, const QString &pdf)
     try {
         if (control->Load(QVariant(path)) == 0)
             return QStringLiteral("not loaded");
+        control->UpdatePageCount();
         control->PrintSettings()->SetDeviceName(PdfPrinterName());
         control->PrintSettings()->SetPdfFileName(pdf);
         return control->PrintLabels() ? QStringLiteral("printed") : QStringLiteral("not printed");
@@ -285,6 +334,7 @@ struct Case {
     Expect expect;
     int64_t most = kBudget; // the growth of the peak allowed
     int64_t budget = kBudget; // the budget the case runs under
+    const char *says = nullptr; // a part of the refusal's reason
 };
 
 // Makes every case's file in a child of its own (drawing large pictures
@@ -330,6 +380,9 @@ void RunCases(const std::vector<Case> &cases)
             EXPECT_TRUE(out.text.contains(path)) << out.text.toStdString();
             EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(c.budget).section(u' ', 0, 0))))
                 << out.text.toStdString();
+        }
+        if (c.says) {
+            EXPECT_TRUE(out.text.contains(QString::fromUtf8(c.says))) << out.text.toStdString();
         }
     }
 }
@@ -404,6 +457,28 @@ TEST(PeakWithinBudget, LabelFilesWithoutPicturesAreLoadedOrRefusedWithinTheBudge
         {"the type of 1,500 labels of 10 texts", "texts-type.lbl", texts(1500, 10), TypeRead, Expect::Done},
         {"the type of 2,800 labels of 10 texts", "more-texts-type.lbl", texts(2800, 10), TypeRead,
          Expect::RefusedForMemory},
+    };
+    RunCases(cases);
+}
+
+// A long text is laid out whole when it is drawn: the load counts that, and
+// the print writes only what the text's box shows.
+TEST(PeakWithinBudget, LongTextsArePrintedOrRefusedWithinTheBudget)
+{
+    const auto text = [](int chars, std::vector<QByteArray> pngs = {}) {
+        return [chars, pngs](const QString &path) { LabelFileWithLongTexts(path, chars, pngs); };
+    };
+    // A picture of a fifth of the budget's pixels.
+    const int fifth = int(std::sqrt(double(kPictureBudgetPixels) / 5));
+    const std::vector<Case> cases = {
+        {"a text of 1,000,000 characters", "text-1m.lbl", text(1000000), PrintedByTheProgram, Expect::Done},
+        {"a text of 2,500,000 characters", "text-2m5.lbl", text(2500000), PrintedByTheProgram, Expect::RefusedForMemory},
+        // The text takes most of what is needed: the refusal says the file
+        // needs it, not its pictures.
+        {"a text of 1,800,000 characters and a picture", "text-picture.lbl", text(1800000, {Png(fifth, fifth, false)}),
+         PrintedByTheProgram, Expect::RefusedForMemory, kBudget, kBudget, "to be loaded"},
+        {"a picture beyond the budget beside a short text", "picture-text.lbl", text(40, {Png(kBeyond, kBeyond, false)}),
+         PrintedByTheProgram, Expect::RefusedForMemory, kBudget, kBudget, "pictures"},
     };
     RunCases(cases);
 }
