@@ -723,14 +723,15 @@ TEST_F(DataPictureTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
 TEST_F(DataPictureTest, APictureBeyondTheBudgetIsToldInTheInterfaceLanguage)
 {
     // The budget holds 4,194,304 pixels of pictures: the first picture
-    // takes half, the second half and a little more, or 78 pixels more.
-    const QString half = Png(QStringLiteral("half.png"), 2048, 1024, qRgb(200, 30, 30));
+    // takes 1,966,080 of them, the second far more than the rest, or two
+    // pixels more (32 bytes over a budget of 64 MB).
+    const QString first = Png(QStringLiteral("first.png"), 1920, 1024, qRgb(200, 30, 30));
     const struct {
         const char *what;
         QString second;
     } sizes[] = {
         {"far over", Png(QStringLiteral("far.png"), 2048, 1100, qRgb(30, 30, 200))},
-        {"just over", Png(QStringLiteral("just.png"), 1046, 2005, qRgb(30, 30, 200))},
+        {"just over", Png(QStringLiteral("just.png"), 1113, 2002, qRgb(30, 30, 200))},
     };
     const struct {
         int32_t language;
@@ -741,7 +742,7 @@ TEST_F(DataPictureTest, APictureBeyondTheBudgetIsToldInTheInterfaceLanguage)
         Quillmark5::SetLanguageIndex(l.language);
         for (const auto &s : sizes) {
             SCOPED_TRACE(testing::Message() << s.what << ", language " << l.language);
-            const auto group = Group(half, s.second);
+            const auto group = Group(first, s.second);
             AddDataGraphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
             AddDataGraphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
             const std::vector<QString> reports = PrintReports();
