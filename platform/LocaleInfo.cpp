@@ -1,5 +1,6 @@
 #include "platform/LocaleInfo.h"
 
+#include <iterator>
 #include <optional>
 
 namespace platform {
@@ -216,6 +217,18 @@ void SetLocaleInfo(const LocaleInfo &info)
 void ReloadLocaleInfo()
 {
     Cache() = LocaleInfoFromQLocale(QLocale());
+}
+
+QLocale LocaleOfLanguage(int32_t language)
+{
+    static constexpr QLocale::Language kLanguages[] = {
+        QLocale::Bulgarian, QLocale::Danish,          QLocale::German,  QLocale::English,    QLocale::Spanish,
+        QLocale::French,    QLocale::Greek,           QLocale::Italian, QLocale::Hungarian,  QLocale::Dutch,
+        QLocale::NorwegianBokmal, QLocale::Polish,    QLocale::Portuguese, QLocale::Romanian, QLocale::Russian,
+        QLocale::Finnish,   QLocale::Swedish,         QLocale::Turkish};
+    if (language < 1 || language > int32_t(std::size(kLanguages)))
+        return QLocale::c();
+    return QLocale(kLanguages[language - 1]);
 }
 
 } // namespace platform

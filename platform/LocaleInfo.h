@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace platform {
 
@@ -82,5 +83,10 @@ QString PictureFromQtFormat(const QString &qtFormat);
 // A negative number's digits with the sign placed as the locale's
 // negative-number pattern says ("(12)", "-12", "- 12", "12-", "12 -").
 QString FormatNegativeDigits(const QString &digits, const LocaleInfo &info = CurrentLocaleInfo());
+
+// The main locale of one of the 18 languages a message can be given in,
+// numbered as the programs and the engine number them (1 Bulgarian, 3
+// German, 4 English, 6 French ...); the C locale outside 1 to 18.
+QLocale LocaleOfLanguage(int32_t language);
 
 } // namespace platform

@@ -93,19 +93,18 @@ int64_t MemoryBudgetPicturePixels()
     return MemoryBudget() / kPictureBytesPerPixel;
 }
 
-QString MemoryFigureText(int64_t bytes)
+QString MemoryFigureText(int64_t bytes, const QLocale &locale)
 {
-    return QLocale::c().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+    return locale.formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
 }
 
-MemoryFigures MemoryFigureTexts(int64_t needs, int64_t budget)
+MemoryFigures MemoryFigureTexts(int64_t needs, int64_t budget, const QLocale &locale)
 {
-    const QLocale c = QLocale::c();
     // Twelve decimals of a GB tell single bytes apart.
     MemoryFigures figures;
     for (int decimals = 2; decimals <= 12; ++decimals) {
-        figures = {c.formattedDataSize(needs, decimals, QLocale::DataSizeTraditionalFormat),
-                   c.formattedDataSize(budget, decimals, QLocale::DataSizeTraditionalFormat)};
+        figures = {locale.formattedDataSize(needs, decimals, QLocale::DataSizeTraditionalFormat),
+                   locale.formattedDataSize(budget, decimals, QLocale::DataSizeTraditionalFormat)};
         if (needs == budget || figures.needs != figures.budget)
             break;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
@@ -39,9 +40,10 @@ constexpr int64_t kPictureBytesPerPixel = 16;
 // label file together, may have.
 int64_t MemoryBudgetPicturePixels();
 
-// A figure of memory for a message: "1.5 GB", "256 MB" (C locale, two
-// decimals at most).
-QString MemoryFigureText(int64_t bytes);
+// A figure of memory for a message in the language of `locale`, with its
+// decimal separator and its names of the units: "1.50 GB", "256,00 MB",
+// "381,47 Mo" (two decimals).
+QString MemoryFigureText(int64_t bytes, const QLocale &locale);
 
 // What a refusal says it needs and what the budget is, as MemoryFigureText
 // puts them, with as many more decimals as make two different figures read
@@ -50,6 +52,6 @@ struct MemoryFigures {
     QString needs;
     QString budget;
 };
-MemoryFigures MemoryFigureTexts(int64_t needs, int64_t budget);
+MemoryFigures MemoryFigureTexts(int64_t needs, int64_t budget, const QLocale &locale);
 
 } // namespace platform

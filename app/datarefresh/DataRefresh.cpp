@@ -43,8 +43,12 @@ QString RefreshSentence(const QString &text)
 using namespace kvLabelPrinter5;
 
 constexpr int32_t kRefreshCancelledText = 119306;
-// "The data file of the label group ... was not found ..."
+// "The data file of the label group ... was not found ...", for records
+// and for one record.
 constexpr int32_t kMissingDataFileText = 300326;
+constexpr int32_t kMissingDataFileOneRecordText = 300570;
+// "the records of the group ... could not be read again: ..."
+constexpr int32_t kRecordsNotReadAgainText = 300561;
 // Error numbers of the closing steps: the reader's failure, the user's
 // Cancel, no memory.
 constexpr int32_t kRefreshReadFailed = 4095;
@@ -469,10 +473,10 @@ bool DataRefresh::DataUpdateCheck(int32_t context)
         if (++failures > 1)
             continue;
         firstFailure = FirstRefreshFailure(group->Name(), groupCount, errorText);
-        firstPrintModeFailure = outcome == Outcome::NotConnected
-                                    ? errorText
-                                    : QStringLiteral("the records of the group \"") + group->Name() +
-                                          QStringLiteral("\" could not be read again: ") + RefreshOneLine(errorText);
+        firstPrintModeFailure =
+            outcome == Outcome::NotConnected
+                ? errorText
+                : GetFilledText(kRecordsNotReadAgainText, {group->Name(), RefreshOneLine(errorText)});
     }
     reports.removeAll(QString());
     if (failures == 0) {
@@ -526,8 +530,9 @@ QString MissingDataFilesText(const LabelGroups &groups)
         const QString file = ExpandInstallDir(holder->File());
         if (file.isEmpty() || QFileInfo::exists(file))
             continue;
-        lines << GetFilledText(kMissingDataFileText,
-                         {group->Name(), QDir::toNativeSeparators(file), QString::number(StoredRecordCount(*holder))});
+        const int32_t stored = StoredRecordCount(*holder);
+        lines << GetFilledText(stored == 1 ? kMissingDataFileOneRecordText : kMissingDataFileText,
+                               {group->Name(), QDir::toNativeSeparators(file), QString::number(stored)});
     }
     return lines.join(QStringLiteral("\n\n"));
 }

@@ -132,10 +132,9 @@ QString LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &canc
                 platform::PictureDecodeBudget budget(platform::MemoryBudgetPicturePixels() - held);
                 image->SetPicture(QVariant(bytes));
             } catch (const platform::PictureBudgetExceeded &e) {
-                failure = GetText(kTextPicturesBeyondMemory)
-                              .arg(source,
-                                   platform::MemoryFigureText((held + e.Pixels()) * platform::kPictureBytesPerPixel),
-                                   platform::MemoryFigureText(platform::MemoryBudget()));
+                const platform::MemoryFigures figures = platform::MemoryFigureTexts(
+                    (held + e.Pixels()) * platform::kPictureBytesPerPixel, platform::MemoryBudget(), InterfaceLocale());
+                failure = GetText(kTextPicturesBeyondMemory).arg(source, figures.needs, figures.budget);
             }
         }
     } catch (const platform::ComError &e) {

@@ -317,8 +317,8 @@ QString JobPrinting::IncompleteSetNote(const QStringList &written)
     QStringList quoted;
     for (const QString &file : written)
         quoted << QLatin1Char('"') + file + QLatin1Char('"');
-    return QStringLiteral("; the set of documents is incomplete: only %1 %2 written")
-        .arg(quoted.join(QStringLiteral(", ")), written.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    // text-ids: 300568 300569
+    return GetFilledText(written.size() == 1 ? 300568 : 300569, {quoted.join(QStringLiteral(", "))});
 }
 
 void JobPrinting::OnPrintAbort()

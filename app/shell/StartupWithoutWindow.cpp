@@ -129,12 +129,16 @@ QString QuotedList(const QStringList &files)
     return quoted.join(QStringLiteral(", "));
 }
 
-// The start of the one line that tells why the job file was not opened or
-// printed.
-QString CannotLine(bool print, const QString &jobFile)
+// The one line that tells why the job file was not opened or printed, in
+// the interface language; one full stop at its end, where the reason (a
+// reader's own text) has none.
+// text-ids: 300562 300563
+QString CannotLine(bool print, const QString &jobFile, const QString &why)
 {
-    return QStringLiteral("Quillmark5: cannot ") + (print ? QStringLiteral("print ") : QStringLiteral("open ")) +
-           Quoted(jobFile) + QStringLiteral(": ");
+    const bool ended =
+        why.endsWith(QLatin1Char('.')) || why.endsWith(QLatin1Char('!')) || why.endsWith(QLatin1Char('?'));
+    return QStringLiteral("Quillmark5: ") + GetFilledText(print ? 300562 : 300563, {jobFile, why}) +
+           (ended ? QString() : QStringLiteral("."));
 }
 
 } // namespace
@@ -143,7 +147,7 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err)
 {
     if (FileExists(jobFile))
         return true;
-    err << CannotLine(print, jobFile) << "there is no such file." << Qt::endl;
+    err << CannotLine(print, jobFile, GetText(300564)) << Qt::endl;
     return false;
 }
 
@@ -151,7 +155,7 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err)
 int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<void(PrintModeJob &)> &beforePrint,
                  QTextStream *out)
 {
-    const QString prefix = CannotLine(true, jobFile);
+    const auto cannot = [&jobFile](const QString &why) { return CannotLine(true, jobFile, why); };
     if (!JobFileExists(true, jobFile, err))
         return 2;
     const PrintModeMessages messages(err);
@@ -172,10 +176,7 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
     if (!job.Load(jobFile, &why)) {
         // Printing the template in its place would report success for a job
         // that was never printed.
-        if (why.isEmpty())
-            err << prefix << "it is not a label file or it cannot be read." << Qt::endl;
-        else
-            err << prefix << why << (why.endsWith(QLatin1Char('.')) ? "" : ".") << Qt::endl;
+        err << cannot(why.isEmpty() ? GetText(300565) : why) << Qt::endl;
         status = 3;
     } else {
         QCoreApplication::processEvents();
@@ -183,8 +184,8 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
             beforePrint(job);
         QString failure;
         if (stopped()) {
-            err << prefix << "stopped by " << platform::TerminationSignals::Name(termination.Received())
-                << " before it printed." << Qt::endl;
+            err << cannot(GetFilledText(300566, {platform::TerminationSignals::Name(termination.Received())}))
+                << Qt::endl;
             status = 128 + termination.Received();
         } else if (job.Print(&failure)) {
             const QStringList written = job.Control()->PrintSettings()->PrintedFiles();
@@ -193,14 +194,12 @@ int RunPrintMode(const QString &jobFile, QTextStream &err, const std::function<v
         } else if (termination.Received() != 0) {
             // The document being written was dropped; the ones finished
             // before (a job split into several) are named in the line.
-            err << prefix << "stopped by " << platform::TerminationSignals::Name(termination.Received())
-                << JobPrinting::IncompleteSetNote(job.Control()->PrintSettings()->PrintedFiles()) << "." << Qt::endl;
+            err << cannot(GetFilledText(300567, {platform::TerminationSignals::Name(termination.Received())}) +
+                          JobPrinting::IncompleteSetNote(job.Control()->PrintSettings()->PrintedFiles()))
+                << Qt::endl;
             status = 128 + termination.Received();
         } else {
-            // One full stop: a reader's own text may end with one.
-            const bool ended = failure.endsWith(QLatin1Char('.')) || failure.endsWith(QLatin1Char('!')) ||
-                               failure.endsWith(QLatin1Char('?'));
-            err << prefix << failure << (ended ? "" : ".") << Qt::endl;
+            err << cannot(failure) << Qt::endl;
             status = 4;
         }
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "app/shell/MessageSeam.h"
 #include "app/shell/UrlSeam.h"
+#include "platform/LocaleInfo.h"
 #include "platform/TranslationFile.h"
 
 #include <QCoreApplication>
@@ -20,30 +21,29 @@ struct LanguageInfo {
     const char *englishName;
     const char *code;       // the program's own code
     const char *ownName;    // as the language writes itself
-    QLocale::Language qtLanguage;
     const char *webPath;    // nullptr: the Italian site's root
 };
 
 // Index 0 is language 1.
 const std::array<LanguageInfo, kLanguageCount> kLanguages = {{
-    {"Bulgarian", "bg", "Български", QLocale::Bulgarian, "/en"},
-    {"Danish", "da", "Dansk", QLocale::Danish, "/en"},
-    {"German", "de", "Deutsch", QLocale::German, "/de/"},
-    {"English", "en", "English", QLocale::English, "/en"},
-    {"Spanish", "es", "Español", QLocale::Spanish, "/es/"},
-    {"French", "fr", "Français", QLocale::French, "/fr/"},
-    {"Greek", "gr", "Ελληνικά", QLocale::Greek, "/gr/"},
-    {"Italian", "it", "Italiano", QLocale::Italian, nullptr},
-    {"Hungarian", "hu", "Magyar", QLocale::Hungarian, "/hu/"},
-    {"Dutch", "nl", "Nederlands", QLocale::Dutch, "/nl/"},
-    {"Norwegian", "no", "Norsk", QLocale::NorwegianBokmal, "/nb/"},
-    {"Polish", "pl", "Polski", QLocale::Polish, "/pl/"},
-    {"Portuguese", "pt", "Português", QLocale::Portuguese, "/pt/"},
-    {"Romanian", "ro", "Română", QLocale::Romanian, "/ro/"},
-    {"Russian", "ru", "Русский", QLocale::Russian, "/ru/"},
-    {"Finnish", "fi", "Suomi", QLocale::Finnish, "/en"},
-    {"Swedish", "se", "Svenska", QLocale::Swedish, "/sv/"},
-    {"Turkish", "tr", "Türkçe", QLocale::Turkish, "/tr/"},
+    {"Bulgarian", "bg", "Български", "/en"},
+    {"Danish", "da", "Dansk", "/en"},
+    {"German", "de", "Deutsch", "/de/"},
+    {"English", "en", "English", "/en"},
+    {"Spanish", "es", "Español", "/es/"},
+    {"French", "fr", "Français", "/fr/"},
+    {"Greek", "gr", "Ελληνικά", "/gr/"},
+    {"Italian", "it", "Italiano", nullptr},
+    {"Hungarian", "hu", "Magyar", "/hu/"},
+    {"Dutch", "nl", "Nederlands", "/nl/"},
+    {"Norwegian", "no", "Norsk", "/nb/"},
+    {"Polish", "pl", "Polski", "/pl/"},
+    {"Portuguese", "pt", "Português", "/pt/"},
+    {"Romanian", "ro", "Română", "/ro/"},
+    {"Russian", "ru", "Русский", "/ru/"},
+    {"Finnish", "fi", "Suomi", "/en"},
+    {"Swedish", "se", "Svenska", "/sv/"},
+    {"Turkish", "tr", "Türkçe", "/tr/"},
 }};
 
 const char kWebSite[] = "https://www.quillmark.example";
@@ -72,6 +72,8 @@ bool ValidLanguage(int32_t language) { return language >= 1 && language <= kLang
 
 const LanguageInfo &Info(int32_t language) { return kLanguages[size_t(language - 1)]; }
 
+QLocale::Language QtLanguage(int32_t language) { return platform::LocaleOfLanguage(language).language(); }
+
 QString TablePath(const QString &folder, int32_t language)
 {
     return folder + QStringLiteral("/quillmark_") + QLatin1String(Info(language).code)
@@ -91,7 +93,7 @@ void ApplyQtTexts(int32_t language)
     }
     if (language == kEnglish || !QCoreApplication::instance())
         return;
-    const QLocale::Language qtLanguage = Info(language).qtLanguage;
+    const QLocale::Language qtLanguage = QtLanguage(language);
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QLocale(qtLanguage), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
@@ -252,7 +254,7 @@ QLocale InterfaceLocale()
     if (system.language() != QLocale::C && LanguageOfLocale(system) == language &&
         (language != kEnglish || system.language() == QLocale::English))
         return system;
-    return QLocale(Info(language).qtLanguage);
+    return QLocale(QtLanguage(language));
 }
 
 int32_t LanguageOfLocale(const QLocale &locale)
@@ -261,7 +263,7 @@ int32_t LanguageOfLocale(const QLocale &locale)
     if (language == QLocale::NorwegianNynorsk)
         language = QLocale::NorwegianBokmal;
     for (int32_t i = 1; i <= kLanguageCount; ++i) {
-        if (Info(i).qtLanguage == language)
+        if (QtLanguage(i) == language)
             return i;
     }
     return kEnglish;

@@ -5,6 +5,7 @@
 #include "engine/control/ErrorTable.h"
 #include "engine/control/LibraryInfo.h"
 #include "platform/ComError.h"
+#include "platform/LocaleInfo.h"
 #include "platform/MemoryBudget.h"
 
 namespace kvLabelPrinter5 {
@@ -79,9 +80,13 @@ QString ErrorMessageText(int32_t n)
 QString LoadRefusalText(LoadRefusal which, const QString &file, int64_t needs, int64_t budget)
 {
     const int line = static_cast<int>(which) + (file.isEmpty() ? 2 : 0);
-    const platform::MemoryFigures figures = platform::MemoryFigureTexts(needs, budget);
+    // The figures in the language of the words around them (English where
+    // the table has no sentence in the error language).
+    const int language = static_cast<int>(g_errorLanguage);
+    const platform::MemoryFigures figures = platform::MemoryFigureTexts(
+        needs, budget, platform::LocaleOfLanguage(LoadRefusalTableLanguage(line, language)));
     // The figures first: a file's name may hold "|2".
-    return LoadRefusalTableText(line, static_cast<int>(g_errorLanguage))
+    return LoadRefusalTableText(line, language)
         .replace(QStringLiteral("|2"), figures.needs)
         .replace(QStringLiteral("|3"), figures.budget)
         .replace(QStringLiteral("|1"), file);

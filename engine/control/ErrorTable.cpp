@@ -240,5 +240,13 @@ QString LoadRefusalTableText(int n, int language)
     return TableCell(kLoadRefusals, n, language);
 }
 
+int LoadRefusalTableLanguage(int n, int language)
+{
+    if (n < 1 || n > kLoadRefusalLines || language < 1 || language > kLanguages)
+        return kEnglishColumn;
+    const char16_t *cell = kLoadRefusals[size_t(n - 1)][size_t(language - 1)];
+    return cell == nullptr || *cell == u'\0' ? kEnglishColumn : language;
+}
+
 } // namespace kvLabelPrinter5
 

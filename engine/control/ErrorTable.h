@@ -16,5 +16,8 @@ QString ErrorTableText(int n, int language);
 // label file image in memory. "|1" is the file, "|2" what is needed, "|3"
 // the budget. An empty cell falls back to English.
 QString LoadRefusalTableText(int n, int language);
+// The language LoadRefusalTableText(n, language) is written in: language,
+// or English where its cell falls back.
+int LoadRefusalTableLanguage(int n, int language);
 
 } // namespace kvLabelPrinter5

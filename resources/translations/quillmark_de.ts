@@ -5007,5 +5007,49 @@
         <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
         <translation>Die Datei „%1“ ist größer als %2, das Höchste, was eine Access-Datenbank fassen kann.</translation>
     </message>
+    <message id="300560">
+        <source>The text of the memos</source>
+        <translation>Der Text der Memos</translation>
+    </message>
+    <message id="300561">
+        <source>the records of the group "|1" could not be read again: |2</source>
+        <translation>die Datensätze der Gruppe "|1" konnten nicht erneut gelesen werden: |2</translation>
+    </message>
+    <message id="300562">
+        <source>cannot print "|1": |2</source>
+        <translation>"|1" kann nicht gedruckt werden: |2</translation>
+    </message>
+    <message id="300563">
+        <source>cannot open "|1": |2</source>
+        <translation>"|1" kann nicht geöffnet werden: |2</translation>
+    </message>
+    <message id="300564">
+        <source>there is no such file.</source>
+        <translation>diese Datei gibt es nicht.</translation>
+    </message>
+    <message id="300565">
+        <source>it is not a label file or it cannot be read.</source>
+        <translation>die Datei ist keine Etikettendatei oder kann nicht gelesen werden.</translation>
+    </message>
+    <message id="300566">
+        <source>stopped by |1 before it printed.</source>
+        <translation>durch |1 angehalten, bevor gedruckt wurde.</translation>
+    </message>
+    <message id="300567">
+        <source>stopped by |1</source>
+        <translation>durch |1 angehalten</translation>
+    </message>
+    <message id="300568">
+        <source>; the set of documents is incomplete: only |1 was written</source>
+        <translation>; die Reihe der Dokumente ist unvollständig: nur |1 wurde geschrieben</translation>
+    </message>
+    <message id="300569">
+        <source>; the set of documents is incomplete: only |1 were written</source>
+        <translation>; die Reihe der Dokumente ist unvollständig: nur |1 wurden geschrieben</translation>
+    </message>
+    <message id="300570">
+        <source>The data file of the label group "|1" was not found: |2. The group uses the 1 record stored in the job until the file is back.</source>
+        <translation>Die Datendatei der Etikettengruppe "|1" wurde nicht gefunden: |2. Die Gruppe verwendet den einen im Auftrag gespeicherten Datensatz, bis die Datei wieder da ist.</translation>
+    </message>
 </context>
 </TS>

@@ -5007,5 +5007,49 @@
         <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
         <translation>Le fichier « %1 » dépasse %2, le maximum qu'une base de données Access peut contenir.</translation>
     </message>
+    <message id="300560">
+        <source>The text of the memos</source>
+        <translation>Le texte des mémos</translation>
+    </message>
+    <message id="300561">
+        <source>the records of the group "|1" could not be read again: |2</source>
+        <translation>les enregistrements du groupe "|1" n'ont pas pu être relus : |2</translation>
+    </message>
+    <message id="300562">
+        <source>cannot print "|1": |2</source>
+        <translation>impossible d'imprimer "|1" : |2</translation>
+    </message>
+    <message id="300563">
+        <source>cannot open "|1": |2</source>
+        <translation>impossible d'ouvrir "|1" : |2</translation>
+    </message>
+    <message id="300564">
+        <source>there is no such file.</source>
+        <translation>ce fichier n'existe pas.</translation>
+    </message>
+    <message id="300565">
+        <source>it is not a label file or it cannot be read.</source>
+        <translation>ce n'est pas un fichier d'étiquettes ou il ne peut pas être lu.</translation>
+    </message>
+    <message id="300566">
+        <source>stopped by |1 before it printed.</source>
+        <translation>arrêté par |1 avant l'impression.</translation>
+    </message>
+    <message id="300567">
+        <source>stopped by |1</source>
+        <translation>arrêté par |1</translation>
+    </message>
+    <message id="300568">
+        <source>; the set of documents is incomplete: only |1 was written</source>
+        <translation>; l'ensemble des documents est incomplet : seul |1 a été écrit</translation>
+    </message>
+    <message id="300569">
+        <source>; the set of documents is incomplete: only |1 were written</source>
+        <translation>; l'ensemble des documents est incomplet : seuls |1 ont été écrits</translation>
+    </message>
+    <message id="300570">
+        <source>The data file of the label group "|1" was not found: |2. The group uses the 1 record stored in the job until the file is back.</source>
+        <translation>Le fichier de données du groupe d'étiquettes "|1" est introuvable : |2. Le groupe utilise l'unique enregistrement conservé dans le document jusqu'à ce que le fichier soit de retour.</translation>
+    </message>
 </context>
 </TS>

@@ -5007,5 +5007,49 @@
         <source>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</source>
         <translation>The file &quot;%1&quot; is larger than %2, the most an Access database can hold.</translation>
     </message>
+    <message id="300560">
+        <source>The text of the memos</source>
+        <translation>The text of the memos</translation>
+    </message>
+    <message id="300561">
+        <source>the records of the group "|1" could not be read again: |2</source>
+        <translation>the records of the group "|1" could not be read again: |2</translation>
+    </message>
+    <message id="300562">
+        <source>cannot print "|1": |2</source>
+        <translation>cannot print "|1": |2</translation>
+    </message>
+    <message id="300563">
+        <source>cannot open "|1": |2</source>
+        <translation>cannot open "|1": |2</translation>
+    </message>
+    <message id="300564">
+        <source>there is no such file.</source>
+        <translation>there is no such file.</translation>
+    </message>
+    <message id="300565">
+        <source>it is not a label file or it cannot be read.</source>
+        <translation>it is not a label file or it cannot be read.</translation>
+    </message>
+    <message id="300566">
+        <source>stopped by |1 before it printed.</source>
+        <translation>stopped by |1 before it printed.</translation>
+    </message>
+    <message id="300567">
+        <source>stopped by |1</source>
+        <translation>stopped by |1</translation>
+    </message>
+    <message id="300568">
+        <source>; the set of documents is incomplete: only |1 was written</source>
+        <translation>; the set of documents is incomplete: only |1 was written</translation>
+    </message>
+    <message id="300569">
+        <source>; the set of documents is incomplete: only |1 were written</source>
+        <translation>; the set of documents is incomplete: only |1 were written</translation>
+    </message>
+    <message id="300570">
+        <source>The data file of the label group "|1" was not found: |2. The group uses the 1 record stored in the job until the file is back.</source>
+        <translation>The data file of the label group "|1" was not found: |2. The group uses the 1 record stored in the job until the file is back.</translation>
+    </message>
 </context>
 </TS>

@@ -155,7 +155,7 @@ bool AccessDatabase::OpenFile(const QString &path, QString &description)
         return false;
     }
     if (file.size() > kAccessMaxFileBytes) {
-        description = GetText(300524).arg(path, platform::MemoryFigureText(kAccessMaxFileBytes));
+        description = GetText(300524).arg(path, platform::MemoryFigureText(kAccessMaxFileBytes, InterfaceLocale()));
         return false;
     }
     description = AccessHeaderProblem(file.read(0x80), file.size(), &jet3_);

@@ -96,6 +96,7 @@ public:
             if (!memoRead)
                 RaiseReaderError(QStringLiteral("The memo file %1 cannot be read.").arg(QFileInfo(memoPath).fileName()));
             memo.bytes = std::move(*memoRead);
+            memo.path = memoPath;
         }
         DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
         // Each reason apart: a missing memo file is the user's to mend.

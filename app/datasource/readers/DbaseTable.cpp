@@ -1,6 +1,7 @@
 #include "app/datasource/readers/DbaseTable.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
 #include "platform/ComError.h"
 #include "platform/Cp1252.h"
 #include "platform/LazyLibrary.h"
@@ -307,7 +308,7 @@ uint64_t DbaseMemoBlock(const QByteArray &bytes)
 // in all is bounded.
 class DbaseMemoReader {
 public:
-    DbaseMemoReader(const DbaseMemoFile &file, uint8_t version) : bytes_(file.bytes)
+    DbaseMemoReader(const DbaseMemoFile &file, uint8_t version) : bytes_(file.bytes), path_(file.path)
     {
         if (file.kind == DbaseMemoFile::Kind::Fpt) {
             format_ = Format::FoxPro;
@@ -364,6 +365,11 @@ public:
             const int64_t window = std::min(size - start, DbaseMaxMemoBytes() - used_ + 1);
             const void *end = std::memchr(p, 0x1A, size_t(window));
             length = end ? static_cast<const char *>(end) - p : window;
+            if (!end && length > DbaseMaxMemoBytes() - used_) {
+                // Refused: its whole length, to say what it needs.
+                end = std::memchr(p, 0x1A, size_t(size - start));
+                length = end ? static_cast<const char *>(end) - p : size - start;
+            }
             Spend(length);
         }
         return QByteArray(bytes_.constData() + start, qsizetype(length));
@@ -377,15 +383,18 @@ private:
         RaiseReaderError(QStringLiteral("The memo file is damaged: %1.").arg(what));
     }
 
+    // text-ids: 300560
     void Spend(int64_t length)
     {
+        // A memo's text takes up to two bytes a character once decoded.
         if (length > DbaseMaxMemoBytes() - used_)
-            RaiseReaderError(QStringLiteral("The memos of the table hold more than %1 bytes of text in all.")
-                                 .arg(DbaseMaxMemoBytes()));
+            RaiseReaderError(LoadOverBudgetText(PartOfFileLoadSubject(GetText(300560), path_),
+                                                2 * (used_ + length), platform::MemoryBudget()));
         used_ += length;
     }
 
     const QByteArray &bytes_;
+    QString path_;
     Format format_ = Format::Dbase3;
     uint32_t blockSize_ = 512;
     int64_t used_ = 0;

@@ -31,6 +31,7 @@ struct DbaseMemoFile {
     enum class Kind { None, Dbt, Fpt };
     Kind kind = Kind::None;
     QByteArray bytes;
+    QString path; // named when its memos are refused for their size
 };
 
 // Whether the table has memo fields that its memo file holds.

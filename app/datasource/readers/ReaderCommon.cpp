@@ -62,7 +62,7 @@ QString SheetOfTableName(const QString &table, bool *hadDollar)
 // text-ids: 120922
 QString LoadOverBudgetText(const QString &what, int64_t needs, int64_t budget)
 {
-    const platform::MemoryFigures figures = platform::MemoryFigureTexts(needs, budget);
+    const platform::MemoryFigures figures = platform::MemoryFigureTexts(needs, budget, InterfaceLocale());
     return GetText(120922).arg(what, figures.needs, figures.budget);
 }
 

@@ -272,7 +272,7 @@ bool RunXlsReader(const QString &path, QByteArray &records, QString &description
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (tooLarge) {
-        description = GetText(300523).arg(path, platform::MemoryFigureText(XlsMaxTransferBytes()));
+        description = GetText(300523).arg(path, platform::MemoryFigureText(XlsMaxTransferBytes(), InterfaceLocale()));
         return false;
     }
     if (overrun) {

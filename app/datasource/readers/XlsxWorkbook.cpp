@@ -346,7 +346,7 @@ bool XlsxWorkbook::Open(const QByteArray &bytes, QString &description, const QSt
 {
     file_ = file;
     sheets_.clear();
-    if (!zip_.OpenBytes(bytes, description))
+    if (!zip_.OpenBytes(bytes, description, file))
         return false;
     try {
         QString workbookPart;

@@ -1,6 +1,7 @@
 #include "app/datasource/readers/ZipArchive.h"
 
 #include "app/datasource/readers/ReaderCommon.h"
+#include "app/shell/TextTable.h"
 
 #include "platform/LazyLibrary.h"
 
@@ -25,8 +26,9 @@ ZipArchive::~ZipArchive()
         lib_->zip_discard(zip_);
 }
 
-bool ZipArchive::OpenBytes(const QByteArray &bytes, QString &description)
+bool ZipArchive::OpenBytes(const QByteArray &bytes, QString &description, const QString &path)
 {
+    path_ = path;
     if (zip_) {
         lib_->zip_discard(zip_);
         zip_ = nullptr;
@@ -67,6 +69,12 @@ int64_t ZipArchive::Locate(const QString &name) const
     if (index < 0)
         index = z.zip_name_locate(zip_, utf8.constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
     return index;
+}
+
+// text-ids: 300512
+QString ZipArchive::TooLargeText(const QString &name, int64_t bytes, int64_t limit) const
+{
+    return LoadOverBudgetText(PartOfFileLoadSubject(GetText(300512).arg(name), path_), bytes, limit);
 }
 
 bool ZipArchive::Has(const QString &name) const
@@ -124,7 +132,7 @@ protected:
                          .arg(name_)
                          .arg(declared_));
             else
-                Fail(QStringLiteral("The part %1 inflates to more than %2 bytes.").arg(name_).arg(limit_));
+                Fail(archive_.TooLargeText(name_, read_ + n, limit_));
             return -1;
         }
         read_ += n;
@@ -168,11 +176,7 @@ std::unique_ptr<QIODevice> ZipArchive::OpenEntry(const QString &name, int64_t ma
         RaiseReaderError(QStringLiteral("The part %1 is damaged.").arg(name));
     const int64_t limit = std::max<int64_t>(0, std::min(maxEntryBytes, totalLeft_));
     if (st.size > static_cast<zip_uint64_t>(limit))
-        RaiseReaderError(QStringLiteral("The part %1 is too large: it inflates to %2 bytes, more than the %3 bytes "
-                                        "this reader takes.")
-                             .arg(name)
-                             .arg(st.size)
-                             .arg(limit));
+        RaiseReaderError(TooLargeText(name, int64_t(std::min<zip_uint64_t>(st.size, INT64_MAX)), limit));
     zip_file_t *file = z.zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!file)
         RaiseReaderError(

@@ -23,10 +23,11 @@ public:
     ZipArchive(const ZipArchive &) = delete;
     ZipArchive &operator=(const ZipArchive &) = delete;
 
-    // Opens the archive held in bytes (kept alive by the archive). False
-    // with a description when they are no ZIP archive or libzip cannot be
-    // loaded.
-    bool OpenBytes(const QByteArray &bytes, QString &description);
+    // Opens the archive held in bytes (kept alive by the archive), read
+    // from the file `path` (named when a part is refused for its size).
+    // False with a description when they are no ZIP archive or libzip
+    // cannot be loaded.
+    bool OpenBytes(const QByteArray &bytes, QString &description, const QString &path = QString());
     bool IsOpen() const { return zip_ != nullptr; }
 
     // True when the archive has the entry (exact name first, then without
@@ -53,9 +54,13 @@ public:
 private:
     friend class ZipEntryDevice;
     int64_t Locate(const QString &name) const;
+    // The refusal of a part that inflates to `bytes` where `limit` are
+    // allowed: the caps come from the memory budget.
+    QString TooLargeText(const QString &name, int64_t bytes, int64_t limit) const;
     const ZipFunctions *lib_ = nullptr; // libzip, opened on first use
     struct zip *zip_ = nullptr;
     QByteArray bytes_;
+    QString path_;
     int64_t totalLeft_ = INT64_MAX;
 };
 

@@ -1,17 +1,20 @@
 // A data load refused for the memory it would need, or for its count, says
 // so wholly in the interface language: what is refused (a file, the
-// clipboard's text, the copies the quantities ask for) in that language too,
-// whichever reader refuses it.
+// clipboard's text, the copies the quantities ask for, the memos of a table,
+// a part of a workbook) in that language too, and the figures with its
+// decimal separator, whichever reader refuses it.
 #include "DataSourceTestSupport.h"
 
 #include "app/datasource/DataSourceRecords.h"
 #include "app/datasource/SourceKinds.h"
+#include "app/datasource/readers/ZipArchive.h"
 #include "app/shell/TextTable.h"
 #include "app/support/EnglishTexts.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,12 +61,30 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
     const QString xlsx = write("big.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(64 * 1024, '\0'));
     const QString xls = Fixture("people.xls");
     const QString dbf = Fixture("people.dbf");
+    // A dBase III table whose two records name one memo of 40 KB: 80 KB of
+    // text, 160 KB decoded, where the files themselves are within 64 KB.
+    QByteArray memoTable(32, '\0');
+    memoTable[0] = char(0x83);
+    memoTable[4] = 2;
+    memoTable[8] = 65;
+    memoTable[10] = 11;
+    memoTable[29] = 3;
+    QByteArray noteField(32, '\0');
+    noteField.replace(0, 4, "NOTE");
+    noteField[11] = 'M';
+    noteField[12] = 1;
+    noteField[16] = 10;
+    memoTable += noteField + '\r' + "          1" + "          1" + '\x1a';
+    const QString memoDbf = write("notes.dbf", memoTable);
+    const QString memoDbt = write("notes.dbt", QByteArray(512, '\0') + QByteArray(40 * 1024, 'm') + "\x1a\x1a");
 
     struct Case {
         const char *reader;
         int64_t budget;
         std::function<QString()> said; // words the refusal has, in the current language
-        std::function<void(cDataSource &, QString &)> load;
+        std::function<void(cDataSource &, QString &)> load; // through a data source
+        bool figures = true; // of memory, with decimals
+        std::function<QString()> refusal = nullptr; // else this, not through a data source
     };
     const auto provider = [](const QString &file, ProviderFamily family, const QString &quantity = QString()) {
         return [=](cDataSource &source, QString &msg) {
@@ -104,11 +125,30 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
         {"xls", QFileInfo(xls).size() - 1, [&] { return GetText(300510).arg(xls) + needs(); },
          provider(xls, ProviderFamily::Spreadsheet)},
         {"dBase", QFileInfo(dbf).size() - 1, [&] { return GetText(300510).arg(dbf) + needs(); },
-         provider(dbf, ProviderFamily::Dbase)},
+         provider(dbf, ProviderFamily::Dbase), false}, // figures in bytes
         {"quantities", int64_t(64) << 20, [&] { return GetText(300517) + needs(); }, quantities(QStringLiteral("1e9"))},
         // Refused for its count, not its memory.
         {"copies of one record", int64_t(64) << 20, [] { return GetText(300519).section(QStringLiteral("%1"), 0, 0); },
-         quantities(QStringLiteral("2147483648"))},
+         quantities(QStringLiteral("2147483648")), false},
+        {"dBase memos", 64 * 1024, [&] { return GetText(300511).arg(GetText(300560), memoDbt) + needs(); },
+         provider(memoDbf, ProviderFamily::Dbase)},
+        // A part over the cap its reader takes from the budget.
+        {"part of a workbook", 16 * 1024,
+         [&] { return GetText(300511).arg(GetText(300512).arg(QStringLiteral("xl/theme/theme1.xml")), xlsx) + needs(); },
+         nullptr, true,
+         [&] {
+             QFile zipFile(Fixture("people.xlsx"));
+             EXPECT_TRUE(zipFile.open(QIODevice::ReadOnly));
+             readers::ZipArchive zip;
+             QString why;
+             EXPECT_TRUE(zip.OpenBytes(zipFile.readAll(), why, xlsx)) << why.toStdString();
+             try {
+                 zip.Read(QStringLiteral("xl/theme/theme1.xml"), 8 * 1024);
+             } catch (const platform::ComError &e) {
+                 return e.Description();
+             }
+             return QString();
+         }},
     };
     struct BudgetGuard {
         ~BudgetGuard()
@@ -124,13 +164,25 @@ TEST(DataLoadRefusalLanguage, EveryReaderRefusesInTheInterfaceLanguage)
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", " << c.reader);
             SetLoadMemoryBudget(c.budget);
-            cDataSource source;
-            AddRecordLog log(source);
-            QString msg;
-            c.load(source, msg);
-            ASSERT_EQ(log.errors.size(), 1);
-            const QString said = log.errors[0];
+            QString said;
+            if (c.refusal) {
+                said = c.refusal();
+            } else {
+                cDataSource source;
+                AddRecordLog log(source);
+                QString msg;
+                c.load(source, msg);
+                ASSERT_EQ(log.errors.size(), 1);
+                said = log.errors[0];
+            }
             EXPECT_TRUE(said.contains(c.said())) << said.toStdString();
+            if (c.figures) {
+                // "16,00 kB", "16,00 ko", "16.00 kB"
+                const QRegularExpression comma(QStringLiteral("\\d,\\d\\d+ \\w"));
+                const QRegularExpression point(QStringLiteral("\\d\\.\\d\\d+ \\w"));
+                EXPECT_EQ(said.contains(comma), language != kEnglish) << said.toStdString();
+                EXPECT_EQ(said.contains(point), language == kEnglish) << said.toStdString();
+            }
             if (language != kEnglish) {
                 for (const char *english : {"The ", "needs", "memory"})
                     EXPECT_FALSE(said.contains(QLatin1StringView(english))) << said.toStdString();

@@ -201,7 +201,7 @@ TEST_F(TextLoadTest, AFileOverTheMemoryBudgetIsRefusedNamingItAndTheLimit)
         AddRecordLog log(source);
         EXPECT_FALSE(Load(path));
         ASSERT_EQ(log.errors.size(), 1) << language;
-        const platform::MemoryFigures figures = platform::MemoryFigureTexts(2 * size, size);
+        const platform::MemoryFigures figures = platform::MemoryFigureTexts(2 * size, size, InterfaceLocale());
         EXPECT_TRUE(
             log.errors[0].endsWith(GetText(120922).arg(GetText(300510).arg(path), figures.needs, figures.budget)))
             << log.errors[0].toStdString();

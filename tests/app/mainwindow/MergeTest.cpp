@@ -619,35 +619,81 @@ namespace KV_UNITY_ID {
 using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 
-// Pictures filled from data are held together on a label (each graphic
-// keeps its picture until the next label's is loaded): together they are
-// decoded within the memory budget, and the one that would pass it is left
-// out of the label with its file and the memory it needs named.
-TEST_F(MergeTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
-{
-    struct BudgetGuard {
-        BudgetGuard() { platform::SetMemoryBudget(int64_t(64) << 20); }
-        ~BudgetGuard() { platform::SetMemoryBudget(0); }
-    } budget;
-    // Each picture takes a little more than half of what the budget holds
-    // of pictures.
-    const int side = int(std::sqrt(double(platform::MemoryBudgetPicturePixels()) * 0.55));
-    const auto png = [&](const QString &name, QRgb colour) {
-        QImage image(side, side, QImage::Format_RGB32);
+namespace {
+
+// A 64 MB budget, and the job's pictures filled from data.
+class DataPictureTest : public MergeTest {
+protected:
+    void TearDown() override
+    {
+        platform::SetMemoryBudget(0);
+        Quillmark5::SetLanguageIndex(Quillmark5::kEnglish);
+        MergeTest::TearDown();
+    }
+    void SetUp() override
+    {
+        MergeTest::SetUp();
+        platform::SetMemoryBudget(int64_t(64) << 20);
+    }
+    QString Png(const QString &name, int width, int height, QRgb colour)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(colour);
         const QString path = dir_.filePath(name);
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
-    };
-    const QString first = png(QStringLiteral("first.png"), qRgb(200, 30, 30));
-    const QString second = png(QStringLiteral("second.png"), qRgb(30, 30, 200));
-    const auto graphic = [](const std::shared_ptr<LabelGroup> &g, const QString &name, const QString &field, float left) {
+    }
+    // A group of one record with the two pictures, in "First" and "Second".
+    std::shared_ptr<LabelGroup> Group(const QString &first, const QString &second)
+    {
+        c_->LabelGroups()->Clear();
+        auto group = c_->LabelGroups()->Add(2);
+        group->SetName(QStringLiteral("Shelf"));
+        Bind(group, Records({{QStringLiteral("First"), platform::adVarWChar}, {QStringLiteral("Second"), platform::adVarWChar}},
+                            {{first, second}, {first, second}}));
+        return group;
+    }
+    static void AddDataGraphic(const std::shared_ptr<LabelGroup> &g, const QString &name, const QString &field,
+                               float left)
+    {
         auto p = g->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
                                     kvPA_Stretch, left, 2, 20, 20);
         p->SetName(name);
         p->SetDataField(field);
         p->SetDataMode(2);
-    };
+    }
+    // Prints the job to a PDF file; what the print said (each box answered
+    // with OK).
+    std::vector<QString> PrintReports()
+    {
+        c_->UpdatePageCount();
+        messages_->shown.clear();
+        messages_->Answer(Quillmark5::MrOk);
+        auto s = c_->PrintSettings();
+        s->SetDeviceName(PdfPrinterName());
+        s->SetPdfFileName(dir_.filePath(QStringLiteral("pictures%1.pdf").arg(++printed_)));
+        QString failure;
+        EXPECT_TRUE(window_->Printing().SendToPrinter(&failure)) << failure.toStdString();
+        std::vector<QString> said;
+        for (const auto &shown : messages_->shown)
+            said.push_back(shown.text);
+        return said;
+    }
+};
+
+} // namespace
+
+// Pictures filled from data are held together on a label (each graphic
+// keeps its picture until the next label's is loaded): together they are
+// decoded within the memory budget, and the one that would pass it is left
+// out of the label with its file and the memory it needs named.
+TEST_F(DataPictureTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
+{
+    // Each picture takes a little more than half of what the budget holds
+    // of pictures.
+    const int side = int(std::sqrt(double(platform::MemoryBudgetPicturePixels()) * 0.55));
+    const QString first = Png(QStringLiteral("first.png"), side, side, qRgb(200, 30, 30));
+    const QString second = Png(QStringLiteral("second.png"), side, side, qRgb(30, 30, 200));
     const struct {
         const char *what;
         int pictures;
@@ -656,31 +702,67 @@ TEST_F(MergeTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
         {"one picture", 1, {}},
         {"two pictures on a label", 2,
          {"Graphic \"right\"", "field \"Second\"", "label 1", second,
-          "at most " + platform::MemoryFigureText(platform::MemoryBudget())}},
+          "at most " + platform::MemoryFigureText(platform::MemoryBudget(), Quillmark5::InterfaceLocale())}},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.what);
-        c_->LabelGroups()->Clear();
-        auto group = c_->LabelGroups()->Add(2);
-        group->SetName(QStringLiteral("Shelf"));
-        Bind(group, Records({{QStringLiteral("First"), platform::adVarWChar}, {QStringLiteral("Second"), platform::adVarWChar}},
-                            {{first, second}, {first, second}}));
-        graphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
+        const auto group = Group(first, second);
+        AddDataGraphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
         if (k.pictures == 2)
-            graphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
-        c_->UpdatePageCount();
-        messages_->shown.clear();
-        if (!k.said.isEmpty())
-            messages_->Answer(Quillmark5::MrOk);
-        auto s = c_->PrintSettings();
-        s->SetDeviceName(PdfPrinterName());
-        s->SetPdfFileName(dir_.filePath(QStringLiteral("pictures%1.pdf").arg(++printed_)));
-        QString failure;
-        EXPECT_TRUE(window_->Printing().SendToPrinter(&failure)) << failure.toStdString();
-        ASSERT_EQ(messages_->shown.size(), k.said.isEmpty() ? 0u : 1u);
+            AddDataGraphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
+        const std::vector<QString> said = PrintReports();
+        ASSERT_EQ(said.size(), k.said.isEmpty() ? 0u : 1u);
         for (const QString &part : k.said)
-            EXPECT_TRUE(messages_->shown[0].text.contains(part))
-                << part.toStdString() << " missing in: " << messages_->shown[0].text.toStdString();
+            EXPECT_TRUE(said[0].contains(part)) << part.toStdString() << " missing in: " << said[0].toStdString();
+    }
+}
+
+// The picture left out says what it needs and the budget in the interface
+// language, with its decimal separator and its unit; needs just over the
+// budget still read above it.
+TEST_F(DataPictureTest, APictureBeyondTheBudgetIsToldInTheInterfaceLanguage)
+{
+    // The budget holds 4,194,304 pixels of pictures: the first picture
+    // takes 1,966,080 of them, the second far more than the rest, or two
+    // pixels more (32 bytes over a budget of 64 MB).
+    const QString first = Png(QStringLiteral("first.png"), 1920, 1024, qRgb(200, 30, 30));
+    const struct {
+        const char *what;
+        QString second;
+    } sizes[] = {
+        {"far over", Png(QStringLiteral("far.png"), 2048, 1100, qRgb(30, 30, 200))},
+        {"just over", Png(QStringLiteral("just.png"), 1113, 2002, qRgb(30, 30, 200))},
+    };
+    const struct {
+        int32_t language;
+        QChar separator;
+        const char *unit;
+    } languages[] = {{Quillmark5::kEnglish, u'.', "MB"}, {3, u',', "MB"}, {6, u',', "Mo"}};
+    for (const auto &l : languages) {
+        Quillmark5::SetLanguageIndex(l.language);
+        for (const auto &s : sizes) {
+            SCOPED_TRACE(testing::Message() << s.what << ", language " << l.language);
+            const auto group = Group(first, s.second);
+            AddDataGraphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
+            AddDataGraphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
+            const std::vector<QString> reports = PrintReports();
+            ASSERT_EQ(reports.size(), 1u);
+            const QString &said = reports[0];
+            EXPECT_TRUE(said.contains(s.second)) << said.toStdString();
+            // The two figures: what the picture needs, then the budget.
+            const QRegularExpression figure(QStringLiteral("(\\d+)([.,])(\\d+) (\\S+)"));
+            QStringList figures;
+            for (auto it = figure.globalMatch(said); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                EXPECT_EQ(m.captured(2), QString(l.separator)) << said.toStdString();
+                EXPECT_EQ(m.captured(4), QLatin1StringView(l.unit)) << said.toStdString();
+                figures << m.captured(0);
+            }
+            ASSERT_EQ(figures.size(), 2) << said.toStdString();
+            EXPECT_NE(figures[0], figures[1]) << said.toStdString();
+            EXPECT_TRUE(figures[1].startsWith(QStringLiteral("64") + l.separator + QStringLiteral("00")))
+                << said.toStdString();
+        }
     }
 }
 

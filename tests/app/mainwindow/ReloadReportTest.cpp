@@ -11,6 +11,8 @@
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
 
+#include <QScopeGuard>
+
 namespace KV_UNITY_ID {
 
 using namespace Quillmark5;
@@ -198,11 +200,86 @@ TEST_F(ReloadReportTest, AMissingDataFileSaysTheRecordsTheJobHolds)
         auto window = StartedWindow();
         ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
         ASSERT_EQ(messages_->shown.size(), 1u);
-        EXPECT_EQ(messages_->shown[0].text, GetText(300326)
-                                               .replace(QStringLiteral("|1"), QStringLiteral("Stock"))
-                                               .replace(QStringLiteral("|2"), QDir::toNativeSeparators(link.file))
-                                               .replace(QStringLiteral("|3"), QString::number(c.records)));
+        const QString records = c.records == 1 ? QStringLiteral("the 1 record stored")
+                                               : QStringLiteral("the %1 records stored").arg(c.records);
+        EXPECT_EQ(messages_->shown[0].text,
+                  QStringLiteral("The data file of the label group \"Stock\" was not found: %1. The group uses %2 in "
+                                 "the job until the file is back.")
+                      .arg(QDir::toNativeSeparators(link.file), records));
         EXPECT_EQ(Names(*window, 1).size(), c.records);
+    }
+}
+
+// What a job says of its data, opened or printed with /P, is said wholly
+// in the interface language: the missing data file with one record or
+// more, and the line of a print stopped because a group's records could
+// not be read again (the program's own words around the reader's reason).
+TEST_F(ReloadReportTest, WhatAJobSaysOfItsDataIsInTheInterfaceLanguage)
+{
+    constexpr int32_t kGerman = 3, kFrench = 6;
+    struct Row {
+        const char *what;
+        int records;
+        bool print; // with /P, the data file read again; else opened
+        // In English, German and French: %1 the data file, %2 the job file.
+        const char *said[3];
+    };
+    const Row rows[] = {
+        {"missing data file, one record", 1, false,
+         {"The data file of the label group \"Stock\" was not found: %1. The group uses the 1 record stored in the "
+          "job until the file is back.",
+          "Die Datendatei der Etikettengruppe \"Stock\" wurde nicht gefunden: %1. Die Gruppe verwendet den einen im "
+          "Auftrag gespeicherten Datensatz, bis die Datei wieder da ist.",
+          "Le fichier de données du groupe d'étiquettes \"Stock\" est introuvable : %1. Le groupe utilise l'unique "
+          "enregistrement conservé dans le document jusqu'à ce que le fichier soit de retour."}},
+        {"missing data file, two records", 2, false,
+         {"The data file of the label group \"Stock\" was not found: %1. The group uses the 2 records stored in the "
+          "job until the file is back.",
+          "Die Datendatei der Etikettengruppe \"Stock\" wurde nicht gefunden: %1. Die Gruppe verwendet die 2 im "
+          "Auftrag gespeicherten Datensätze, bis die Datei wieder da ist.",
+          "Le fichier de données du groupe d'étiquettes \"Stock\" est introuvable : %1. Le groupe utilise les 2 "
+          "enregistrements conservés dans le document jusqu'à ce que le fichier soit de retour."}},
+        {"records not read again for /P", 2, true,
+         {"Quillmark5: cannot print \"%2\": the records of the group \"Stock\" could not be read again: ",
+          "Quillmark5: \"%2\" kann nicht gedruckt werden: die Datensätze der Gruppe \"Stock\" konnten nicht erneut "
+          "gelesen werden: ",
+          "Quillmark5: impossible d'imprimer \"%2\" : les enregistrements du groupe \"Stock\" n'ont pas pu être "
+          "relus : "}},
+    };
+    const auto restore = qScopeGuard([] { SetLanguageIndex(kEnglish); });
+    const int32_t languages[] = {kEnglish, kGerman, kFrench};
+    for (int l = 0; l < 3; ++l) {
+        SetLanguageIndex(languages[l]);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(testing::Message() << row.what << ", language " << languages[l]);
+            LinkSpec link;
+            link.name = QStringLiteral("Stock");
+            link.file = Path(QStringLiteral("gone.csv"));
+            link.autoUpdate = row.print;
+            link.storedRecords = row.records;
+            const QString job = WriteLinkedJob(QStringLiteral("stock.lpa"), {link});
+            const QString said = QString::fromUtf8(row.said[l])
+                                     .replace(QStringLiteral("%1"), QDir::toNativeSeparators(link.file))
+                                     .replace(QStringLiteral("%2"), job);
+            messages_->shown.clear();
+            if (row.print) {
+                QString err;
+                QTextStream stream(&err);
+                EXPECT_NE(RunPrintMode(job, stream, [&](PrintModeJob &printJob) {
+                              printJob.Control()->PrintSettings()->SetDeviceName(kvLabelPrinter5::PdfPrinterName());
+                              printJob.Control()->PrintSettings()->SetPdfFileName(Path(QStringLiteral("p.pdf")));
+                          }),
+                          0);
+                EXPECT_TRUE(err.startsWith(said)) << err.toStdString();
+                EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+            } else {
+                messages_->Answer(MrOk);
+                auto window = StartedWindow();
+                ASSERT_NE(window->Session().LoadFile(job, false, false), 0);
+                ASSERT_EQ(messages_->shown.size(), 1u);
+                EXPECT_EQ(messages_->shown[0].text, said);
+            }
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // A label file refused for its size says so in the error language, naming
 // the file (or the label file image in memory), what the load needs and the
-// budget; languages without their own words give English, as the other
-// engine errors do. (The refusal for its pictures: the main program's tests.)
+// budget with that language's decimal separator and unit; languages without
+// their own words give English, figures too, as the other engine errors do. (The refusal for its pictures: the main program's tests.)
 #include "engine/control/LabelPrinter.h"
 
 #include "engine/control/EngineErrors.h"
@@ -65,12 +65,16 @@ TEST(LoadRefusalLanguage, AFileRefusedForMemorySaysSoInTheErrorLanguage)
         const char16_t *fileAfter;
         const char16_t *imageStart; // the subject of an image in memory
         const char16_t *memory;     // a word every sentence has
+        const char16_t *budget;     // the budget as the sentence's language writes it
     };
     const Language languages[] = {
-        {kvEL_German, u"Die Datei \u201E", u"\u201C braucht", u"Das Bild der Etikettendatei braucht", u"Speicher"},
-        {kvEL_French, u"Le fichier « ", u" » a besoin", u"L'image du fichier d'étiquettes a besoin", u"mémoire"},
-        {kvEL_English, u"The file \"", u"\" needs", u"The label file image needs", u"memory"},
-        {kvEL_Spanish, u"The file \"", u"\" needs", u"The label file image needs", u"memory"},
+        {kvEL_German, u"Die Datei \u201E", u"\u201C braucht", u"Das Bild der Etikettendatei braucht", u"Speicher",
+         u"8,00 MB"},
+        {kvEL_French, u"Le fichier « ", u" » a besoin", u"L'image du fichier d'étiquettes a besoin", u"mémoire",
+         u"8,00 Mo"},
+        {kvEL_English, u"The file \"", u"\" needs", u"The label file image needs", u"memory", u"8.00 MB"},
+        // No Spanish sentence: the English one, with English figures.
+        {kvEL_Spanish, u"The file \"", u"\" needs", u"The label file image needs", u"memory", u"8.00 MB"},
     };
     for (const Language &l : languages) {
         for (const Source &s : sources) {
@@ -93,7 +97,7 @@ TEST(LoadRefusalLanguage, AFileRefusedForMemorySaysSoInTheErrorLanguage)
                                                    : QString::fromUtf16(l.fileStart) + s.file + QString::fromUtf16(l.fileAfter);
             EXPECT_TRUE(said.startsWith(start)) << said.toStdString();
             EXPECT_TRUE(said.contains(QString::fromUtf16(l.memory))) << said.toStdString();
-            EXPECT_TRUE(said.contains(QStringLiteral("8.00 MB"))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QString::fromUtf16(l.budget))) << said.toStdString();
             EXPECT_EQ(control->LabelGroups()->Count(), groupsBefore);
         }
     }

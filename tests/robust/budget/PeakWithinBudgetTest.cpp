@@ -378,7 +378,7 @@ void RunCases(const std::vector<Case> &cases)
         }
         if (c.expect == Expect::RefusedForMemory) {
             EXPECT_TRUE(out.text.contains(path)) << out.text.toStdString();
-            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(c.budget).section(u' ', 0, 0))))
+            EXPECT_TRUE(out.text.contains(QStringLiteral("at most %1").arg(platform::MemoryFigureText(c.budget, QLocale(QLocale::English)).section(u' ', 0, 0))))
                 << out.text.toStdString();
         }
         if (c.says) {

@@ -633,16 +633,41 @@ TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
 TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)
 {
     const SmallMemoryBudget budget;
+    QuillmarkTest::UseEnglishTexts();
     // Every record names the same large memo: the text in all is refused
-    // before it is copied, the way a worksheet's text is.
-    QList<uint32_t> blocks;
-    const QByteArray fpt = FoxProMemo(512, {QByteArray(DbaseMaxMemoBytes() / 2 + 1, 'a')}, blocks);
-    QTemporaryDir dir;
-    WriteTempFile(dir, "t.fpt", fpt);
-    WriteTempFile(dir, "t.dbf", BuildDbf(0x30, {{"NOTE", 'M', 4}}, {Le<uint32_t>(blocks[0]), Le<uint32_t>(blocks[0])}));
-    const auto out = ReadInFolder(dir, "t.dbf");
-    EXPECT_FALSE(out.rs);
-    EXPECT_TRUE(out.error.contains(QLatin1StringView("memo"))) << out.error.toStdString();
+    // before it is copied, the way a worksheet's text is, naming the memo
+    // file and the memory the text would take decoded (two bytes a
+    // character), the dBase III memo (which runs to its end mark) found to
+    // its end for that.
+    const QByteArray memoText(DbaseMaxMemoBytes() / 2 + 1, 'a');
+    const struct {
+        const char *what;
+        uint8_t version;
+        const char *memoName;
+        std::function<QByteArray(QList<uint32_t> &)> memoFile;
+        std::function<QByteArray(uint32_t)> ref;
+        int width;
+    } cases[] = {
+        {"FoxPro", 0x30, "t.fpt", [&](auto &b) { return FoxProMemo(512, {memoText}, b); },
+         [](uint32_t block) { return Le<uint32_t>(block); }, 4},
+        {"dBase III", 0x83, "t.dbt", [&](auto &b) { return Dbase3Memo({memoText}, b); },
+         [](uint32_t block) { return MemoRef(block, 10); }, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<uint32_t> blocks;
+        QTemporaryDir dir;
+        WriteTempFile(dir, QString::fromLatin1(c.memoName), c.memoFile(blocks));
+        WriteTempFile(dir, "t.dbf",
+                      BuildDbf(c.version, {{"NOTE", 'M', c.width}}, {c.ref(blocks[0]), c.ref(blocks[0])}));
+        const auto out = ReadInFolder(dir, "t.dbf");
+        EXPECT_FALSE(out.rs);
+        const platform::MemoryFigures figures =
+            platform::MemoryFigureTexts(4 * memoText.size(), platform::MemoryBudget(), QLocale(QLocale::English));
+        EXPECT_EQ(out.error, QStringLiteral("The text of the memos of the file \"%1\" needs about %2 of memory to load; "
+                                            "at most %3 of the memory this program may use can be used for loading data.")
+                                 .arg(dir.filePath(QString::fromLatin1(c.memoName)), figures.needs, figures.budget));
+    }
 }
 
 TEST(DbaseReader, RefusesTablesItWouldMisread)

@@ -374,15 +374,21 @@ TEST(XlsxReader, APartWhoseChecksumDoesNotMatchIsDamaged)
 
 TEST(XlsxReader, CapsThePartSizeBeforeInflating)
 {
+    QuillmarkTest::UseEnglishTexts();
     const QByteArray big(200000, 'a');
     ZipArchive zip;
     QString why;
-    ASSERT_TRUE(zip.OpenBytes(WriteZip({{"big.xml", big}, {"small.xml", "abc"}}), why)) << why.toStdString();
+    ASSERT_TRUE(zip.OpenBytes(WriteZip({{"big.xml", big}, {"small.xml", "abc"}}), why, QStringLiteral("/data/w.xlsx")))
+        << why.toStdString();
     try {
         zip.Read(QStringLiteral("big.xml"), 100000);
         ADD_FAILURE() << "a part over the cap was read";
     } catch (const platform::ComError &e) {
-        EXPECT_TRUE(e.Description().contains(QLatin1StringView("too large")));
+        // The cap comes from the memory budget: refused as the budget
+        // refuses, naming the part and the workbook.
+        EXPECT_EQ(e.Description().toStdString(),
+                  "The part big.xml of the file \"/data/w.xlsx\" needs about 195.31 kB of memory to load; at most "
+                  "97.66 kB of the memory this program may use can be used for loading data.");
     }
     // The total counts every part read.
     zip.SetTotalLimit(4);
