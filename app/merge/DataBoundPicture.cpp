@@ -3,6 +3,7 @@
 #include "app/merge/OleObjectPicture.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/TextTable.h"
+#include "engine/control/LabelPrinter.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
@@ -27,25 +28,40 @@ namespace {
 constexpr int32_t kDataModeField = 2;
 constexpr int32_t kTextPicturesBeyondMemory = 300530;
 
-// The pixels the pictures of the group's other data-bound graphics hold:
-// each keeps its picture of the label until its next one is loaded, so the
-// pictures of one label are held together.
+// Calls visit with the picture holder of each data-bound graphic of the
+// job's groups (of the graphic's own group when it has no control).
+template <typename Visit> void ForEachDataBoundImage(const std::shared_ptr<LabelGroup> &group, Visit &&visit)
+{
+    if (!group)
+        return;
+    const auto control = group->GetLabelPrinterPtr();
+    const std::vector<std::shared_ptr<LabelGroup>> groups =
+        control ? control->LabelGroupList() : std::vector<std::shared_ptr<LabelGroup>>{group};
+    for (const auto &g : groups) {
+        const auto graphics = g ? g->Graphics() : nullptr;
+        for (int32_t i = 1; graphics && i <= graphics->Count(); ++i) {
+            const auto graphic = graphics->Item(i);
+            if (graphic && graphic->DataMode() == kDataModeField)
+                if (const auto image = graphic->ImagePlus())
+                    visit(*graphic, *image);
+        }
+    }
+}
+
+// The pixels the pictures of the job's other data-bound graphics hold: those
+// loaded for this label before this one (the pictures of the label before
+// go when a label begins), or whatever a graphic drawn outside a label's
+// run still holds.
 int64_t PixelsHeldBeside(const Graphic &graphic)
 {
-    const auto group = graphic.Parent();
-    const auto graphics = group ? group->Graphics() : nullptr;
     int64_t pixels = 0;
-    for (int32_t i = 1; graphics && i <= graphics->Count(); ++i) {
-        const auto other = graphics->Item(i);
-        if (!other || other.get() == &graphic || other->DataMode() != kDataModeField)
-            continue;
-        const auto image = other->ImagePlus();
-        if (!image || !image->HasPicture())
-            continue;
+    ForEachDataBoundImage(graphic.Parent(), [&](const Graphic &other, const ImagePlus &image) {
+        if (&other == &graphic || !image.HasPicture())
+            return;
         // Back from millimetres at the pictures' resolution to pixels.
         const auto px = [](float mm) { return int64_t(std::ceil(double(mm) / 25.4 * platform::kPictureDpi)); };
-        pixels += px(image->Width()) * px(image->Height());
-    }
+        pixels += px(image.Width()) * px(image.Height());
+    });
     return pixels;
 }
 
@@ -75,6 +91,17 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure, QStrin
 }
 
 } // namespace
+
+void ReleaseDataBoundPictures(const std::shared_ptr<LabelGroup> &group)
+{
+    try {
+        ForEachDataBoundImage(group, [](const Graphic &, ImagePlus &image) {
+            if (image.HasPicture())
+                image.ReleasePicture();
+        });
+    } catch (...) {
+    }
+}
 
 bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
 {

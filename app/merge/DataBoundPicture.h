@@ -11,6 +11,7 @@
 
 namespace kvLabelPrinter5 {
 class Graphic;
+class LabelGroup;
 }
 
 namespace Quillmark5 {
@@ -27,6 +28,13 @@ namespace Quillmark5 {
 // pictures the label's other such graphics hold (named with the memory it
 // needs); empty otherwise.
 QString LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &graphic, bool &cancel);
+
+// When a label of the group begins: the pictures the job's data-bound
+// graphics hold for the label before go, quietly (nothing is redrawn for
+// it and the record sets stay where they are), so that what is held while
+// a label is drawn is its own pictures, which LoadDataBoundPicture counts
+// together. Never throws.
+void ReleaseDataBoundPictures(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
 
 // The bytes of a picture file named by a field: a regular file (no folder,
 // FIFO or device) of 1 byte to kMaxFieldPictureBytes, read once. False,

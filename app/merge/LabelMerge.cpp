@@ -305,6 +305,9 @@ void LabelMerge::RenderProcessPosition(const std::shared_ptr<LabelGroup> &group,
 {
     if (!isVisible || !group)
         return;
+    // A label holds its own pictures only: those the label before left in
+    // the data-bound graphics go before any of this label's is loaded.
+    ReleaseDataBoundPictures(group);
     try {
         LabelPrinter &c = *control_;
         // Place of the position inside its group (0-based).

@@ -375,6 +375,11 @@ void ImagePlus::ReleaseImage()
     DisposeCachedImage();
 }
 
+void ImagePlus::ReleasePicture()
+{
+    ClearState();
+}
+
 platform::PicturePtr ImagePlus::GetPictureFormFile(const QString &fileName) const
 {
     QByteArray bytes;

@@ -153,6 +153,10 @@ public:
     bool LoadFromBytes(const QByteArray &bytes);
     // Drops ImageData and the cached image and attributes (owner teardown).
     void ReleaseImage();
+    // Drops the picture as ClearPicture does, but raises no Change: for a
+    // holder that loads the next picture before the element is drawn again
+    // (the merge between two labels), so that nothing is redrawn for it.
+    void ReleasePicture();
 
     // The largest picture file that is read, in bytes: the program's memory
     // budget, since the file is held whole while it is decoded.

@@ -646,12 +646,23 @@ protected:
     // A group of one record with the two pictures, in "First" and "Second".
     std::shared_ptr<LabelGroup> Group(const QString &first, const QString &second)
     {
+        return Groups(1, {{first, second}, {first, second}}).front();
+    }
+    // The job's only groups, "Shelf", "Shelf 2", ..., each of two labels
+    // over the records (the pictures of "First" and "Second").
+    std::vector<std::shared_ptr<LabelGroup>> Groups(int count, const std::vector<QVariantList> &records)
+    {
         c_->LabelGroups()->Clear();
-        auto group = c_->LabelGroups()->Add(2);
-        group->SetName(QStringLiteral("Shelf"));
-        Bind(group, Records({{QStringLiteral("First"), platform::adVarWChar}, {QStringLiteral("Second"), platform::adVarWChar}},
-                            {{first, second}, {first, second}}));
-        return group;
+        std::vector<std::shared_ptr<LabelGroup>> groups;
+        for (int g = 0; g < count; ++g) {
+            auto group = c_->LabelGroups()->Add(2);
+            group->SetName(g == 0 ? QStringLiteral("Shelf") : QStringLiteral("Shelf %1").arg(g + 1));
+            Bind(group,
+                 Records({{QStringLiteral("First"), platform::adVarWChar}, {QStringLiteral("Second"), platform::adVarWChar}},
+                         records));
+            groups.push_back(group);
+        }
+        return groups;
     }
     static void AddDataGraphic(const std::shared_ptr<LabelGroup> &g, const QString &name, const QString &field,
                                float left)
@@ -683,10 +694,10 @@ protected:
 
 } // namespace
 
-// Pictures filled from data are held together on a label (each graphic
-// keeps its picture until the next label's is loaded): together they are
-// decoded within the memory budget, and the one that would pass it is left
-// out of the label with its file and the memory it needs named.
+// Pictures filled from data are held together on a label (those of the
+// label before go when it begins): together they are decoded within the
+// memory budget, and the one that would pass it is left out of the label
+// with its file and the memory it needs named.
 TEST_F(DataPictureTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
 {
     // Each picture takes a little more than half of what the budget holds
@@ -694,24 +705,54 @@ TEST_F(DataPictureTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
     const int side = int(std::sqrt(double(platform::MemoryBudgetPicturePixels()) * 0.55));
     const QString first = Png(QStringLiteral("first.png"), side, side, qRgb(200, 30, 30));
     const QString second = Png(QStringLiteral("second.png"), side, side, qRgb(30, 30, 200));
+    const QString small = Png(QStringLiteral("small.png"), side / 4, side / 4, qRgb(30, 200, 30));
     const struct {
         const char *what;
         int pictures;
+        std::vector<QVariantList> records;
         QStringList said; // empty: no report
+        int groups = 1;   // each with the graphics and the records
     } cases[] = {
-        {"one picture", 1, {}},
-        {"two pictures on a label", 2,
+        {"one picture", 1, {{first, second}, {first, second}}, {}},
+        {"two pictures on a label", 2, {{first, second}, {first, second}},
          {"Graphic \"right\"", "field \"Second\"", "label 1", second,
           "at most " + platform::MemoryFigureText(platform::MemoryBudget(), Quillmark5::InterfaceLocale())}},
+        // What a label holds is its own pictures, whatever the label before
+        // it held: a large picture moving from one graphic to the other
+        // fits beside the small one on each label.
+        {"a large and a small picture changing places", 2, {{small, first}, {second, small}}, {}},
+        // Nor is a picture another group's label left held beside them.
+        {"a large picture in each of two groups", 1, {{first, second}}, {}, 2},
     };
+    // What the job's data-bound graphics hold whenever one is drawn, in
+    // pixels, at most.
+    const auto held = [this] {
+        int64_t pixels = 0;
+        const auto px = [](float mm) { return int64_t(std::ceil(double(mm) / 25.4 * platform::kPictureDpi)); };
+        for (const auto &g : c_->LabelGroupList())
+            for (int32_t i = 1; i <= g->Graphics()->Count(); ++i)
+                if (const auto image = g->Graphics()->Item(i)->ImagePlus(); image->HasPicture())
+                    pixels += px(image->Width()) * px(image->Height());
+        return pixels;
+    };
+    int64_t mostHeld = 0;
+    auto probe = c_->RenderBeforeGraphic.Connect(
+        [&](const std::shared_ptr<Graphic> &, int32_t, int16_t, int16_t, int32_t, LabelPrinterRenderingProcess,
+            bool &) { mostHeld = std::max(mostHeld, held()); });
     for (const auto &k : cases) {
         SCOPED_TRACE(k.what);
-        const auto group = Group(first, second);
-        AddDataGraphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
-        if (k.pictures == 2)
-            AddDataGraphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
+        for (const auto &group : Groups(k.groups, k.records)) {
+            AddDataGraphic(group, QStringLiteral("left"), QStringLiteral("First"), 2);
+            if (k.pictures == 2)
+                AddDataGraphic(group, QStringLiteral("right"), QStringLiteral("Second"), 30);
+        }
+        mostHeld = 0;
         const std::vector<QString> said = PrintReports();
-        ASSERT_EQ(said.size(), k.said.isEmpty() ? 0u : 1u);
+        EXPECT_GT(mostHeld, 0);
+        EXPECT_LE(mostHeld, platform::MemoryBudgetPicturePixels());
+        EXPECT_EQ(said.size(), k.said.isEmpty() ? 0u : 1u);
+        if (said.size() != (k.said.isEmpty() ? 0u : 1u))
+            continue;
         for (const QString &part : k.said)
             EXPECT_TRUE(said[0].contains(part)) << part.toStdString() << " missing in: " << said[0].toStdString();
     }

@@ -893,4 +893,130 @@ TEST_F(PrintTest, CupsChildPrintsTwoSheets)
     EXPECT_EQ(window_->PrintAction()->toolTip(), QStringLiteral("Print (") + queue + QLatin1Char(')'));
 }
 
+// Graphics filled from data print each label with the pictures of its own
+// record from the window, on every road a print takes, with the screen
+// updated as a user has it; the preview after the job shows the same.
+TEST_F(PrintTest, EachLabelPrintsThePicturesOfItsOwnRecord)
+{
+    LabelPrinter &c = Control();
+    // One column of four labels, so that label n is on row n.
+    c.SetScreenUpdate(false);
+    c.SetLayout(4, 1, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 5, kvOTRectangle, 0, kvRO_ColThenRow);
+    c.SetScreenUpdate(true);
+    const auto picture = [&](const char *name, QRgb colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = sandbox_.Root() + QLatin1Char('/') + QLatin1String(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QRgb red = qRgb(220, 20, 20), green = qRgb(20, 200, 20), blue = qRgb(20, 20, 220),
+               yellow = qRgb(230, 230, 20);
+    const std::map<QRgb, QString> files = {{red, picture("red.png", red)},
+                                           {green, picture("green.png", green)},
+                                           {blue, picture("blue.png", blue)},
+                                           {yellow, picture("yellow.png", yellow)}};
+    // Each record's pictures differ from those of the record before, in
+    // both fields.
+    const std::vector<std::pair<QRgb, QRgb>> records = {{red, blue}, {green, red}, {blue, yellow}, {yellow, green}};
+    auto rs = platform::RecordSet::Create();
+    rs->Fields().Append(QStringLiteral("Left"), platform::adVarWChar, 255);
+    rs->Fields().Append(QStringLiteral("Right"), platform::adVarWChar, 255);
+    rs->Open();
+    for (const auto &[left, right] : records)
+        rs->AddNew(QVariantList{files.at(left), files.at(right)});
+    rs->MoveFirst();
+    auto group = c.LabelGroups()->Add(int32_t(records.size()));
+    group->DataHolder()->SetRecordset(rs);
+    group->DataHolder()->SetCount(rs->RecordCount());
+    struct Place {
+        const char *field;
+        float left;
+    };
+    const Place places[] = {{"Left", 5}, {"Right", 60}};
+    const float top = 5, side = 40;
+    for (const Place &place : places) {
+        auto g = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
+                                        kvPA_Stretch, place.left, top, side, side);
+        g->SetName(QString::fromLatin1(place.field));
+        g->SetDataField(QString::fromLatin1(place.field));
+        g->SetDataMode(2);
+    }
+    // Shown as a user sees it, the preview on the first page.
+    c.SetPage(1);
+    c.Refresh();
+    window_->Session().ResetUndo();
+    window_->Session().SetIsDirty(false);
+
+    DialogSeamScope dialogs;
+    PrintDialogResult answer;
+    answer.deviceName = PdfPrinterName();
+    answer.paperWidthMm = 210;
+    answer.paperHeightMm = 297;
+    struct Road {
+        const char *name;
+        std::function<QString()> print; // the PDF written
+    };
+    const Road roads[] = {
+        {"print command with the printer dialog",
+         [&] {
+             dialogs.seam->printRequests.clear();
+             dialogs.seam->AnswerPrint(answer);
+             window_->PrintAction()->trigger();
+             return dialogs.seam->printRequests.empty() ? QString() : dialogs.seam->printRequests[0].pdfFileName;
+         }},
+        {"print without the dialog",
+         [&] {
+             UsePdfPrinter();
+             window_->Printing().PrintJob(false);
+             return Pdf();
+         }},
+    };
+    const int dpi = 50;
+    const auto px = [&](double mm) { return int(mm / 25.4 * dpi); };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        messages_->shown.clear();
+        const QString pdf = road.print();
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_TRUE(messages_->shown.empty()) << messages_->shown.front().text.toStdString();
+        const QImage page = printtest::RenderPdfPage(pdf, 1, dpi, sandbox_.Root());
+        ASSERT_FALSE(page.isNull());
+        for (size_t n = 0; n < records.size(); ++n) {
+            const double labelTop = c.MarginTop() + double(n) * (double(c.LabelHeight()) + c.LabelSpaceY());
+            const QRgb want[] = {records[n].first, records[n].second};
+            for (size_t i = 0; i < 2; ++i) {
+                const QColor got = page.pixelColor(px(c.MarginLeft() + places[i].left + side / 2),
+                                                   px(labelTop + top + side / 2));
+                // The PDF's colours come back within a step or two.
+                const QColor wanted(want[i]);
+                EXPECT_LE(std::abs(got.red() - wanted.red()) + std::abs(got.green() - wanted.green()) +
+                              std::abs(got.blue() - wanted.blue()),
+                          12)
+                    << places[i].field << " on label " << n + 1 << ": " << got.name().toStdString() << " for "
+                    << wanted.name().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.seam->answers.empty());
+
+    // The preview draws each label with its record's pictures too.
+    std::map<std::pair<QString, int32_t>, QRgb> previewed;
+    probe_ = c.RenderBeforeGraphic.Connect([&](const std::shared_ptr<Graphic> &g, int32_t, int16_t, int16_t,
+                                               int32_t n, LabelPrinterRenderingProcess process, bool &) {
+        const QImage image = g->ImagePlus()->GetDrawImage().image;
+        if (process == kvRP_Preview && !image.isNull())
+            previewed[{g->Name(), n}] = image.pixel(image.width() / 2, image.height() / 2);
+    });
+    c.Refresh();
+    probe_ = {};
+    for (size_t n = 0; n < records.size(); ++n) {
+        const int32_t label = int32_t(n + 1);
+        EXPECT_EQ(QColor(previewed[{QStringLiteral("Left"), label}]).name().toStdString(),
+                  QColor(records[n].first).name().toStdString()) << "label " << label;
+        EXPECT_EQ(QColor(previewed[{QStringLiteral("Right"), label}]).name().toStdString(),
+                  QColor(records[n].second).name().toStdString()) << "label " << label;
+    }
+}
+
 } // namespace KV_UNITY_ID

@@ -591,6 +591,19 @@ TEST_F(ImagePlusTest, ClearAndReleaseDropTheCachedImage)
     EXPECT_FALSE(image_.GetDrawImage().HasImage());
     image_.SetPersistGdiPlus(false);
     EXPECT_FALSE(image_.GetDrawImage().HasImage());
+
+    // The quiet release drops all of the picture, bytes and image, as Clear
+    // does, without a Change.
+    image_.SetPersistGdiPlus(true);
+    image_.SetPicture(QVariant(QuadrantPng()));
+    TakeChanges();
+    image_.ReleasePicture();
+    EXPECT_EQ(TakeChanges(), 0);
+    EXPECT_FALSE(image_.HasPicture());
+    EXPECT_TRUE(image_.ImageData().isEmpty());
+    EXPECT_TRUE(image_.GdipSourceStream().isEmpty());
+    EXPECT_EQ(image_.Width(), 0.0f);
+    EXPECT_FALSE(image_.GetDrawImage().HasImage());
 }
 
 TEST_F(ImagePlusTest, GetPictureFormFileLeavesTheObjectAlone)

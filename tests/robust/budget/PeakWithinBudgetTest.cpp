@@ -1,14 +1,18 @@
 // Every piece of work that follows the memory budget holds no more than the
 // budget at its peak, for real input and for hostile input: pictures in a
-// label file loaded and printed, label files of many texts, workbooks,
-// delimited text and record sets,
+// label file loaded and printed, pictures filled from data and printed,
+// label files of many texts, workbooks, delimited text and record sets,
 // each loaded in a child process under a small budget. What is refused is
 // refused with a message that names the file and the memory figures.
 #include "app/datasource/DataSource.h"
+#include "app/merge/LabelMerge.h"
 #include "app/printing/PrintModeJob.h"
 #include "app/shell/Startup.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
@@ -407,6 +411,60 @@ QString Text(const QString &path)
     return LoadData(path, false);
 }
 
+// The pictures of graphics filled from data: one a little more than half of
+// what the budget holds, and one of a sixteenth of its pixels.
+void PicturesForData(const QString &folder)
+{
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const int large = int(std::sqrt(double(kPictureBudgetPixels) * 0.55));
+    WriteFile(folder + QStringLiteral("/large.png"), Png(large, large, false));
+    WriteFile(folder + QStringLiteral("/small.png"), Png(large / 4, large / 4, false));
+}
+
+// A job of `groups` groups, each of a label per record and two graphics
+// bound to the fields of the records given (names of the folder's
+// pictures), printed to a PDF file through the merge: "printed", or what
+// the merge could not fill.
+QString PrintPicturesFromData(const QString &folder, int groups, const std::vector<QStringList> &records)
+{
+    auto control = LabelPrinter::Create();
+    Quillmark5::LabelMerge merge(control);
+    try {
+        control->InitProperties();
+        control->SetScreenUpdate(false);
+        control->SetLayout(2, 3, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 5, 5, kvOTRectangle, 0,
+                           kvRO_ColThenRow);
+        for (int g = 0; g < groups; ++g) {
+            auto rs = platform::RecordSet::Create();
+            rs->Fields().Append(QStringLiteral("First"), platform::adVarWChar, 255);
+            rs->Fields().Append(QStringLiteral("Second"), platform::adVarWChar, 255);
+            rs->Open();
+            for (const QStringList &record : records)
+                rs->AddNew(QVariantList{folder + u'/' + record[0], folder + u'/' + record[1]});
+            rs->MoveFirst();
+            const auto group = control->LabelGroups()->Add(int32_t(records.size()));
+            group->DataHolder()->SetRecordset(rs);
+            group->DataHolder()->SetCount(rs->RecordCount());
+            for (const auto &[field, left] : {std::pair{QStringLiteral("First"), 2.0f}, {QStringLiteral("Second"), 30.0f}}) {
+                const auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0,
+                                                            kvBS_Transparent, 0, 0, nullptr, kvPA_Stretch, left, 2,
+                                                            20, 20);
+                graphic->SetDataField(field);
+                graphic->SetDataMode(2);
+            }
+        }
+        control->UpdatePageCount();
+        control->PrintSettings()->SetDeviceName(PdfPrinterName());
+        control->PrintSettings()->SetPdfFileName(folder + QStringLiteral("/job.pdf"));
+        if (!control->PrintLabels())
+            return QStringLiteral("not printed");
+    } catch (const platform::ComError &e) {
+        return e.Description();
+    }
+    const QString report = merge.ContentFailureReport();
+    return report.isEmpty() ? QStringLiteral("printed") : report;
+}
+
 } // namespace
 
 // Label files with pictures, loaded and printed to a PDF file.
@@ -611,6 +669,24 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
              return QStringLiteral("loaded %1 records").arg(rs->RecordCount());
          },
          Expect::Done},
+    };
+    RunCases(cases);
+}
+
+// Pictures filled from data, printed through the merge: a label holds its
+// own pictures only, whatever the label before it held, in its group or in
+// another.
+TEST(PeakWithinBudget, PicturesFromDataArePrintedWithinTheBudget)
+{
+    const auto printed = [](int groups, std::vector<QStringList> records) {
+        return [groups, records](const QString &folder) { return PrintPicturesFromData(folder, groups, records); };
+    };
+    const QString large = QStringLiteral("large.png"), small = QStringLiteral("small.png");
+    const std::vector<Case> cases = {
+        {"a large and a small picture changing places", "swapped", PicturesForData,
+         printed(1, {{small, large}, {large, small}}), Expect::Done},
+        {"a large picture on a label of each of two groups", "two-groups", PicturesForData,
+         printed(2, {{large, small}}), Expect::Done},
     };
     RunCases(cases);
 }
