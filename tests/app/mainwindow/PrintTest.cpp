@@ -7,6 +7,8 @@
 #include "MergeFixture.h"
 
 #include "app/dialogs/PrintProgressBox.h"
+#include "app/export/ExportEngines.h"
+#include "app/export/RecordingProgress.h"
 #include "app/mainwindow/StatusPanel.h"
 #include "app/printing/PrintModeJob.h"
 #include "app/printing/PrintModeProgress.h"
@@ -894,8 +896,9 @@ TEST_F(PrintTest, CupsChildPrintsTwoSheets)
 }
 
 // Graphics filled from data print each label with the pictures of its own
-// record from the window, on every road a print takes, with the screen
-// updated as a user has it; the preview after the job shows the same.
+// record from the window, on every road a print or an export of the pages
+// takes, with the screen updated as a user has it; the preview after the
+// job shows the same.
 TEST_F(PrintTest, EachLabelPrintsThePicturesOfItsOwnRecord)
 {
     LabelPrinter &c = Control();
@@ -970,6 +973,14 @@ TEST_F(PrintTest, EachLabelPrintsThePicturesOfItsOwnRecord)
              UsePdfPrinter();
              window_->Printing().PrintJob(false);
              return Pdf();
+         }},
+        {"export of the page to a PDF file",
+         [&] {
+             const QString file = sandbox_.Root() + QStringLiteral("/page.pdf");
+             dialogs.seam->AnswerFile({file});
+             QuillmarkTest::RecordingProgress progress;
+             EXPECT_TRUE(ExportPages(ExportHostOf(*window_), 1, 1, &progress, QStringLiteral("pdf"), 144));
+             return file;
          }},
     };
     const int dpi = 50;
