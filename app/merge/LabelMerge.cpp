@@ -21,7 +21,9 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/RtfStringExs.h"
 #include "engine/model/Text.h"
+#include "engine/render/RenderCaches.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RecordSet.h"
 #include "platform/VbFormat.h"
 
@@ -36,6 +38,20 @@ namespace Quillmark5 {
 using namespace kvLabelPrinter5;
 
 namespace {
+
+constexpr int32_t kTextBeyondMemory = 300580;
+
+// Why a text merged for a label cannot be drawn within the memory budget
+// (its layout alone would pass it); empty when it can.
+QString TextBeyondMemory(const QString &text)
+{
+    const int64_t needs = int64_t(text.size()) * kTextDrawBytesPerChar;
+    const int64_t budget = platform::MemoryBudget();
+    if (needs <= budget)
+        return {};
+    const platform::MemoryFigures figures = platform::MemoryFigureTexts(needs, budget, InterfaceLocale());
+    return GetText(kTextBeyondMemory).arg(figures.needs, figures.budget);
+}
 
 // Chunk patterns count weeks from Sunday, the first week holding 1 January.
 const platform::FormatOptions kChunkFormat{1, 1};
@@ -216,6 +232,16 @@ void LabelMerge::ConnectRenderHandlers()
                 QStringList missing;
                 renderText = BuildContent(ContentKind::Text, chunks, text->Parent(), page, column, row, positionCount,
                                           &missing);
+                // A value from data is laid out whole when it is drawn: one
+                // whose drawing alone passes the memory budget is left out
+                // of this label and told.
+                if (const QString beyond = TextBeyondMemory(renderText); !beyond.isEmpty()) {
+                    renderText.clear();
+                    cancel = true;
+                    NoteFailure(process, {ElementName(kTextCaption, text->Name()), GroupName(text->Parent()),
+                                          FieldsOf(chunks), beyond, {}, positionCount, RecordNumber(text->Parent())});
+                    return;
+                }
                 for (const QString &field : missing)
                     NoteFailure(process, {ElementName(kTextCaption, text->Name()), GroupName(text->Parent()), field,
                                           GetText(kFieldNotInDataText), {}, positionCount,

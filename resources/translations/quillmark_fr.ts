@@ -5051,5 +5051,9 @@
         <source>The data file of the label group "|1" was not found: |2. The group uses the 1 record stored in the job until the file is back.</source>
         <translation>Le fichier de données du groupe d'étiquettes "|1" est introuvable : |2. Le groupe utilise l'unique enregistrement conservé dans le document jusqu'à ce que le fichier soit de retour.</translation>
     </message>
+    <message id="300580">
+        <source>the text needs at least %1 of memory to be laid out and drawn; at most %2 of the memory this program may use can be used for it.</source>
+        <translation>le texte a besoin d'au moins %1 de mémoire pour être mis en page et dessiné ; au plus %2 de la mémoire que ce programme peut utiliser peuvent y servir.</translation>
+    </message>
 </context>
 </TS>

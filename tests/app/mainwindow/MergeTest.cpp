@@ -10,6 +10,7 @@
 #include "platform/MemoryBudget.h"
 #include "platform/VbFormat.h"
 
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <cmath>
@@ -445,7 +446,16 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
          {"Graphic \"photo\"", "group \"Shelf\"", "field \"Photo\"", "label 1", notInData}},
         {"picture file missing", [&](const auto &g) { graphic(g, QStringLiteral("Path")); },
          {"Graphic \"photo\"", "field \"Path\"", "label 1", "record 1", missingPicture}},
+        // Under the test's budget of 64 MB a text of 600,000 characters
+        // cannot be laid out: it is left out of the label and told.
+        {"text value beyond memory", [&](const auto &g) { AddText(g, QStringLiteral("notes"), {FieldChunk(QStringLiteral("Notes"))}); },
+         {"Text \"notes\"", "group \"Shelf\"", "field \"Notes\"", "label 1", "record 1",
+          "needs at least 73.24 MB of memory to be laid out and drawn", "at most 64.00 MB", "2 more"}},
     };
+    const int64_t budget = platform::MemoryBudget();
+    platform::SetMemoryBudget(int64_t(64) << 20);
+    const auto restore = qScopeGuard([budget] { platform::SetMemoryBudget(budget); });
+    const QString notes(600000, QLatin1Char('n'));
     for (const bool printMode : {false, true}) {
         for (const Case &k : cases) {
             SCOPED_TRACE(std::string(k.name) + (printMode ? " (/P)" : " (window)"));
@@ -454,10 +464,11 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
             group->SetName(QStringLiteral("Shelf"));
             Bind(group, Records({{QStringLiteral("Name"), platform::adVarWChar},
                                  {QStringLiteral("Ean"), platform::adVarWChar},
-                                 {QStringLiteral("Path"), platform::adVarWChar}},
-                                {{QStringLiteral("Anna"), QStringLiteral("4006381333931"), missingPicture},
-                                 {QStringLiteral("Bernd"), QStringLiteral("4006381333931"), missingPicture},
-                                 {QStringLiteral("Chloe"), QStringLiteral("4006381333931"), missingPicture}}));
+                                 {QStringLiteral("Path"), platform::adVarWChar},
+                                 {QStringLiteral("Notes"), platform::adLongVarWChar}},
+                                {{QStringLiteral("Anna"), QStringLiteral("4006381333931"), missingPicture, notes},
+                                 {QStringLiteral("Bernd"), QStringLiteral("4006381333931"), missingPicture, notes},
+                                 {QStringLiteral("Chloe"), QStringLiteral("4006381333931"), missingPicture, notes}}));
             k.add(group);
             c_->UpdatePageCount();
             messages_->shown.clear();
