@@ -38,7 +38,11 @@ template <typename Visit> void ForEachDataBoundImage(const std::shared_ptr<Label
     const std::vector<std::shared_ptr<LabelGroup>> groups =
         control ? control->LabelGroupList() : std::vector<std::shared_ptr<LabelGroup>>{group};
     for (const auto &g : groups) {
-        const auto graphics = g ? g->Graphics() : nullptr;
+        // A group without records leaves its graphics their own pictures.
+        const auto holder = g ? g->DataHolder() : nullptr;
+        if (!holder || !holder->HasRecordset())
+            continue;
+        const auto graphics = g->Graphics();
         for (int32_t i = 1; graphics && i <= graphics->Count(); ++i) {
             const auto graphic = graphics->Item(i);
             if (graphic && graphic->DataMode() == kDataModeField)

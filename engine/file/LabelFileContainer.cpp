@@ -196,6 +196,15 @@ constexpr int64_t kHeldPerFileByte = 4;
                              LoadRefusalText(which, file, needs, platform::MemoryBudget()));
 }
 
+// The refusal of a load that needs `held` for the file's bytes, `text` for
+// its longest text's drawing and `pictureBytes` for its pictures: the
+// pictures are named as the reason only where they take the larger part.
+[[noreturn]] void RefuseWithParts(const QString &file, int64_t held, int64_t pictureBytes, int64_t text)
+{
+    RefuseForMemory(pictureBytes >= held + text ? LoadRefusal::PictureMemory : LoadRefusal::FileMemory, file,
+                    held + text + pictureBytes);
+}
+
 // What a load makes of a file of `fileBytes` bytes beside its pictures;
 // refused before the file is read when that passes the memory budget.
 int64_t CheckFileMemory(const QString &file, int64_t fileBytes)
@@ -239,6 +248,11 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
     const int64_t held = CheckFileMemory(file, fileBytes);
     const int64_t pixelBudget = (platform::MemoryBudget() - held) / platform::kPictureBytesPerPixel;
     PictureBytes::DecodeSession pictures(pixelBudget);
+    // What the pictures decoded so far and `more` pixels hold, at what each
+    // pixel holds while it is decoded and drawn.
+    const auto pictureBytes = [&](int64_t more) {
+        return (pixelBudget - pictures.PixelsLeft() + more) * platform::kPictureBytesPerPixel - pictures.TextBytesHeld();
+    };
     try {
         PropertyBag bag;
         if (type == QMetaType::QByteArray) {
@@ -287,21 +301,11 @@ int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileV
             throw;
         return 0;
     } catch (const platform::PictureBudgetExceeded &e) {
-        // The pictures decoded so far and the one refused, at what each
-        // pixel holds while it is decoded and drawn, beside what the file's
-        // bytes and its longest text hold. The pictures are named as the
-        // reason only where they take the larger part.
-        const int64_t text = pictures.TextBytesHeld();
-        const int64_t pictureBytes =
-            (pixelBudget - pictures.PixelsLeft() + e.Pixels()) * platform::kPictureBytesPerPixel - text;
-        RefuseForMemory(pictureBytes >= held + text ? LoadRefusal::PictureMemory : LoadRefusal::FileMemory, file,
-                        held + text + pictureBytes);
+        // The pictures decoded so far and the one refused.
+        RefuseWithParts(file, held, pictureBytes(e.Pixels()), pictures.TextBytesHeld());
     } catch (const PictureBytes::TextBeyondBudget &e) {
-        // A text whose drawing does not fit beside the rest: the file's own
-        // memory.
-        const int64_t besideText =
-            (pixelBudget - pictures.PixelsLeft()) * platform::kPictureBytesPerPixel - pictures.TextBytesHeld();
-        RefuseForMemory(LoadRefusal::FileMemory, file, held + besideText + e.Bytes());
+        // A text whose drawing does not fit beside the pictures so far.
+        RefuseWithParts(file, held, pictureBytes(0), e.Bytes());
     } catch (const std::exception &) {
         return 0;
     }

@@ -681,6 +681,10 @@ struct Type3Font {
 // Glyphs of one font with their positions (painter units, absolute) and,
 // for each, the characters it stands for (start and length in the text;
 // length 0 when unknown).
+// The height of the smallest letters written, in points: a hundredth of a
+// point (3.5 micrometres) is below the dot of any printer.
+constexpr double kSmallestWrittenEmPoints = 0.01;
+
 struct GlyphSpan {
     QRawFont font;
     std::vector<quint32> glyphs;
@@ -2144,6 +2148,17 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     // come beside it.
     const platform::PlainLineDrawing *plain = textItem.text().isEmpty() ? platform::PlainLineBeingDrawn() : nullptr;
     const QString text = plain ? plain->line->text : textItem.text();
+    // Letters smaller than any printer's dot are not written: a text fitted
+    // into its box at a hundredth of a point (hundreds of thousands of
+    // characters) would write the outline of every glyph. Below that the
+    // font engine cannot even measure the letters: the item has no width
+    // and no height.
+    const double extent = textItem.ascent() + textItem.descent();
+    if (!plain && !text.isEmpty() && !(extent > 0) && !(textItem.width() > 0))
+        return;
+    const double em = extent * std::sqrt(std::abs(matrix_.determinant())) * 72.0 / std::max(device_.logicalDpiY(), 1);
+    if (em > 0 && em < kSmallestWrittenEmPoints)
+        return;
     if (text.isEmpty() || matrix_.type() >= QTransform::TxProject) {
         // Glyphs handed over without their characters: Qt fills their
         // outlines with the pen's brush.

@@ -102,8 +102,9 @@ private:
 class TextLayoutEntry;
 
 // What drawing a text holds for each of its characters at its peak: its
-// layout and the glyphs of its lines (measured at 70 to 90 bytes).
-constexpr int64_t kTextDrawBytesPerChar = 128;
+// layout and the glyphs of its lines (measured at 50 to 65 bytes in print
+// and in the window, whatever the text's fit).
+constexpr int64_t kTextDrawBytesPerChar = 96;
 
 // The laid-out texts. A layout is kept only from the second time its key
 // is asked for: a merge print lays out every label's own text once, and

@@ -10,6 +10,7 @@
 #include "platform/MemoryBudget.h"
 #include "platform/VbFormat.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -446,7 +447,7 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
          {"Graphic \"photo\"", "group \"Shelf\"", "field \"Photo\"", "label 1", notInData}},
         {"picture file missing", [&](const auto &g) { graphic(g, QStringLiteral("Path")); },
          {"Graphic \"photo\"", "field \"Path\"", "label 1", "record 1", missingPicture}},
-        // Under the test's budget of 64 MB a text of 600,000 characters
+        // Under the test's budget of 64 MB a text of 800,000 characters
         // cannot be laid out: it is left out of the label and told.
         {"text value beyond memory", [&](const auto &g) { AddText(g, QStringLiteral("notes"), {FieldChunk(QStringLiteral("Notes"))}); },
          {"Text \"notes\"", "group \"Shelf\"", "field \"Notes\"", "label 1", "record 1",
@@ -455,7 +456,7 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
     const int64_t budget = platform::MemoryBudget();
     platform::SetMemoryBudget(int64_t(64) << 20);
     const auto restore = qScopeGuard([budget] { platform::SetMemoryBudget(budget); });
-    const QString notes(600000, QLatin1Char('n'));
+    const QString notes(800000, QLatin1Char('n'));
     for (const bool printMode : {false, true}) {
         for (const Case &k : cases) {
             SCOPED_TRACE(std::string(k.name) + (printMode ? " (/P)" : " (window)"));
@@ -767,6 +768,26 @@ TEST_F(DataPictureTest, PicturesFromDataAreDecodedTogetherWithinTheBudget)
         for (const QString &part : k.said)
             EXPECT_TRUE(said[0].contains(part)) << part.toStdString() << " missing in: " << said[0].toStdString();
     }
+}
+
+// A data-bound graphic of a group without records draws its own picture:
+// letting the label before's data pictures go leaves it alone.
+TEST_F(DataPictureTest, AGroupWithoutRecordsKeepsItsGraphicsOwnPicture)
+{
+    const QString picture = Png(QStringLiteral("data.png"), 40, 40, qRgb(30, 30, 200));
+    AddDataGraphic(Groups(1, {{picture, picture}}).front(), QStringLiteral("data"), QStringLiteral("First"), 2);
+    auto unbound = c_->LabelGroups()->Add(2);
+    unbound->SetName(QStringLiteral("Own"));
+    AddDataGraphic(unbound, QStringLiteral("own"), QStringLiteral("First"), 2);
+    QFile own(Png(QStringLiteral("own.png"), 30, 30, qRgb(200, 30, 30)));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    const auto image = unbound->Graphics()->Item(1)->ImagePlus();
+    ASSERT_TRUE(image->LoadFromBytes(own.readAll()));
+    const QByteArray bytes = image->ImageData();
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(PrintReports().empty());
+    EXPECT_TRUE(image->HasPicture());
+    EXPECT_EQ(image->ImageData(), bytes);
 }
 
 // The picture left out says what it needs and the budget in the interface

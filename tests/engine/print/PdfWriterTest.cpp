@@ -797,3 +797,47 @@ TEST(PdfWriter, AClippedTextWritesOnlyTheGlyphsItsClipShows)
 }
 
 } // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+TEST(PdfWriter, LettersBelowAPrintersDotAreNotWritten)
+{
+    // A text fitted into its box can come out at a ten-thousandth of a
+    // point: its glyphs were written as outlines, one by one.
+    struct Case {
+        double points;
+        bool written;
+    };
+    QTemporaryDir dir;
+    const auto write = [&](const QString &name, double points) {
+        const QString file = dir.filePath(name);
+        PdfWriter writer(file);
+        writer.SetPageLayout(kFixtureLayout);
+        writer.SetResolution(kDpi);
+        QPainter p;
+        EXPECT_TRUE(p.begin(&writer));
+        if (points > 0) {
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPointSizeF(points);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(50, 50), LongText(3000, QStringLiteral("Anna ")));
+        }
+        EXPECT_TRUE(p.end());
+        return QFileInfo(file).size();
+    };
+    const qint64 empty = write(QStringLiteral("empty.pdf"), 0);
+    for (const Case &c : {Case{0.0005, false}, Case{0.005, false}, Case{0.5, true}, Case{6, true}}) {
+        SCOPED_TRACE(c.points);
+        const QString name = QStringLiteral("text-%1.pdf").arg(c.points);
+        const qint64 size = write(name, c.points);
+        printtest::ExpectQpdfClean(dir.filePath(name));
+        if (c.written) {
+            EXPECT_GT(size, empty + 1000);
+        } else {
+            EXPECT_EQ(size, empty);
+        }
+    }
+}
+
+} // namespace KV_UNITY_ID

@@ -471,7 +471,7 @@ TEST_F(LayoutCache, LayoutsAreKeptFromTheirSecondUseAndKeyedExactly)
 TEST_F(LayoutCache, KeptLayoutsHoldNoMoreThanASixteenthOfTheMemoryBudget)
 {
     // A budget of 8 MB keeps layouts of 512 KB together: texts of about
-    // 4,000 characters.
+    // 5,000 characters.
     const int64_t saved = platform::MemoryBudget();
     platform::SetMemoryBudget(int64_t(8) << 20);
     const auto restore = qScopeGuard([saved] { platform::SetMemoryBudget(saved); });
@@ -488,8 +488,8 @@ TEST_F(LayoutCache, KeptLayoutsHoldNoMoreThanASixteenthOfTheMemoryBudget)
         int chars;
         int kept; // how many of the texts, the newest, stay kept
     };
-    for (const Case &c : {Case{"short address lines", 20, 40, 20}, Case{"one text beyond the limit alone", 1, 5000, 0},
-                          Case{"texts that pass the limit together", 6, 1500, 2}}) {
+    for (const Case &c : {Case{"short address lines", 20, 40, 20}, Case{"one text beyond the limit alone", 1, 6000, 0},
+                          Case{"texts that pass the limit together", 6, 2000, 2}}) {
         SCOPED_TRACE(c.what);
         cache.Clear();
         QStringList texts;

@@ -111,9 +111,11 @@ void LabelFileWithTexts(const QString &path, int labels, int texts)
 }
 
 // A label file of a sheet of 8 labels, each with one text of `chars`
-// characters (words of an address) in a box of 80 x 30 mm, and page boxes
-// of pictures beside them.
-void LabelFileWithLongTexts(const QString &path, int chars, const std::vector<QByteArray> &pngs = {})
+// characters (words of an address) in a box of 80 x 30 mm, and pictures
+// beside them: in page boxes, read after the texts, or with `picturesFirst`
+// in graphics of the label, read before its text.
+void LabelFileWithLongTexts(const QString &path, int chars, const std::vector<QByteArray> &pngs = {},
+                            bool picturesFirst = false)
 {
     const QString words = QStringLiteral("Anna Berg Hauptstrasse 12 10115 Berlin ");
     QString text;
@@ -125,9 +127,17 @@ void LabelFileWithLongTexts(const QString &path, int chars, const std::vector<QB
     control->SetLayout(4, 2, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0,
                        kvRO_ColThenRow);
     control->SetPropertiesRead(true);
-    control->LabelGroups()->Add(8)->Texts()->Add(text, kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent,
-                                                 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 10, false, 5, 5, 80, 30);
-    SaveWithPictures(*control, path, pngs, 160);
+    const auto group = control->LabelGroups()->Add(8);
+    if (picturesFirst)
+        for (const QByteArray &png : pngs)
+            EXPECT_TRUE(group->Graphics()
+                            ->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
+                                  kvPA_Stretch, 60, 40, 20, 20)
+                            ->ImagePlus()
+                            ->LoadFromBytes(png));
+    group->Texts()->Add(text, kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0,
+                        QStringLiteral("Arial"), 10, false, 5, 5, 80, 30);
+    SaveWithPictures(*control, path, picturesFirst ? std::vector<QByteArray>{} : pngs, 160);
 }
 
 // Prints a label file as the program's /P does, to a PDF file: "printed",
@@ -523,18 +533,26 @@ TEST(PeakWithinBudget, LabelFilesWithoutPicturesAreLoadedOrRefusedWithinTheBudge
 // the print writes only what the text's box shows.
 TEST(PeakWithinBudget, LongTextsArePrintedOrRefusedWithinTheBudget)
 {
-    const auto text = [](int chars, std::vector<QByteArray> pngs = {}) {
-        return [chars, pngs](const QString &path) { LabelFileWithLongTexts(path, chars, pngs); };
+    const auto text = [](int chars, std::vector<QByteArray> pngs = {}, bool picturesFirst = false) {
+        return [chars, pngs, picturesFirst](const QString &path) {
+            LabelFileWithLongTexts(path, chars, pngs, picturesFirst);
+        };
     };
-    // A picture of a fifth of the budget's pixels.
-    const int fifth = int(std::sqrt(double(kPictureBudgetPixels) / 5));
+    // Pictures of two fifths and of seven tenths of the budget's pixels.
+    const int twoFifths = int(std::sqrt(double(kPictureBudgetPixels) * 0.4));
+    const int sevenTenths = int(std::sqrt(double(kPictureBudgetPixels) * 0.7));
     const std::vector<Case> cases = {
         {"a text of 1,000,000 characters", "text-1m.lbl", text(1000000), PrintedByTheProgram, Expect::Done},
-        {"a text of 2,500,000 characters", "text-2m5.lbl", text(2500000), PrintedByTheProgram, Expect::RefusedForMemory},
-        // The text takes most of what is needed: the refusal says the file
-        // needs it, not its pictures.
-        {"a text of 1,800,000 characters and a picture", "text-picture.lbl", text(1800000, {Png(fifth, fifth, false)}),
-         PrintedByTheProgram, Expect::RefusedForMemory, kBudget, kBudget, "to be loaded"},
+        {"a text of 2,500,000 characters", "text-2m5.lbl", text(2500000), PrintedByTheProgram, Expect::Done},
+        {"a text of 3,000,000 characters", "text-3m.lbl", text(3000000), PrintedByTheProgram, Expect::RefusedForMemory},
+        // The refusal gives as its reason the part that takes the most,
+        // whichever is read first.
+        {"a text of 1,800,000 characters and then a picture", "text-picture.lbl",
+         text(1800000, {Png(twoFifths, twoFifths, false)}), PrintedByTheProgram, Expect::RefusedForMemory, kBudget,
+         kBudget, "to be loaded"},
+        {"a large picture and then a text of 1,000,000 characters", "picture-then-text.lbl",
+         text(1000000, {Png(sevenTenths, sevenTenths, false)}, true), PrintedByTheProgram, Expect::RefusedForMemory,
+         kBudget, kBudget, "pictures"},
         {"a picture beyond the budget beside a short text", "picture-text.lbl", text(40, {Png(kBeyond, kBeyond, false)}),
          PrintedByTheProgram, Expect::RefusedForMemory, kBudget, kBudget, "pictures"},
     };
