@@ -678,13 +678,13 @@ struct Type3Font {
     std::unordered_map<quint32, uint32_t> codes; // chunk << 8 | code
 };
 
-// Glyphs of one font with their positions (painter units, absolute) and,
-// for each, the characters it stands for (start and length in the text;
-// length 0 when unknown).
 // The height of the smallest letters written, in points: a hundredth of a
 // point (3.5 micrometres) is below the dot of any printer.
 constexpr double kSmallestWrittenEmPoints = 0.01;
 
+// Glyphs of one font with their positions (painter units, absolute) and,
+// for each, the characters it stands for (start and length in the text;
+// length 0 when unknown).
 struct GlyphSpan {
     QRawFont font;
     std::vector<quint32> glyphs;
@@ -761,6 +761,10 @@ private:
     // ---- pages
     void StartPage();
     void FinishPage();
+    // Writes the page's content so far as a stream of its own once it is
+    // large (the page's contents are its streams one after the other), so
+    // that a page of long texts is never held whole.
+    void SplitLargeContent();
 
     // ---- state
     void FlushPending();
@@ -830,7 +834,9 @@ private:
     double pageWidthPt_ = 0, pageHeightPt_ = 0;
     std::string pageStart_;
 
-    // The page being drawn.
+    // The page being drawn: its content streams written so far, and the
+    // content after them.
+    std::vector<int> contentObjects_;
     std::string content_;
     GState gs_;        // written state
     GState clipSaved_; // the state the clip's q saved
@@ -1142,6 +1148,7 @@ void PdfPaintEngine::FinishPage()
     clipOpen_ = false;
     const int contentObj = NewObject();
     WriteStreamObject(contentObj, std::string(), std::move(content_), true, true);
+    contentObjects_.push_back(contentObj);
     const int pageObj = NewObject();
     BeginObject(pageObj);
     std::string s = "<< /Type /Page /Parent ";
@@ -1153,11 +1160,35 @@ void PdfPaintEngine::FinishPage()
     s += "] /Resources ";
     AppendInt(s, resourcesObj_);
     s += " 0 R /Contents ";
-    AppendInt(s, contentObj);
-    s += " 0 R >>\nendobj\n";
+    if (contentObjects_.size() > 1)
+        s += '[';
+    for (size_t i = 0; i < contentObjects_.size(); ++i) {
+        if (i)
+            s += ' ';
+        AppendInt(s, contentObjects_[i]);
+        s += " 0 R";
+    }
+    if (contentObjects_.size() > 1)
+        s += ']';
+    s += " >>\nendobj\n";
     Write(s);
     pages_.push_back(pageObj);
+    contentObjects_.clear();
     content_ = std::string();
+}
+
+void PdfPaintEngine::SplitLargeContent()
+{
+    constexpr size_t kContentPieceBytes = size_t(8) << 20;
+    if (content_.size() < kContentPieceBytes)
+        return;
+    FlushPending();
+    const int contentObj = NewObject();
+    WriteStreamObject(contentObj, std::string(), std::move(content_), true, true);
+    contentObjects_.push_back(contentObj);
+    // On to the file (at most two pieces on their way).
+    sink_.Submit(false);
+    content_ = sink_.TakeBuffer();
 }
 
 bool PdfPaintEngine::NewPage()
@@ -1702,12 +1733,14 @@ void PdfPaintEngine::drawPath(const QPainterPath &path)
         content_ += PaintOp(fill, true, path.fillRule());
         content_ += "Q\n";
         gs_ = saved;
+        SplitLargeContent();
         return;
     }
     if (pen.on)
         SetStroke(pen);
     AppendPath(path, matrix_.isIdentity() ? nullptr : &matrix_);
     content_ += PaintOp(fill, pen.on, path.fillRule());
+    SplitLargeContent();
 }
 
 void PdfPaintEngine::drawLines(const QLineF *lines, int lineCount)
@@ -2314,6 +2347,7 @@ void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
                                   static_cast<int32_t>(chunk.resource), code & 0xff};
         std::memcpy(out, &glyph, sizeof glyph);
     }
+    SplitLargeContent();
 }
 
 void PdfPaintEngine::WriteFonts()

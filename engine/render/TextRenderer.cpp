@@ -408,34 +408,42 @@ std::shared_ptr<const TextLayoutEntry> ShrinkWrappedLayout(const QString &text, 
 
     std::shared_ptr<const TextLayoutEntry> result = wordWrapped(1.0);
     if (!fits(*result) && box.width() > 0 && box.height() > 0) {
+        result.reset();
+        // The search holds one layout at a time (a long text's layout is
+        // large): each size tried is measured and let go, and the size
+        // found is laid out once more at the end.
+        const auto measure = [&](double factor) { return over(*wordWrapped(factor)); };
+        constexpr double kFits = 1.0 + 1e-9;
         // The text's own lines, each shrunk into the box, fit however it
         // wraps: that is where the search starts. Where glyph advances do not
         // scale exactly, it is brought down by what is left over.
-        const auto unwrapped = LayoutText(text, f, -1, device);
         double low = 1.0;
-        if (unwrapped->size.width() > 0 && unwrapped->size.height() > 0)
-            low = std::min(low, std::min(box.width() / unwrapped->size.width(),
-                                         box.height() / unwrapped->size.height()));
-        auto lowLaid = wordWrapped(low);
-        for (int attempt = 0; attempt < 3 && !fits(*lowLaid); ++attempt) {
-            low /= std::max(over(*lowLaid), 1.01);
-            lowLaid = wordWrapped(low);
+        {
+            const auto unwrapped = LayoutText(text, f, -1, device);
+            if (unwrapped->size.width() > 0 && unwrapped->size.height() > 0)
+                low = std::min(low, std::min(box.width() / unwrapped->size.width(),
+                                             box.height() / unwrapped->size.height()));
+        }
+        double lowOver = measure(low);
+        for (int attempt = 0; attempt < 3 && !(lowOver <= kFits); ++attempt) {
+            low /= std::max(lowOver, 1.01);
+            lowOver = measure(low);
         }
         // Then the largest size that fits, between that and the set size,
         // where wrapping at the larger size gives more, shorter lines.
         double high = 1.0;
         for (int step = 0; step < kShrinkSteps && high / low > kShrinkPrecision; ++step) {
             const double middle = std::sqrt(low * high);
-            auto laid = wordWrapped(middle);
-            if (fits(*laid)) {
+            const double middleOver = measure(middle);
+            if (middleOver <= kFits) {
                 low = middle;
-                lowLaid = std::move(laid);
+                lowOver = middleOver;
             } else {
                 high = middle;
             }
         }
-        if (fits(*lowLaid)) {
-            result = lowLaid;
+        if (lowOver <= kFits) {
+            result = wordWrapped(low);
         } else {
             // Nothing tried fits (a word wider than the box at any size):
             // the smallest size, broken inside the word as wrapping does.

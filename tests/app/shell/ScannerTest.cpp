@@ -141,14 +141,23 @@ protected:
         WriteFile("test.conf", text);
     }
 
-    // What scanimage reads from the device.
+    // What scanimage reads from the device. scanimage's test device now and
+    // then never finishes a scan (once in a CI run, in its three-pass
+    // frames): the reference is read again then, up to three times.
     Pixels Oracle(const QString &device = QStringLiteral("test:0"))
     {
-        QProcess scan;
-        scan.start(QStringLiteral("scanimage"), {QStringLiteral("-d"), device, QStringLiteral("--format=pnm")});
-        EXPECT_TRUE(scan.waitForFinished(60000));
-        EXPECT_EQ(scan.exitCode(), 0) << scan.readAllStandardError().toStdString();
-        return ReadPnm(scan.readAllStandardOutput());
+        for (int attempt = 1;; ++attempt) {
+            QProcess scan;
+            scan.start(QStringLiteral("scanimage"), {QStringLiteral("-d"), device, QStringLiteral("--format=pnm")});
+            if (!scan.waitForFinished(30000) && attempt < 3) {
+                scan.kill();
+                scan.waitForFinished(5000);
+                continue;
+            }
+            EXPECT_EQ(scan.state(), QProcess::NotRunning) << "scanimage did not finish in three tries";
+            EXPECT_EQ(scan.exitCode(), 0) << scan.readAllStandardError().toStdString();
+            return ReadPnm(scan.readAllStandardOutput());
+        }
     }
 
     // One folder for the whole run: the library reads the folder's name

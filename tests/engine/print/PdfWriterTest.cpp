@@ -841,3 +841,43 @@ TEST(PdfWriter, LettersBelowAPrintersDotAreNotWritten)
 }
 
 } // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+TEST(PdfWriter, APageOfManyLettersIsWrittenInPiecesThatReadAsOne)
+{
+    // 600,000 letters of 2 points on one page (most of them past its right
+    // edge, where nothing clips them): the page's content passes
+    // what is held before it goes to the file, and is written as several
+    // streams that a reader puts together.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("letters.pdf"));
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QStringLiteral("L%1 ").arg(i, 4, 10, QLatin1Char('0')) + LongText(3995, QStringLiteral("w "));
+    {
+        PdfWriter writer(file);
+        writer.SetPageLayout(kFixtureLayout);
+        writer.SetResolution(kDpi);
+        QPainter p;
+        ASSERT_TRUE(p.begin(&writer));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(2);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPointF(10, 10 + i * 7), lines[i]);
+        p.end();
+    }
+    printtest::ExpectQpdfClean(file);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/Contents \\[\\d+ 0 R \\d+ 0 R"))
+                    .match(QString::fromLatin1(written.readAll()))
+                    .hasMatch());
+    const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("L0000"))) << text.out.left(200).toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("L0149")));
+}
+
+} // namespace KV_UNITY_ID
