@@ -1696,6 +1696,7 @@ void PdfPaintEngine::drawRects(const QRectF *rects, int rectCount)
             }
         }
         pendingFill_ = alpha == 255;
+        SplitLargeContent();
         return;
     }
     QPainterPath path;

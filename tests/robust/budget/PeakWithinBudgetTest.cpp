@@ -157,7 +157,9 @@ QString PrintedByTheProgram(const QString &path)
     stream.flush();
     if (status != 0)
         return err.trimmed();
-    return QFileInfo::exists(path + QStringLiteral(".pdf")) ? QStringLiteral("printed") : QStringLiteral("no file");
+    // The labels' letters make the page more than an empty one.
+    return QFileInfo(path + QStringLiteral(".pdf")).size() > 4096 ? QStringLiteral("printed")
+                                                                   : QStringLiteral("printed nothing");
 }
 
 // Reads a label file's type without loading it: "loaded", or the read's
