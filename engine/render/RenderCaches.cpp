@@ -40,19 +40,17 @@ void TextLayoutCache::Offer(const QString &key, std::shared_ptr<const TextLayout
     const size_t h = qHash(key);
     if (watched_.remove(h)) {
         // Its place in the watch order goes when it reaches the front.
-        const int64_t bytes = int64_t(key.size()) * kTextDrawBytesPerChar;
         const int64_t most = platform::MemoryBudget() / 16;
-        if (bytes > most)
+        if (BytesOf(key) > most)
             return;
-        if (entries_.Get(key))
-            Forget(key); // replaced in place
-        else if (entries_.Count() >= entries_.Limit())
-            Forget(entries_.FirstKey()); // the entry Put drops
+        if (!entries_.Get(key)) {
+            if (entries_.Count() >= entries_.Limit())
+                bytesHeld_ -= BytesOf(entries_.FirstKey()); // the entry Put drops
+            bytesHeld_ += BytesOf(key);
+        }
         entries_.Put(key, std::move(layout));
-        bytes_.insert(key, bytes);
-        bytesHeld_ += bytes;
         while (bytesHeld_ > most && entries_.Count() > 1) {
-            Forget(entries_.FirstKey());
+            bytesHeld_ -= BytesOf(entries_.FirstKey());
             entries_.RemoveFirst();
         }
         return;
@@ -65,19 +63,9 @@ void TextLayoutCache::Offer(const QString &key, std::shared_ptr<const TextLayout
     }
 }
 
-void TextLayoutCache::Forget(const QString &key)
-{
-    const auto it = bytes_.constFind(key);
-    if (it == bytes_.cend())
-        return;
-    bytesHeld_ -= it.value();
-    bytes_.erase(it);
-}
-
 void TextLayoutCache::Clear()
 {
     entries_.Clear();
-    bytes_.clear();
     bytesHeld_ = 0;
     watched_.clear();
     watchOrder_.clear();

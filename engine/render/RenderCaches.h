@@ -126,10 +126,10 @@ public:
 
 private:
     FifoCache<TextLayoutEntry> entries_;
-    // What each kept layout holds (by its key's length), and all together.
-    QHash<QString, int64_t> bytes_;
+    // What a kept layout holds, by its key's length (the key holds the
+    // text), and what the kept ones hold together.
+    static int64_t BytesOf(const QString &key) { return int64_t(key.size()) * kTextDrawBytesPerChar; }
     int64_t bytesHeld_ = 0;
-    void Forget(const QString &key);
     int watchLimit_;
     QSet<size_t> watched_;
     std::deque<size_t> watchOrder_;
