@@ -3,6 +3,7 @@
 // which the normal start opens.
 #include "app/shell/Startup.h"
 #include "platform/ProgramStart.h"
+#include "platform/UserFolders.h"
 
 #include <QGuiApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     // Before Qt looks for the runtime folder, and warns where the session
     // gives none.
     platform::SetPrivateRuntimeFolder();
+    platform::MakeHomeAbsolute();
     // Printing from the command line shows nothing: it runs without the
     // widgets' set-up, and without their libraries.
     if (Quillmark5::PrintModeRequested(argc, argv)) {

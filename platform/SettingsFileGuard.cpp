@@ -4,6 +4,7 @@
 #include "platform/WriteFailure.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -20,7 +21,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -137,6 +140,7 @@ struct CheckedFile {
 struct CheckedFiles {
     QMutex mutex;
     QHash<QString, CheckedFile> files;
+    QSet<QString> copiesCleared; // files whose left check copies were looked for
 };
 
 CheckedFiles &Checked()
@@ -150,16 +154,63 @@ std::pair<qint64, qint64> StampOf(const struct stat &st)
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Whether QSettings reads every line of the INI text: it is parsed from a
-// copy of its own, away from QSettings' shared cache of the file, which
-// would not show an error it met before. No copy: taken as readable.
-bool EveryLineReads(const QByteArray &iniText)
-{
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(iniText) != iniText.size() || !copy.flush())
+// A copy of a settings file that QSettings parses away from its shared
+// cache of the file, which would not show an error it met before. It lies
+// beside the file as "<file>.check-XXXXXX", held under a lock while it
+// lives: a copy a killed run left is found by its name and cleared by the
+// next check of that file (ClearLeftCheckCopies), and one that another
+// running program is reading is not, as it is locked.
+class CheckCopy {
+public:
+    explicit CheckCopy(const QString &settingsPath)
+        : file_(settingsPath + QStringLiteral(".check-XXXXXX"))
+    {
+    }
+    // False when no copy could be made beside the file (a folder the user
+    // cannot write): the caller then has nothing to tell.
+    bool Write(const QByteArray &bytes)
+    {
+        if (!file_.open() || ::flock(file_.handle(), LOCK_EX | LOCK_NB) != 0)
+            return false;
+        if (file_.write(bytes) != bytes.size() || !file_.flush() || file_.error() != QFileDevice::NoError)
+            return false;
         return true;
-    copy.close();
-    QSettings check(copy.fileName(), QSettings::IniFormat);
+    }
+    QString FileName() const { return file_.fileName(); }
+
+private:
+    QTemporaryFile file_; // removed, and its lock let go, when it ends
+};
+
+// Removes the check copies of the settings file at path that no running
+// program holds.
+void ClearLeftCheckCopies(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QStringList left = folder.entryList({info.fileName() + QStringLiteral(".check-*")},
+                                              QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : left) {
+        const QByteArray local = QFile::encodeName(folder.filePath(name));
+        // Not followed: only a file of our own making is cleared.
+        const int fd = ::open(local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(local.constData());
+        ::close(fd);
+    }
+}
+
+// Whether QSettings reads every line of the INI text. No copy: taken as
+// readable.
+bool EveryLineReads(const QString &path, const QByteArray &iniText)
+{
+    CheckCopy copy(path);
+    if (!copy.Write(iniText))
+        return true;
+    QSettings check(copy.FileName(), QSettings::IniFormat);
     // The status shows the lines dropped only once the keys are listed.
     [[maybe_unused]] const QStringList keys = check.allKeys();
     return check.status() != QSettings::FormatError;
@@ -169,13 +220,21 @@ bool EveryLineReads(const QByteArray &iniText)
 
 bool SettingsFileSafeToRead(const QString &path, bool moveAside)
 {
+    CheckedFiles &checked = Checked();
+    {
+        // What a killed run left beside the file goes once a run.
+        QMutexLocker lock(&checked.mutex);
+        if (!checked.copiesCleared.contains(path)) {
+            checked.copiesCleared.insert(path);
+            ClearLeftCheckCopies(path);
+        }
+    }
     struct stat st {};
     const Found found = WhatIsAt(path, st);
     if (found == Found::Nothing)
         return true;
     if (found == Found::Folder)
         return false;
-    CheckedFiles &checked = Checked();
     const std::pair<qint64, qint64> stamp = StampOf(st);
     if (found == Found::RegularFile) {
         QMutexLocker lock(&checked.mutex);
@@ -191,7 +250,7 @@ bool SettingsFileSafeToRead(const QString &path, bool moveAside)
         if (!OpenRegularFile(file, path))
             return false; // QSettings cannot read it either
         const std::optional<QByteArray> text = ReadWholeWithin(file, MaxSettingsFileSize());
-        safe = text && !HoldsSerializedValue(*text) && (!moveAside || EveryLineReads(*text));
+        safe = text && !HoldsSerializedValue(*text) && (!moveAside || EveryLineReads(path, *text));
     }
     {
         QMutexLocker lock(&checked.mutex);
@@ -239,11 +298,10 @@ bool SettingsWrittenWhole(QSettings &s)
     const std::optional<QByteArray> bytes = SettingsFileBytes(s.fileName());
     if (!bytes)
         return s.allKeys().isEmpty();
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush() || copy.error() != QFileDevice::NoError)
+    CheckCopy copy(s.fileName());
+    if (!copy.Write(*bytes))
         return true;
-    copy.close();
-    QSettings check(copy.fileName(), QSettings::IniFormat);
+    QSettings check(copy.FileName(), QSettings::IniFormat);
     QStringList written = check.allKeys();
     QStringList held = s.allKeys();
     written.sort();

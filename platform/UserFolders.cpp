@@ -1,6 +1,9 @@
 #include "platform/UserFolders.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cstdlib>
 
 namespace platform {
 
@@ -50,6 +53,15 @@ QString UserLocation(QStandardPaths::StandardLocation location)
     if (qEnvironmentVariableIsEmpty("HOME") && !NamesAbsoluteFolder(VariableOf(location)))
         return QString();
     return QStandardPaths::writableLocation(location);
+}
+
+void MakeHomeAbsolute()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || QDir::isAbsolutePath(home))
+        return;
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(home));
+    ::setenv("HOME", QFile::encodeName(absolute).constData(), 1);
 }
 
 QString NoHomeReason()

@@ -19,6 +19,13 @@ QString XdgBaseFolder(const char *variable, const char *homeFallback);
 // stand below the root of the file system for want of HOME.
 QString UserLocation(QStandardPaths::StandardLocation location);
 
+// A HOME that names a folder relative to the working folder (HOME=home/me)
+// is made absolute against the working folder at start, as every part of
+// the program would otherwise take it against whatever folder it stands in
+// then, and Qt's folders below it would come out relative. Called first
+// thing in main(), before any thread starts.
+void MakeHomeAbsolute();
+
 // Why there is no user folder (HOME is not set), in English for a log
 // line; a window says it through the failure of kind NoHome.
 QString NoHomeReason();

@@ -229,7 +229,7 @@ ArchiveResult Archive::CheckFor(const QString &declaredName, qsizetype *index, q
     if (found < 0)
         return ArchiveResult::Failure(QStringLiteral("The archive does not hold the file: ") + declaredName);
     if (entries_.at(found).Size > maxEntryBytes)
-        return ArchiveResult::Failure(QStringLiteral("Entry too large: %1 (%2 bytes, room for %3)")
+        return ArchiveResult::LocalFailure(QStringLiteral("Entry too large: %1 (%2 bytes, room for %3)")
                                           .arg(entries_.at(found).StoredName)
                                           .arg(entries_.at(found).Size)
                                           .arg(maxEntryBytes));
@@ -275,7 +275,7 @@ ArchiveResult Archive::ExtractIndex(qsizetype index, QIODevice &output) const
             break;
         }
         if (output.write(buffer.constData(), got) != got) {
-            result = ArchiveResult::Failure(QStringLiteral("Write failed: ") + output.errorString());
+            result = ArchiveResult::LocalFailure(QStringLiteral("Write failed: ") + output.errorString());
             break;
         }
     }
@@ -293,10 +293,10 @@ ArchiveResult Archive::ExtractEntryToFile(const QString &declaredName, const QSt
         return checked;
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return ArchiveResult::Failure(file.errorString() + QStringLiteral(": ") + target);
+        return ArchiveResult::LocalFailure(file.errorString() + QStringLiteral(": ") + target);
     ArchiveResult result = ExtractIndex(index, file);
     if (result.ok && !file.flush())
-        result = ArchiveResult::Failure(file.errorString());
+        result = ArchiveResult::LocalFailure(file.errorString());
     file.close();
     if (!result.ok)
         file.remove();

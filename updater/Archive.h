@@ -49,8 +49,12 @@ struct ArchiveEntry {
 struct ArchiveResult {
     bool ok = false;
     QString error;
-    static ArchiveResult Success() { return {true, {}}; }
-    static ArchiveResult Failure(const QString &text) { return {false, text}; }
+    // The failure lies on this machine (no room, a file that cannot be
+    // written), not in the archive: another try may pass.
+    bool local = false;
+    static ArchiveResult Success() { return {true, {}, false}; }
+    static ArchiveResult Failure(const QString &text) { return {false, text, false}; }
+    static ArchiveResult LocalFailure(const QString &text) { return {false, text, true}; }
 };
 
 class Archive {

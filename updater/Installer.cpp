@@ -271,14 +271,23 @@ bool Installer::InstallComponents()
 
         ArchiveResult result;
         Archive archive;
+        bool archiveRead = false;
         if (target.isEmpty())
             result = ArchiveResult::Failure(QStringLiteral("Unknown folder kind: ") + component.FolderKind);
         else if (!MakeTargetFolder(component.FolderKind, component.FileName))
             result = ArchiveResult::Failure(QStringLiteral("The folder cannot be made: ") + QFileInfo(target).path());
-        else if (!ArchiveHashMatches(source, component.ArchiveSha256))
-            result = ArchiveResult::Failure(QStringLiteral("The archive does not match its SHA-256: ") + source);
-        else if ((result = archive.Open(source)).ok)
-            result = archive.ExtractEntryToFile(component.FileName, stagedPath);
+        else {
+            archiveRead = true;
+            if (!ArchiveHashMatches(source, component.ArchiveSha256))
+                result = ArchiveResult::Failure(QStringLiteral("The archive does not match its SHA-256: ") + source);
+            else if ((result = archive.Open(source)).ok)
+                result = archive.ExtractEntryToFile(component.FileName, stagedPath);
+        }
+        // An archive refused for what it holds would be found waiting and
+        // refused again by every later run: it goes now, as a completed
+        // run's archives go.
+        if (!result.ok && archiveRead && !result.local && QFile::remove(source))
+            WriteLog(QStringLiteral("Removed temporary file: ") + source);
         if (result.ok) {
             qsizetype index = -1;
             // Extracted already: only its entry is looked up here.

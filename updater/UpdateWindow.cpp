@@ -458,6 +458,7 @@ void UpdateWindow::ShowUpdatableComponents()
         row->setIcon(0, RowStateIcon(QString::fromLatin1(RowState::kNewVersion)));
         WriteLog(QStringLiteral("Following component can be updated: ") + component.DisplayName);
         if (CachedArchiveMatches(component)) {
+            archivesReused_ = true;
             SetRowState(row, RowState::kDownloaded, QStringLiteral("OK"), kDownloadedColor);
             run.DownloadedBytes += component.ZipSize;
             run.RemainingDownloadSize -= component.ZipSize;
@@ -1114,7 +1115,7 @@ void UpdateWindow::DoUnload()
     QStringList addresses;
     for (const ComponentRecord &component : run.NeededComponents)
         addresses << component.DownloadAddress;
-    RemoveTemporaryFiles(addresses, run.TempFilesWritten, run.InstallFinished);
+    RemoveTemporaryFiles(addresses, run.TempFilesWritten || archivesReused_, run.InstallFinished);
     if (!state.MainProgramPath.isEmpty() && run.InstallSucceeded && !run.SelfUpdatePending
         && (state.UpdateMode == kModeInteractive || state.UpdateMode == kModeAutomatic)
         && QFileInfo(state.MainProgramPath).isFile() && programStarter_)

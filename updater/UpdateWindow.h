@@ -238,6 +238,9 @@ private:
     bool installRunning_ = false;
     bool unloaded_ = false;
     bool failed_ = false;
+    // Archives a run before left in the cache were taken for this run: a
+    // completed installation removes them as it removes those it fetched.
+    bool archivesReused_ = false;
     bool installStarted_ = false;
     bool helpAvailable_ = false;
     QDateTime downloadStart_;

@@ -3,6 +3,7 @@
 // restore-point file.
 #include "updater/Startup.h"
 #include "platform/ProgramStart.h"
+#include "platform/UserFolders.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     // Before Qt looks for the runtime folder, and warns where the session
     // gives none.
     platform::SetPrivateRuntimeFolder();
+    platform::MakeHomeAbsolute();
     const OrvoUpdate::CommandLineRequest request = OrvoUpdate::ClassifyArguments(argc, argv);
     if (request != OrvoUpdate::CommandLineRequest::Run) {
         std::fputs(OrvoUpdate::UsageText(), stderr);

@@ -189,6 +189,9 @@ QString DefaultPdfFileName(const QString &stem)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
+    // A relative HOME makes a relative folder, which every later step
+    // would take against another working folder.
+    folder = QDir(folder).absolutePath();
     QDir().mkpath(folder);
     QString base = stem;
     // A document name may hold characters a file name cannot.

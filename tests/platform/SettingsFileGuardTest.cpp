@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KV_UNITY_ID {
 
@@ -145,6 +149,56 @@ TEST(SettingsFileGuard, AnythingButARegularFileIsRefusedWithoutOpeningIt)
     EXPECT_FALSE(SettingsFileSafeToRead(folder, true));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(told.size(), 2);
+}
+
+// The checks read the file through a copy of their own. A kill during a
+// check once left that copy in the temporary folder for good; it lies
+// beside the file now, and the next check of the file clears what a
+// killed run left there, but not what a running program still reads.
+TEST(SettingsFileGuard, ChecksLeaveNoCopyBehindAndClearWhatAKilledRunLeft)
+{
+    QTemporaryDir dir;
+    QTemporaryDir tmp;
+    ASSERT_TRUE(dir.isValid() && tmp.isValid());
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    const auto write = [](const QString &file, const QByteArray &bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    write(path, "[Settings]\nLanguage=German\n");
+    const QString killed = path + QStringLiteral(".check-Ab3dE9");
+    const QString held = path + QStringLiteral(".check-Zz9yY1");
+    const QString other = dir.filePath(QStringLiteral("t.ini.check-Qq1wW2"));
+    for (const QString &f : {killed, held, other})
+        write(f, "[Settings]\nLanguage=German\n");
+    // Another program checking the file now holds its copy locked.
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    EXPECT_TRUE(SettingsFileSafeToRead(path, true));
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Settings/Language"), QStringLiteral("French"));
+        s.sync();
+        EXPECT_TRUE(SettingsWrittenWhole(s));
+    }
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
+    ::close(fd);
+
+    EXPECT_FALSE(QFileInfo::exists(killed)) << "a copy a killed run left stays";
+    EXPECT_TRUE(QFileInfo::exists(held)) << "a copy another program reads was removed";
+    EXPECT_TRUE(QFileInfo::exists(other)) << "another file's copy was removed";
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        << "the check wrote to the temporary folder";
+    QStringList beside = QDir(dir.path()).entryList({QStringLiteral("s.ini.check-*")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(beside, QStringList{QFileInfo(held).fileName()}) << "the checks left their own copies";
 }
 
 } // namespace KV_UNITY_ID

@@ -190,7 +190,35 @@ TEST(UpdateInstallEndToEnd, HostileArchivesLeaveTheInstallFolderAsItWas)
         EXPECT_EQ(run.window->ComponentList()->topLevelItem(0)->text(2), GetLangText(34)) << c.what;
         EXPECT_FALSE(run.window->IsUnloaded()) << c.what;
         EXPECT_TRUE(run.started.isEmpty()) << c.what;
+        // Refused for what it holds, the archive does not wait for the
+        // next run, which would only refuse it again.
+        EXPECT_EQ(QDir(TemporaryFolder()).entryList(QDir::Files), QStringList()) << c.what;
     }
+}
+
+// A run killed after its downloads leaves its archives in the cache; the
+// next run takes them instead of fetching them again, and once it has
+// installed them it removes them as it removes the archives it fetched.
+TEST(UpdateInstallEndToEnd, ArchivesARunBeforeLeftAreInstalledAndThenRemoved)
+{
+    InstallSandbox box;
+    InstallOldFiles(box);
+    UpdateRun run(box);
+    const QByteArray mainArchive = HandMadeZip().AddFile("bin/Quillmark5", "new main").Bytes();
+    const QByteArray engineArchive = HandMadeZip().AddFile("lib/libkvLabelPrinter5.so.5", "new engine").Bytes();
+    run.Offer("Main program", "Quillmark5", "app", mainArchive);
+    run.Offer("Label engine", "libkvLabelPrinter5.so.5", "app", engineArchive);
+    // What the killed run left: both archives whole, in the cache.
+    const QString cache = TemporaryFolder();
+    ASSERT_FALSE(cache.isEmpty());
+    InstallSandbox::WriteFile(cache + QStringLiteral("Quillmark5.zip"), mainArchive);
+    InstallSandbox::WriteFile(cache + QStringLiteral("libkvLabelPrinter5.so.5.zip"), engineArchive);
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.window->IsUnloaded());
+    EXPECT_EQ(run.window->ExitCode(), kExitDone);
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kMainFile)), QByteArray("new main"));
+    EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kEngineFile)), QByteArray("new engine"));
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList()) << "the archives the run took stay in the cache";
 }
 
 } // namespace KV_UNITY_ID

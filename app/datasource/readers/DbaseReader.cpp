@@ -2,6 +2,7 @@
 
 #include "app/datasource/readers/ReaderCommon.h"
 #include "app/datasource/readers/SheetSourceReader.h"
+#include "platform/ComError.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -98,7 +99,24 @@ public:
             memo.bytes = std::move(*memoRead);
             memo.path = memoPath;
         }
-        DbaseTable table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
+        // The table's own faults name the table: the user may have
+        // several in the folder.
+        DbaseTable table;
+        try {
+            // The records take more than the file: they are counted before
+            // any is read.
+            if (const int64_t needs = DbaseLoadBytes(dbf); needs > DbaseMaxFileBytes())
+                RaiseReaderError(FileOverBudgetText(path, needs, DbaseMaxFileBytes()));
+            table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
+        } catch (const platform::ComError &e) {
+            // A refusal that names its file (the table's, or its memo
+            // file's) stands as it is.
+            if (e.Description().contains(info.fileName())
+                || (!memo.path.isEmpty() && e.Description().contains(QFileInfo(memo.path).fileName())))
+                throw;
+            RaiseReaderError(
+                QStringLiteral("The table \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), e.Description()));
+        }
         // Each reason apart: a missing memo file is the user's to mend.
         QStringList notes;
         if (!table.memoFieldsWithoutFile.isEmpty())

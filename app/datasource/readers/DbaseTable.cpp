@@ -402,6 +402,21 @@ private:
 
 } // namespace
 
+int64_t DbaseLoadBytes(const QByteArray &dbf)
+{
+    CheckDbaseHeader(dbf);
+    const int64_t records = int64_t(qFromLittleEndian<uint32_t>(dbf.constData() + 4));
+    const int64_t headerLength = qFromLittleEndian<uint16_t>(dbf.constData() + 8);
+    const int64_t recordLength = qFromLittleEndian<uint16_t>(dbf.constData() + 10);
+    const int64_t fields = std::max<int64_t>((headerLength - 32) / 32, 1);
+    // A record holds its characters (a byte each, as a text of Latin-1 is
+    // held), and for every value its end, its Null mark and the number or
+    // date it may be read as; the print mark and the view besides.
+    const int64_t perRecord = recordLength + fields * 8 + 16;
+    const int64_t held = records * perRecord;
+    return held + std::max<int64_t>(dbf.size(), held);
+}
+
 QByteArray DbaseCodecName(const QString &codePage)
 {
     const QString cp = codePage.trimmed().toUpper();

@@ -15,6 +15,12 @@ namespace Quillmark5::readers {
 // The largest table file, and the largest memo file, that is read: each is
 // held whole, so the memory budget (platform::MemoryBudget).
 int64_t DbaseMaxFileBytes();
+// About the memory a load of the table holds at its peak: its records as
+// the reader's record set holds them and as the data source's copy of them
+// does, or the file beside the first while it is read. From the header
+// alone, before any record is read; a header that does not fit the file is
+// refused as ReadDbaseTable refuses it.
+int64_t DbaseLoadBytes(const QByteArray &dbf);
 // The most memo text (bytes before decoding) a table delivers in all: a
 // memo that many records name is counted each time. Half the memory
 // budget: a text takes up to two bytes a character once decoded.

@@ -3,7 +3,9 @@
 #include "engine/print/PrintJob.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
+#include "platform/UserFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -137,6 +139,36 @@ TEST(PdfPrinter, WithoutANamedFileItWritesANumberedFileInTheDocumentsFolder)
     EXPECT_TRUE(DefaultPdfFileName(QStringLiteral("Job/1")).endsWith(QLatin1String("Job_1 2.pdf")));
     EXPECT_TRUE(DefaultPdfFileName(QString()).endsWith(QLatin1String("Labels 1.pdf")));
     qputenv("HOME", oldHome);
+}
+
+// HOME=home/me names a folder below the working folder. The file named
+// then must stay that file wherever the program stands later: the window
+// once wrote to "home/me/home/me/Documents/...", which does not exist.
+TEST(PdfPrinter, ARelativeHomeNamesAnAbsoluteFile)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString oldWorking = QDir::currentPath();
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDocuments = qgetenv("XDG_DOCUMENTS_DIR");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    qputenv("HOME", "home/me");
+    const QString named = DefaultPdfFileName(QStringLiteral("Job"));
+    // The program makes HOME itself absolute first thing.
+    platform::MakeHomeAbsolute();
+    const QString home = qEnvironmentVariable("HOME");
+    const QString afterStart = DefaultPdfFileName(QStringLiteral("Job"));
+    QDir::setCurrent(oldWorking);
+    qputenv("HOME", oldHome);
+    if (!oldDocuments.isNull())
+        qputenv("XDG_DOCUMENTS_DIR", oldDocuments);
+    const QString expectedFolder = QDir(work.path()).filePath(QStringLiteral("home/me"));
+    EXPECT_EQ(home, expectedFolder);
+    for (const QString &file : {named, afterStart}) {
+        EXPECT_TRUE(QDir::isAbsolutePath(file)) << file.toStdString();
+        EXPECT_TRUE(file.startsWith(expectedFolder + u'/')) << file.toStdString();
+    }
 }
 
 } // namespace KV_UNITY_ID

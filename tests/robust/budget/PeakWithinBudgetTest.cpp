@@ -32,6 +32,7 @@
 #include "support/Sanitizers.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 
@@ -426,6 +428,52 @@ QString Text(const QString &path)
     return LoadData(path, false);
 }
 
+// Loads a dBase table through the data source: "loaded", or the load's
+// error text.
+QString Dbase(const QString &path)
+{
+    Quillmark5::cDataSource source;
+    bool success = false;
+    QString errMsg;
+    QString errorText;
+    auto connection = source.Error.Connect([&errorText](const QString &text) { errorText = text; });
+    const auto rs = source.RsFile(path, QFileInfo(path).completeBaseName(), false, 7, true, QString(), success,
+                                  QString(), QString(), QString(), QString(), false, false, QString(), false, errMsg);
+    if (rs)
+        return QStringLiteral("loaded %1 records").arg(rs->RecordCount());
+    return errorText.isEmpty() ? errMsg : errorText;
+}
+
+// A dBase III table of `records` records of two text fields, a code of 8
+// letters and a name of 12, as an address or article list holds them.
+QByteArray DbaseTableOf(int64_t records)
+{
+    const int recordLength = 1 + 8 + 12;
+    QByteArray header(32, '\0');
+    header[0] = 0x03;
+    header[1] = 124;
+    header[2] = 1;
+    header[3] = 1;
+    qToLittleEndian<uint32_t>(uint32_t(records), header.data() + 4);
+    qToLittleEndian<uint16_t>(uint16_t(32 + 2 * 32 + 1), header.data() + 8);
+    qToLittleEndian<uint16_t>(uint16_t(recordLength), header.data() + 10);
+    for (const auto &[name, width] : {std::pair<const char *, int>{"CODE", 8}, {"NAME", 12}}) {
+        QByteArray field(32, '\0');
+        field.replace(0, int(std::strlen(name)), name);
+        field[11] = 'C';
+        field[16] = char(width);
+        header += field;
+    }
+    header += '\r';
+    QByteArray bytes;
+    bytes.reserve(header.size() + records * recordLength + 1);
+    bytes += header;
+    for (int64_t r = 0; r < records; ++r)
+        bytes += ' ' + QByteArray::number(qlonglong(10000000 + r % 90000000)) + "Anna Berg   ";
+    bytes += '\x1a';
+    return bytes;
+}
+
 // The pictures of graphics filled from data: one a little more than half of
 // what the budget holds, and one of a sixteenth of its pixels.
 void PicturesForData(const QString &folder)
@@ -674,6 +722,11 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
         {"300,000 lines of 20 empty fields", "empty-fields.csv", text((QByteArray(19, ';') + "\r\n").repeated(300000)),
          Text, Expect::Done},
         {"200,000 addresses", "addresses.csv", text(addresses), Text, Expect::Done},
+        // A dBase table's records take more than its file: they are counted
+        // before they are read, as the other readers count theirs.
+        {"a dBase table of 1,000,000 records", "articles.dbf", text(DbaseTableOf(1000000)), Dbase, Expect::Done},
+        {"a dBase table of 10,000,000 records", "more-articles.dbf", text(DbaseTableOf(10000000)), Dbase,
+         Expect::RefusedForMemory},
         // As a job stores its records.
         {"200,000 addresses as saved records", "addresses.rs",
          [addresses](const QString &path) {

@@ -383,6 +383,15 @@ TEST(DbaseReader, ChecksTheHeaderAgainstTheFileSize)
             EXPECT_TRUE(e.Description().contains(QLatin1StringView(c.inDescription)))
                 << c.what << ": " << e.Description().toStdString();
         }
+        // Through the data source, the refusal names the table's file: a
+        // folder may hold many.
+        QTemporaryDir dir;
+        WriteTempFile(dir, "orders.dbf", c.bytes);
+        const auto out = ReadInFolder(dir, "orders.dbf");
+        EXPECT_FALSE(out.rs) << c.what;
+        EXPECT_TRUE(out.error.contains(QDir::toNativeSeparators(dir.filePath("orders.dbf"))))
+            << c.what << ": " << out.error.toStdString();
+        EXPECT_TRUE(out.error.contains(QLatin1StringView(c.inDescription))) << c.what << ": " << out.error.toStdString();
     }
 }
 
