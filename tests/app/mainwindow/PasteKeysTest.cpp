@@ -115,12 +115,13 @@ TEST_F(PasteKeysTest, CopiedElementsGoBeforeACopiedGroup)
     ASSERT_EQ(window_->State().LastSelMov, std::static_pointer_cast<IMoveable>(barcode_));
     Stroke(Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(window_->Editing().IsCopyPaste(), 1);
+    const int32_t steps = UndoSteps();
 
     Stroke(Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(c_->LabelGroups()->Count(), 1);
     EXPECT_EQ(group_->Barcodes()->Count(), 2);
-    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(UndoSteps(), steps + 1);
 }
 
 // Whatever was pasted, by element copy or by group copy, a barcode comes
@@ -130,7 +131,7 @@ TEST_F(PasteKeysTest, APastedObjectIsHiddenWhileItsKindIsHidden)
     const struct {
         const char *name;
         bool group; // the group copied, else the barcode
-    } ways[] = {{"elements", false}, {"label group", true}};
+    } ways[] = {{"label group", true}, {"elements", false}}; // copied elements would go before a group
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);
         ShowAllElementKinds();

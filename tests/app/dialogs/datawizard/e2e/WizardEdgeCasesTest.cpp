@@ -266,7 +266,6 @@ TEST_F(WizardEdges, TheCountLineGroupsThousandsAndTheSummaryDoesNot)
     ASSERT_TRUE(W().Next()) << "filtering";
     ASSERT_EQ(W().Step(), QStringLiteral("recordlist"));
     EXPECT_TRUE(W().CountLine().contains(QStringLiteral("2,000"))) << W().CountLine().toStdString();
-    W().Answer(MrYes);
     ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
     ASSERT_EQ(W().Step(), QStringLiteral("summary"));
     const QString summary = W().PageText();
