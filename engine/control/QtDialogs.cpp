@@ -398,14 +398,23 @@ QString PaperWidgetsState(const QObject &root)
 void LeaveOutUnusedPageBoxes(QWidget &root)
 {
     static constexpr const char *kUnused[] = {"topMargin", "pagesPerSheetCombo"};
+    bool left = false;
     for (const char *name : kUnused) {
         for (QWidget *box : root.findChildren<QWidget *>(QLatin1String(name))) {
             QWidget *group = box;
             while (group && group != &root && !qobject_cast<QGroupBox *>(group))
                 group = group->parentWidget();
-            if (group && group != &root)
+            if (group && group != &root && !group->isHidden()) {
                 group->hide();
+                left = true;
+            }
         }
+    }
+    // The window shrinks to what it still shows.
+    if (left) {
+        if (QLayout *layout = root.layout())
+            layout->activate();
+        root.adjustSize();
     }
 }
 

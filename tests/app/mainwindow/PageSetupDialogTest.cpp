@@ -19,6 +19,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QStringList>
 
 namespace KV_UNITY_ID {
@@ -134,10 +136,13 @@ TEST_F(PageSetupDialogTest, ThePdfPrintersPageSetUpOffersThePaperOnlyAndWarnsOfN
                 QuillmarkTest::WhenModal<QPageSetupDialog>([&](QPageSetupDialog *dialog) {
                     opened = true;
                     offered = WhatIsOffered(dialog);
-                    // A picture of the dialog on request:
-                    // PAGE_SETUP_SHOT=<file.png>.
-                    if (const QString shot = qEnvironmentVariable("PAGE_SETUP_SHOT"); !shot.isEmpty())
-                        dialog->grab().save(shot);
+                    // A picture of the screen with the dialog on request:
+                    // PAGE_SETUP_SHOT=<file.png> (under Xvfb with a window
+                    // manager, QT_QPA_PLATFORM=xcb).
+                    if (const QString shot = qEnvironmentVariable("PAGE_SETUP_SHOT"); !shot.isEmpty()) {
+                        QTest::qWait(1500);
+                        dialog->screen()->grabWindow(0).save(shot);
+                    }
                     dialog->reject();
                 });
             }
