@@ -223,7 +223,9 @@ void CentredMessageBoxes(QWidget &owner, const QRect &screen)
             box->close();
         });
         int32_t unused = 0;
-        MessageBoxEx(QStringLiteral("Is this box in the middle?"), 0, QStringLiteral("box"), kind.owner, MessageBoxCaptions{QStringLiteral("OK")},
+        MessageBoxCaptions captions;
+        captions.ok = QStringLiteral("OK");
+        MessageBoxEx(QStringLiteral("Is this box in the middle?"), 0, QStringLiteral("box"), kind.owner, captions,
                      QString(), unused);
         const QPoint off = seen.center() - over.center();
         if (seen.isEmpty() || std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
