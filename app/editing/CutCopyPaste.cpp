@@ -705,6 +705,12 @@ void CutCopyPaste::ShowFailure(const QString &description) const
     ShowMessage(description, MbIconStop, owner_);
 }
 
+void CutCopyPaste::HideAsItsKind(IMoveable &object) const
+{
+    if (KindShown && !KindShown(object.MoveableType()))
+        object.SetVisible(false);
+}
+
 void CutCopyPaste::Paste(int32_t groupIndex)
 {
     if (!control_ || (canPaste_ != kAreaElements && canPaste_ != kAreaPageBoxes))
@@ -734,6 +740,7 @@ void CutCopyPaste::Paste(int32_t groupIndex)
                 else
                     element = PasteGraphic(record, *target, offset);
                 undo.elements.emplace_back(target, element);
+                HideAsItsKind(*element);
                 if (record.lastClicked)
                     lastPasted = element;
             });
@@ -748,6 +755,7 @@ void CutCopyPaste::Paste(int32_t groupIndex)
             for (const PageBoxRecord *r : ordered) {
                 const auto box = PastePageBox(*r, *boxes);
                 undo.boxes.push_back(box);
+                HideAsItsKind(*box);
                 if (r->lastClicked)
                     lastPasted = box;
             }
@@ -814,11 +822,11 @@ void CutCopyPaste::PasteGroup()
         RestoreInOrder(group_.elements, [&](const auto &record) {
             using R = std::decay_t<decltype(record)>;
             if constexpr (std::is_same_v<R, BarcodeRecord>)
-                PasteBarcode(record, *group, false);
+                HideAsItsKind(*PasteBarcode(record, *group, false));
             else if constexpr (std::is_same_v<R, TextRecord>)
-                PasteText(record, *group, false);
+                HideAsItsKind(*PasteText(record, *group, false));
             else
-                PasteGraphic(record, *group, false);
+                HideAsItsKind(*PasteGraphic(record, *group, false));
         });
     } catch (const std::exception &e) {
         const QString description = ClipboardErrorText(e);

@@ -184,6 +184,10 @@ public:
     // Called with a pasted group at the end of PasteGroup (the
     // selection).
     std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &)> SelectGroup;
+    // Whether objects of a kind (LabelPrinterMoveableType) are shown in the
+    // view; a pasted object of a hidden kind is pasted hidden, as every
+    // other object of its kind is. Unset: every kind is shown.
+    std::function<bool(int32_t kind)> KindShown;
 
 private:
     bool HasSelection(int32_t area) const;
@@ -197,6 +201,8 @@ private:
     bool Confirm(bool cut, int32_t count, const std::shared_ptr<kvLabelPrinter5::IMoveable> &named);
     void RemoveSelection(int32_t area, const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
     void ShowFailure(const QString &description) const;
+    // Hides a pasted object whose kind the view hides.
+    void HideAsItsKind(kvLabelPrinter5::IMoveable &object) const;
 
     QWidget *owner_;
     std::shared_ptr<kvLabelPrinter5::LabelPrinter> control_;

@@ -63,6 +63,9 @@ void JobEditing::WireBuffer()
     buffer_->SetWarnOnCut(options_.WarningDelete());
     options_.SetWarnOnCutSink([this](bool warn) { buffer_->SetWarnOnCut(warn); });
     buffer_->TurnWarningOff = [this] { options_.SetWarningDelete(false); };
+    buffer_->KindShown = [](int32_t kind) {
+        return kind < 1 || kind > int32_t(ElementKindVisible().size()) || ElementKindVisible()[size_t(kind - 1)];
+    };
     buffer_->SelectGroup = [this](const GroupRef &group) {
         if (hooks_.selectLabel)
             hooks_.selectLabel(group, false, false, false);
@@ -140,8 +143,13 @@ void JobEditing::DeleteMoveble()
 void JobEditing::PasteMoveble()
 {
     // The menus, the toolbar and the palette offer Paste only when it would
-    // put something into the job; the keys run it always. Whichever way it
-    // came, a paste that would do nothing says why.
+    // put something into the job; the keys run it always. With no elements
+    // or page boxes held, a copied label group is what there is to paste.
+    // Whichever way it came, a paste that would do nothing says why.
+    if (buffer_->CanPaste() == 0 && buffer_->CanPasteGroup()) {
+        PasteGroup();
+        return;
+    }
     if (!CanPasteMoveable()) {
         if (hooks_.showStatus)
             hooks_.showStatus(GetText(buffer_->CanPaste() == kAreaElements ? 300341 : 300340));

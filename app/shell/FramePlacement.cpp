@@ -78,6 +78,13 @@ public:
     }
 
     bool HasFrame() const { return seen_; }
+    // The frame size asked for and not yet put right (the window manager
+    // has not framed the window since, and nobody resized it), or an
+    // invalid size.
+    QSize PendingSize() const
+    {
+        return pending_ && resize_ && !centre_ && window_->size() == size_ ? wanted_.size() : QSize();
+    }
     QRect LastFrame() const { return lastFrame_; }
     QMargins Margins() const { return margins_; }
 
@@ -253,6 +260,14 @@ void PlaceFrame(QWidget *window, const QRect &frame, bool resize)
         return;
     FrameTracker *tracker = FrameTracker::Of(window);
     const QMargins margins = BestMargins(window);
+    // A move that follows a placement still waiting for the window
+    // manager's frame keeps the frame size asked for then: the window's own
+    // size was only a guess from margins not yet known.
+    if (!resize) {
+        if (const QSize pending = tracker->PendingSize(); pending.isValid() && !pending.isEmpty()) {
+            return PlaceFrame(window, QRect(frame.topLeft(), pending), true);
+        }
+    }
     const QSize size = resize ? frame.size() : window->size().grownBy(margins);
     const QRect target = FitFrame(QRect(frame.topLeft(), size), ScreenAreas(), resize);
     if (!FrameMarginsOf(window).isNull()) {

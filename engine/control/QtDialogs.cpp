@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -389,6 +390,69 @@ QString PaperWidgetsState(const QObject &root)
     return state.join(QLatin1Char('|'));
 }
 
+// Qt's page set-up offers margins and pages per sheet beside the paper; the
+// program takes only the paper and its orientation from the dialog (its
+// labels keep the sheet layout's margins), so boxes it would ignore are
+// left out. Found by the names Qt gives its boxes; a dialog without them
+// is left as it is.
+void LeaveOutUnusedPageBoxes(QWidget &root)
+{
+    static constexpr const char *kUnused[] = {"topMargin", "pagesPerSheetCombo"};
+    bool left = false;
+    for (const char *name : kUnused) {
+        for (QWidget *box : root.findChildren<QWidget *>(QLatin1String(name))) {
+            QWidget *group = box;
+            while (group && group != &root && !qobject_cast<QGroupBox *>(group))
+                group = group->parentWidget();
+            if (group && group != &root && !group->isHidden()) {
+                group->hide();
+                left = true;
+            }
+        }
+    }
+    // The window shrinks to what it still shows.
+    if (left) {
+        if (QLayout *layout = root.layout())
+            layout->activate();
+        root.adjustSize();
+    }
+}
+
+// Qt's page set-up warns at its making that it "cannot be used" when its
+// printer writes a file, which here is the PDF printer, and any printer on
+// a machine without a print queue. Its Unix form handles such a printer
+// fully (the paper list of every size); only that one message is kept out
+// of the log while the dialog is made.
+class PageSetupNoticeFilter {
+public:
+    PageSetupNoticeFilter() : previous_(qInstallMessageHandler(&Filter)) { Previous() = previous_; }
+    ~PageSetupNoticeFilter()
+    {
+        qInstallMessageHandler(previous_);
+        Previous() = nullptr;
+    }
+    PageSetupNoticeFilter(const PageSetupNoticeFilter &) = delete;
+    PageSetupNoticeFilter &operator=(const PageSetupNoticeFilter &) = delete;
+
+private:
+    static QtMessageHandler &Previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void Filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native")))
+            return;
+        if (QtMessageHandler previous = Previous())
+            previous(type, context, message);
+        else
+            qt_message_output(type, context, message);
+    }
+
+    QtMessageHandler previous_;
+};
+
 // Notes what the paper widgets of a dialog's page set-up show when they
 // first appear: at once for the page set-up, when its properties window
 // opens for the print dialog. Qt's page set-up shows a size of the user's
@@ -413,6 +477,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Show) {
+            auto *window = qobject_cast<QDialog *>(watched);
+            if (window && window != &dialog_ && OwnedByDialog(window))
+                LeaveOutUnusedPageBoxes(*window);
+        }
         if (!shown_ && event->type() == QEvent::Show) {
             auto *window = qobject_cast<QDialog *>(watched);
             if (window && window != &dialog_ && OwnedByDialog(window)) {
@@ -458,7 +527,12 @@ bool QtDialogs::PrintDialog(const PrintDialogRequest &request, PrintDialogResult
     bool ok = false;
     bool paperPicked = false;
     if (request.setup) {
+        std::optional<PageSetupNoticeFilter> filter;
+        if (printer.outputFormat() != QPrinter::NativeFormat)
+            filter.emplace();
         QPageSetupDialog dialog(&printer, request.owner);
+        filter.reset();
+        LeaveOutUnusedPageBoxes(dialog);
         const PaperChoiceWatch watch(dialog);
         ok = dialog.exec() == QDialog::Accepted;
         paperPicked = watch.Picked();

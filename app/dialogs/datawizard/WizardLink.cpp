@@ -274,6 +274,19 @@ template <class Step> void RestoreStep(Step &&step)
     }
 }
 
+bool GroupHasRecords(const kvLabelPrinter5::LabelGroup *group)
+{
+    if (!group)
+        return false;
+    try {
+        const auto holder = group->DataHolder();
+        return holder && holder->HasRecordset();
+    } catch (const std::exception &) {
+        // A group whose link cannot be read is asked about.
+        return true;
+    }
+}
+
 } // namespace
 
 void RegisterWizardLink()
@@ -283,13 +296,15 @@ void RegisterWizardLink()
 
 int32_t CommitLink(DataWizardWindow &window, QString &error)
 {
-    if (ShowMessage(GetText(kAskLinkText), MbYesNo | MbIconQuestion, &window) != MrYes)
-        return -1;
-
     DataWizardState &state = window.State();
     const DataWizardChoices &c = state.Choices();
     const auto group = state.Group();
     const auto data = c.Data;
+    // Only records the group has can be replaced: a group without a link
+    // takes the new one unasked.
+    if (GroupHasRecords(group.get()) &&
+        ShowMessage(GetText(kAskLinkText), MbYesNo | MbIconQuestion, &window) != MrYes)
+        return -1;
     if (!group || !data) {
         error = GetText(kLinkFailedText);
         return 0;

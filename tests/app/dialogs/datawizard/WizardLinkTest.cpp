@@ -166,11 +166,14 @@ protected:
         Choices().SortDescending = descending;
     }
 
-    // reports: the boxes after the commit that say what the new records
-    // dropped of the group, each answered OK.
+    // answer: to the question whether the group's records are to be
+    // replaced, asked only when it has some. reports: the boxes after the
+    // commit that say what the new records dropped of the group, each
+    // answered OK.
     int32_t Commit(int32_t answer = MrYes, int reports = 0)
     {
-        messages.seam->Answer(answer);
+        if (group->DataHolder()->HasRecordset())
+            messages.seam->Answer(answer);
         for (int i = 0; i < reports; ++i)
             messages.seam->Answer(MrOk);
         error.clear();
@@ -213,9 +216,7 @@ TEST_F(WizardLinkTest, WithoutFilterTheGroupGetsTheTickedRecordsAndTheIntegerZer
 {
     ChooseTextFile();
     ASSERT_EQ(Commit(), 1) << error.toStdString();
-    ASSERT_EQ(messages.seam->shown.size(), 1u);
-    EXPECT_EQ(messages.seam->shown[0].text, GetText(110497));
-    EXPECT_EQ(messages.seam->shown[0].style, MbYesNo | MbIconQuestion);
+    EXPECT_TRUE(messages.seam->shown.empty()) << "a group without records has none to replace";
 
     const auto holder = group->DataHolder();
     ASSERT_TRUE(holder->HasRecordset());
@@ -386,10 +387,18 @@ TEST_F(WizardLinkTest, AnExcelTableListGainsOneQueryRowAndKeepsItOnlyOnce)
 
 TEST_F(WizardLinkTest, DecliningTheQuestionChangesNothing)
 {
+    // The group's records of an earlier link.
+    const auto old = TextList("Name", {"Old"});
+    group->DataHolder()->SetRecordset(old);
+    group->DataHolder()->SetCount(1);
     ChooseTextFile();
     ChooseFilter({1, {"City", ""}, {0, 0}, {"Bonn", ""}, true});
     EXPECT_EQ(Commit(MrNo), -1);
-    EXPECT_FALSE(group->DataHolder()->HasRecordset());
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    EXPECT_EQ(messages.seam->shown[0].text, GetText(110497));
+    EXPECT_EQ(messages.seam->shown[0].style, MbYesNo | MbIconQuestion);
+    EXPECT_EQ(group->DataHolder()->Recordset(), old);
+    EXPECT_EQ(group->DataHolder()->Count(), 1);
     EXPECT_EQ(group->Quantity(), 1);
     EXPECT_EQ(Choices().Data->RecordCount(), 5) << "no filter put on the wizard's records";
 }
@@ -520,12 +529,12 @@ TEST_F(WizardLinkTest, TheQuantityIsWrittenBeforeTheFieldsAreReconciled)
     EXPECT_EQ(seen, QStringList{QStringLiteral("Photo")});
     EXPECT_TRUE(photo->DataField().isEmpty());
     // The wizard says so over its window, naming the group and the field.
-    ASSERT_EQ(messages.seam->shown.size(), 2u);
-    const QString report = messages.seam->shown[1].text;
+    ASSERT_EQ(messages.seam->shown.size(), 1u);
+    const QString report = messages.seam->shown[0].text;
     EXPECT_TRUE(report.startsWith(GetText(300320).replace(QStringLiteral("|1"), group->Name()))) << report.toStdString();
     EXPECT_TRUE(report.contains(GetText(300325).replace(QStringLiteral("|1"), QStringLiteral("\"Photo\""))))
         << report.toStdString();
-    EXPECT_EQ(messages.seam->shown[1].owner, window.get());
+    EXPECT_EQ(messages.seam->shown[0].owner, window.get());
 }
 
 // The password typed in the wizard goes into the run's password store, and

@@ -4,7 +4,8 @@
 // come back where they were; a window stored larger than the screen must
 // come back on it; with no place stored, dialogs open centred over their
 // owner. Prints one line per fault and ends with status 0 when
-// there was none.
+// there was none. With --start x,y,w,h it makes one start of a main
+// window instead (see StartOnce).
 #include "app/shell/DialogPlacement.h"
 #include "app/shell/FramePlacement.h"
 #include "app/shell/MainWindowRef.h"
@@ -222,7 +223,9 @@ void CentredMessageBoxes(QWidget &owner, const QRect &screen)
             box->close();
         });
         int32_t unused = 0;
-        MessageBoxEx(QStringLiteral("Is this box in the middle?"), 0, QStringLiteral("box"), kind.owner, MessageBoxCaptions{QStringLiteral("OK")},
+        MessageBoxCaptions captions;
+        captions.ok = QStringLiteral("OK");
+        MessageBoxEx(QStringLiteral("Is this box in the middle?"), 0, QStringLiteral("box"), kind.owner, captions,
                      QString(), unused);
         const QPoint off = seen.center() - over.center();
         if (seen.isEmpty() || std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
@@ -291,6 +294,32 @@ bool WaitForWindowManager()
 
 } // namespace
 
+// One start of a program whose main window comes back on the monitor it
+// was closed on: its stored frame put back, then moved to the monitor's
+// corner before it shows (as the move to a remembered monitor does), in a
+// process of its own that has framed no window of its kind yet. Prints the
+// frame it shows at.
+int StartOnce(const QString &stored)
+{
+    const QStringList parts = stored.split(QLatin1Char(','));
+    if (parts.size() != 4) {
+        std::printf("FAULT bad frame %s\n", qPrintable(stored));
+        return 1;
+    }
+    const QRect frame(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("started window"));
+    window.setCentralWidget(new QLabel(QStringLiteral("started")));
+    PlaceFrame(&window, frame, true);
+    PlaceFrame(&window, QRect(screen.topLeft(), WindowFrame(&window).size()), false);
+    window.show();
+    const QRect shown = SettledFrame(window);
+    std::printf("FRAME %d,%d,%d,%d\n", shown.x(), shown.y(), shown.width(), shown.height());
+    std::printf("DONE %d\n", faults);
+    return faults == 0 ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -299,6 +328,9 @@ int main(int argc, char **argv)
         std::printf("FAULT no window manager framed a window\n");
         return 1;
     }
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--start"))
+        return StartOnce(arguments[2]);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow owner;
     owner.setWindowTitle(QStringLiteral("owner"));

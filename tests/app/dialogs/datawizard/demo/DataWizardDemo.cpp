@@ -70,7 +70,6 @@ bool ShootPath(const QString &folder, const QString &path, const MembersLink &li
             QApplication::processEvents();
             for (int32_t row : w.RowsWith(1, QStringLiteral("Carla")))
                 w.ClickTick(row);
-            w.Answer(MrYes);
         } else if (step != QLatin1String("summary")) {
             ActOnPage(w, link, server, step);
         }

@@ -266,13 +266,63 @@ TEST_F(WizardEdges, TheCountLineGroupsThousandsAndTheSummaryDoesNot)
     ASSERT_TRUE(W().Next()) << "filtering";
     ASSERT_EQ(W().Step(), QStringLiteral("recordlist"));
     EXPECT_TRUE(W().CountLine().contains(QStringLiteral("2,000"))) << W().CountLine().toStdString();
-    W().Answer(MrYes);
     ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
     ASSERT_EQ(W().Step(), QStringLiteral("summary"));
     const QString summary = W().PageText();
     EXPECT_TRUE(summary.contains(QStringLiteral("2000"))) << summary.toStdString();
     EXPECT_FALSE(summary.contains(QStringLiteral("2,000"))) << summary.toStdString();
     QLocale::setDefault(previous);
+}
+
+// The question whether the group's records are to be replaced comes on
+// leaving the record list only when the group has records: not for a group
+// without a link; for a linked one, No keeps the page and its records.
+TEST_F(WizardEdges, OnlyAGroupWithRecordsIsAskedWhetherToReplaceThem)
+{
+    const auto group = control_->LabelGroups()->Item(1);
+    ASSERT_FALSE(group->DataHolder()->HasRecordset());
+    window_->show();
+    ASSERT_NO_FATAL_FAILURE(CsvToQuantity(WriteMembers(QStringLiteral("first.csv"), 3)));
+    ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
+    ASSERT_TRUE(W().Next()) << "sorting";
+    ASSERT_TRUE(W().Next()) << "filtering";
+    ASSERT_EQ(W().Step(), QStringLiteral("recordlist"));
+    const size_t before = W().MessageCount();
+    ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
+    EXPECT_EQ(W().Step(), QStringLiteral("summary"));
+    EXPECT_EQ(W().MessageCount(), before) << "asked: " << W().LastMessage().toStdString();
+    ASSERT_TRUE(group->DataHolder()->HasRecordset());
+    EXPECT_EQ(group->DataHolder()->Count(), 3);
+    W().Ok();
+
+    // The wizard again on the linked group, with another file.
+    driver_.reset();
+    window_ = std::make_unique<DataWizardWindow>();
+    window_->SetGroup(group);
+    driver_ = std::make_unique<WizardDriver>(*window_, messages_);
+    window_->show();
+    ASSERT_NO_FATAL_FAILURE(CsvToQuantity(WriteMembers(QStringLiteral("second.csv"), 5)));
+    ASSERT_TRUE(W().Next()) << W().LastMessage().toStdString();
+    ASSERT_TRUE(W().Next()) << "sorting";
+    ASSERT_TRUE(W().Next()) << "filtering";
+    ASSERT_EQ(W().Step(), QStringLiteral("recordlist"));
+    for (const int32_t answer : {MrNo, MrYes}) {
+        const size_t asked = W().MessageCount();
+        W().Answer(answer);
+        const bool moved = W().Next();
+        ASSERT_EQ(W().MessageCount(), asked + 1) << "not asked";
+        EXPECT_EQ(W().LastMessage(), GetText(110497));
+        EXPECT_EQ(W().LastStyle(), MbYesNo | MbIconQuestion);
+        if (answer == MrNo) {
+            EXPECT_FALSE(moved);
+            EXPECT_EQ(W().Step(), QStringLiteral("recordlist"));
+            EXPECT_EQ(group->DataHolder()->Count(), 3) << "No keeps the group's records";
+        } else {
+            EXPECT_TRUE(moved);
+            EXPECT_EQ(W().Step(), QStringLiteral("summary"));
+            EXPECT_EQ(group->DataHolder()->Count(), 5);
+        }
+    }
 }
 
 TEST_F(WizardEdges, ThePortIsANumberFrom1To65535)

@@ -204,7 +204,7 @@ TEST_P(WizardKindTest, ALinkMadeInTheWizardPrintsTheChosenRecordsAndReopens)
         EXPECT_TRUE(w.CountLine().contains(QStringLiteral("5"))) << w.CountLine().toStdString();
         w.List().horizontalHeader()->resizeSection(2, 133);
         widths = w.List().GetStoredColumnWidths();
-        w.Answer(MrYes);
+        // A group without records is not asked whether to replace them.
         ASSERT_TRUE(w.Next()) << w.LastMessage().toStdString();
         EXPECT_EQ(w.Step(), QStringLiteral("summary"));
         const QString count = GetText(110457).replace(QStringLiteral("|1"), QStringLiteral("5"));
