@@ -184,8 +184,11 @@ inline bool GivesBack(const QString &found, const QString &text, bool inOrder = 
 
 // Each cell of `picture` (a page at dpi) against the same cell of the
 // reference picture: about as much ink, and hardly any of it elsewhere.
-// A black block has several times the ink, a text at the wrong place or
-// size has most of its ink apart, a missing text none.
+// At the preview's 200 % (192 dpi) the anti-aliasing of the preview and of
+// a PDF renderer differ by up to an eighth of a text's ink, and a twentieth
+// of it lands a block away; a text at its size in the wrong place has most
+// of its ink apart, a black block several times the ink, a missing text
+// none.
 inline void ExpectCellsLike(const QImage &reference, double referenceDpi, const QImage &picture, double dpi,
                             const std::vector<Cell> &cells, int32_t page, const std::string &target)
 {

@@ -212,13 +212,15 @@ struct ParityJob {
     }
 };
 
-// The page of the preview at 100 %: the part of its back buffer the page
+constexpr int16_t kZoom = 200;
+
+// The page of the preview at kZoom %: the part of its back buffer the page
 // takes, and its resolution.
 QImage PreviewPage(LabelPrinter &control, int32_t page, double &dpi)
 {
     QWidget *view = control.View();
-    control.SetZoom(100);
-    view->resize(1000, 1300);
+    control.SetZoom(kZoom);
+    view->resize(1900, 2600);
     view->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
     control.SetPage(page);
