@@ -1,17 +1,19 @@
 // What the program prints and exports is what its preview shows, for texts
 // of the scripts that take different roads through the text layout: the
-// window's print to the PDF printer, the page pictures and the PDF of page
-// pictures, each page against the preview's at its resolution, and the
-// printed PDF gives each text back.
+// window's print to the PDF printer, the program's "/P" on the saved job,
+// the page pictures and the PDF of page pictures, each page against the
+// preview's at its resolution, and the printed PDFs give each text back.
 #include "ExportFixture.h"
 
 #include "app/printing/JobPrinting.h"
+#include "app/support/ProgramProcess.h"
 #include "engine/model/Geometrics.h"
 #include "engine/preview/cPreview.h"
 #include "engine/print/PrintParity.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include <QDirIterator>
 #include <QTest>
 
 namespace KV_UNITY_ID {
@@ -122,6 +124,25 @@ TEST_F(PrintParityExportTest, PrintedAndExportedPagesShowWhatThePreviewShows)
     window_->Printing().PrintJob(false);
     ASSERT_TRUE(QFile::exists(printed));
     printparity::ExpectPdfLikeThePictures(printed, previews, dpi, cells_, scratch, "the window's print");
+
+    // The saved job printed by the program without a window ("/P"), to
+    // the PDF printer in its own home folder.
+    {
+        const QString job = dir_.filePath(QStringLiteral("parity.lpa"));
+        QVariant target(job);
+        ASSERT_EQ(c_->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
+        const QString root = dir_.filePath(QStringLiteral("program"));
+        const QuillmarkTest::ProgramExit exit = QuillmarkTest::RunProgram(
+            QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job},
+            QuillmarkTest::ProgramEnvironment(root), dir_.path(), 120000);
+        ASSERT_EQ(exit.exitCode, 0) << exit.standardError.toStdString();
+        QStringList pdfs;
+        QDirIterator it(root, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            pdfs << it.next();
+        ASSERT_EQ(pdfs.size(), 1);
+        printparity::ExpectPdfLikeThePictures(pdfs.first(), previews, dpi, cells_, scratch, "\"/P\"");
+    }
 
     // The pages as pictures at the preview's resolution.
     Choose(QStringLiteral("page.png"));
