@@ -73,6 +73,7 @@ protected:
                 cell.rectMm = QRectF(kLeft + 0.5, kTop + road * kLabelH + 0.5, kLabelW - 1, kLabelH - 1);
                 cell.what = classes_[k].name + std::string(" / ") + kRoadNames[road];
                 cell.text = classes_[k].text;
+                cell.inOrder = classes_[k].inOrder;
                 cells_.push_back(cell);
             }
             c_->LabelGroups()->Add(16 - kRoads);

@@ -32,6 +32,9 @@ struct CharacterClass {
     // A character of it that the label font (Liberation Sans) lacks: the
     // layout takes it from a fallback font, which must be on the machine.
     QString fallback;
+    // pdftotext gives its letters back in order (it turns the letters of a
+    // right-to-left ligature around: lam alef comes back as alef lam).
+    bool inOrder = true;
 };
 
 inline std::vector<CharacterClass> Classes()
@@ -46,8 +49,8 @@ inline std::vector<CharacterClass> Classes()
         {"Cyrillic", QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430 \u0451\u0436"), false, {}},
         {"combining marks", QStringLiteral("Cafe\u0301 a\u0308n\u0303o"), false, {}},
         {"Hebrew", QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), false, {}},
-        {"Arabic", QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), false,
-         QStringLiteral("\u0645")},
+        {"Arabic", QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0644\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), false,
+         QStringLiteral("\u0645"), false},
         {"CJK", QStringLiteral("\u4e2d\u6587\u6807\u7b7e"), false, QStringLiteral("\u4e2d")},
         {"symbols and emoji", QStringLiteral("\u2713 \u2605 \U0001F600"), false, QStringLiteral("\U0001F600")},
     };

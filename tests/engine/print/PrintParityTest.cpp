@@ -197,7 +197,7 @@ struct ParityJob {
             cell.text = classes[c].text;
             // An outline is drawn as paths; a barcode's line is its code.
             cell.readBack = road != kOutlined;
-            cell.inOrder = road != kTurned30;
+            cell.inOrder = road != kTurned30 && classes[c].inOrder;
             cells.push_back(cell);
         }
         for (size_t c = 0; c < classes.size(); ++c) {
@@ -206,6 +206,7 @@ struct ParityJob {
             cell.rectMm = kPageBox.adjusted(-2, -2, 2, 2);
             cell.what = classes[c].name + std::string(" / page box");
             cell.text = classes[c].text;
+            cell.inOrder = classes[c].inOrder;
             cells.push_back(cell);
         }
         return cells;
