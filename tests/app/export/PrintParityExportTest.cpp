@@ -133,9 +133,9 @@ TEST_F(PrintParityExportTest, PrintedAndExportedPagesShowWhatThePreviewShows)
         QVariant target(job);
         ASSERT_EQ(c_->Save(target, kvFT_Layout | kvFT_Labels), kvFT_Layout | kvFT_Labels);
         const QString root = dir_.filePath(QStringLiteral("program"));
-        const QuillmarkTest::ProgramExit exit = QuillmarkTest::RunProgram(
-            QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job},
-            QuillmarkTest::ProgramEnvironment(root), dir_.path(), 120000);
+        const QuillmarkTest::ProgramExit exit =
+            QuillmarkTest::RunProgram(QStringLiteral(QUILLMARK5_PROGRAM), {QStringLiteral("/P"), job},
+                                      QuillmarkTest::ProgramEnvironment(root), dir_.path(), 120000);
         ASSERT_EQ(exit.exitCode, 0) << exit.standardError.toStdString();
         QStringList pdfs;
         QDirIterator it(root, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);

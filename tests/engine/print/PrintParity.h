@@ -49,8 +49,9 @@ inline std::vector<CharacterClass> Classes()
         {"Cyrillic", QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430 \u0451\u0436"), false, {}},
         {"combining marks", QStringLiteral("Cafe\u0301 a\u0308n\u0303o"), false, {}},
         {"Hebrew", QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), false, {}},
-        {"Arabic", QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0644\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), false,
-         QStringLiteral("\u0645"), false},
+        {"Arabic",
+         QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0644\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"),
+         false, QStringLiteral("\u0645"), false},
         {"CJK", QStringLiteral("\u4e2d\u6587\u6807\u7b7e"), false, QStringLiteral("\u4e2d")},
         {"symbols and emoji", QStringLiteral("\u2713 \u2605 \U0001F600"), false, QStringLiteral("\U0001F600")},
     };
@@ -220,11 +221,11 @@ inline void ExpectPdfLikeThePictures(const QString &pdf, const std::vector<QImag
     ASSERT_EQ(printtest::ReadPdfInfo(pdf).pages, int(pictures.size())) << target;
     for (size_t i = 0; i < pictures.size(); ++i) {
         const int32_t page = int32_t(i + 1);
-        const auto r = testsupport::RunTool(
-            QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 3),
-                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                         QString::number(page), QStringLiteral("-singlefile"), pdf,
-                                         scratch + QStringLiteral("/parity")});
+        const auto r = testsupport::RunTool(QStringLiteral("pdftoppm"),
+                                            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 3),
+                                             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-singlefile"), pdf,
+                                             scratch + QStringLiteral("/parity")});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QImage printed(scratch + QStringLiteral("/parity.png"));
         ExpectCellsLike(pictures[i], dpi, printed, dpi, cells, page, target);
@@ -233,16 +234,17 @@ inline void ExpectPdfLikeThePictures(const QString &pdf, const std::vector<QImag
         if (!cell.readBack)
             continue;
         const double pt = 72 / 25.4;
-        const auto r = testsupport::RunTool(
-            QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(cell.page), QStringLiteral("-l"), QString::number(cell.page),
-             QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"), QString::number(int(cell.rectMm.x() * pt)),
-             QStringLiteral("-y"), QString::number(int(cell.rectMm.y() * pt)), QStringLiteral("-W"),
-             QString::number(int(cell.rectMm.width() * pt)), QStringLiteral("-H"),
-             QString::number(int(cell.rectMm.height() * pt)), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(GivesBack(r.out, cell.text, cell.inOrder)) << target << ", " << cell.what << ": pdftotext gives \""
-                                                 << r.out.trimmed().toStdString() << "\" for \""
-                                                 << cell.text.toStdString() << "\"";
+        const auto r = testsupport::RunTool(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-f"), QString::number(cell.page), QStringLiteral("-l"),
+                                             QString::number(cell.page), QStringLiteral("-r"), QStringLiteral("72"),
+                                             QStringLiteral("-x"), QString::number(int(cell.rectMm.x() * pt)),
+                                             QStringLiteral("-y"), QString::number(int(cell.rectMm.y() * pt)),
+                                             QStringLiteral("-W"), QString::number(int(cell.rectMm.width() * pt)),
+                                             QStringLiteral("-H"), QString::number(int(cell.rectMm.height() * pt)), pdf,
+                                             QStringLiteral("-")});
+        EXPECT_TRUE(GivesBack(r.out, cell.text, cell.inOrder))
+            << target << ", " << cell.what << ": pdftotext gives \"" << r.out.trimmed().toStdString() << "\" for \""
+            << cell.text.toStdString() << "\"";
     }
 }
 

@@ -50,9 +50,9 @@ enum Road {
     kRoads
 };
 
-const char *const kRoadNames[] = {"plain",      "wrapped",     "shrink to fit", "zoom", "turned 90",
-                                  "turned 180", "turned 270",  "turned 30",     "fading colour", "outline",
-                                  "barcode's readable line"};
+const char *const kRoadNames[] = {
+    "plain",         "wrapped", "shrink to fit",          "zoom", "turned 90", "turned 180", "turned 270", "turned 30",
+    "fading colour", "outline", "barcode's readable line"};
 
 // A sheet of 4 x 4 labels of 50 x 60 mm on A4 with a page box below them.
 constexpr double kLabelW = 50, kLabelH = 60, kLeft = 5, kTop = 10;
@@ -102,9 +102,9 @@ struct ParityJob {
                     }
                     continue;
                 }
-                auto text = group->Texts()->Add(cc.text, kvTA_Left | kvTA_Middle, kvBS_Transparent,
-                                                kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Liberation Sans"),
-                                                10, false, 2, 5, 46, 10, 0, key);
+                auto text =
+                    group->Texts()->Add(cc.text, kvTA_Left | kvTA_Middle, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF,
+                                        0, 0, QStringLiteral("Liberation Sans"), 10, false, 2, 5, 46, 10, 0, key);
                 QRectF box(2, 5, 46, 10);
                 switch (road) {
                 case kWrapped:
@@ -124,9 +124,7 @@ struct ParityJob {
                     text->SetTextRotation(road == kTurned90 ? 90 : 270);
                     box = QRectF(17, 4, 16, 52);
                     break;
-                case kTurned180:
-                    text->SetTextRotation(180);
-                    break;
+                case kTurned180: text->SetTextRotation(180); break;
                 case kTurned30:
                     text->SetTextRotation(30);
                     box = QRectF(3, 22, 44, 12);
@@ -145,8 +143,7 @@ struct ParityJob {
                     box = QRectF(2, 5, 46, 14);
                     break;
                 }
-                default:
-                    break;
+                default: break;
                 }
                 Put(*text->Geometrics(), box);
             }
