@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextLine>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -153,6 +156,143 @@ PlainFont &FontFor(const QFont &font, QPaintDevice *device)
 }
 
 thread_local PlainLineDrawing drawing;
+thread_local GlyphRunDrawing runDrawing;
+
+// A glyph of one of a line's fonts (an index into the line's fonts).
+using FontGlyph = std::pair<qsizetype, quint32>;
+
+// At most this many looks at parts of one line are taken to learn what
+// its shaped glyphs stand for; the glyphs still unknown then are written
+// without their characters.
+constexpr int kMostPartLooks = 4096;
+
+// What the glyphs of a line's runs stand for. A glyph that a character of
+// the line maps to in the run's font stands for that character, whichever
+// place it is drawn at. Any other glyph (a joined form, a ligature, a
+// character composed with its mark) is looked for in the line's parts,
+// halved until one grapheme holds it: it stands for that grapheme, and a
+// glyph that a grapheme after it yields at the same place (a ligature of
+// two) stands for both.
+void CharsOfRuns(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs,
+                 std::vector<std::vector<std::pair<int, int>>> &chars)
+{
+    const int start = line.textStart();
+    const int end = std::min<int>(start + line.textLength(), text.size());
+    std::vector<QRawFont> fonts;
+    auto fontIndex = [&fonts](const QRawFont &font) {
+        for (size_t i = 0; i < fonts.size(); ++i)
+            if (fonts[i] == font)
+                return qsizetype(i);
+        fonts.push_back(font);
+        return qsizetype(fonts.size() - 1);
+    };
+    struct Meaning {
+        int start = 0;
+        int length = 0;
+        QPointF at; // where a grapheme yielded it
+    };
+    std::map<FontGlyph, Meaning> meanings;
+    std::map<FontGlyph, bool> unknown;
+    std::vector<qsizetype> runFonts(size_t(runs.size()));
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const qsizetype f = runFonts[size_t(r)] = fontIndex(runs[r].rawFont());
+        const QList<quint32> glyphs = runs[r].glyphIndexes();
+        std::vector<quint32> wanted(glyphs.begin(), glyphs.end());
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        size_t found = 0;
+        for (const quint32 g : wanted)
+            found += meanings.count({f, g});
+        for (int i = start; i < end && found < wanted.size();) {
+            const int length = text.at(i).isHighSurrogate() && i + 1 < end && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+            quint32 g = 0;
+            int n = 1;
+            if (runs[r].rawFont().glyphIndexesForChars(text.constData() + i, length, &g, &n) && n == 1 && g != 0 &&
+                std::binary_search(wanted.begin(), wanted.end(), g) && meanings.emplace(FontGlyph{f, g}, Meaning{i, length, {}}).second)
+                ++found;
+            i += length;
+        }
+        for (const quint32 g : wanted)
+            if (!meanings.count({f, g}))
+                unknown[{f, g}] = true;
+    }
+    if (!unknown.empty() && end > start) {
+        std::vector<int> bounds;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + start, end - start);
+        for (qsizetype b = 0; b >= 0; b = finder.toNextBoundary())
+            bounds.push_back(start + int(b));
+        if (bounds.back() != end)
+            bounds.push_back(end);
+        int looks = 0;
+        // Whether the part from grapheme a to grapheme b yields a glyph
+        // still unknown, or a ligature with the grapheme before it.
+        std::function<void(size_t, size_t)> look = [&](size_t a, size_t b) {
+            if (++looks > kMostPartLooks)
+                return;
+            const int from = bounds[a];
+            const QList<QGlyphRun> part = line.glyphRuns(from, bounds[b] - from);
+            bool wanted = false;
+            for (const QGlyphRun &run : part) {
+                const qsizetype f = fontIndex(run.rawFont());
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && !wanted; ++i) {
+                    if (unknown.count({f, glyphs[i]})) {
+                        wanted = true;
+                    } else if (b == a + 1) {
+                        const auto known = meanings.find({f, glyphs[i]});
+                        wanted = known != meanings.end() && known->second.start + known->second.length == from &&
+                                 i < positions.size() && known->second.at == positions[i];
+                    }
+                }
+            }
+            if (!wanted && b > a + 1) {
+                // A ligature's second grapheme is found by its first.
+                const auto last = std::find_if(meanings.begin(), meanings.end(), [&](const auto &m) {
+                    return m.second.length > 0 && m.second.start + m.second.length == from && !m.second.at.isNull();
+                });
+                wanted = last != meanings.end();
+            }
+            if (!wanted)
+                return;
+            if (b > a + 1) {
+                const size_t middle = (a + b) / 2;
+                look(a, middle);
+                look(middle, b);
+                return;
+            }
+            for (const QGlyphRun &run : part) {
+                const qsizetype f = fontIndex(run.rawFont());
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                    const FontGlyph key{f, glyphs[i]};
+                    const QPointF at = i < positions.size() ? positions[i] : QPointF();
+                    if (unknown.erase(key)) {
+                        meanings[key] = {from, bounds[b] - from, at};
+                    } else {
+                        auto known = meanings.find(key);
+                        if (known != meanings.end() && known->second.start + known->second.length == from &&
+                            known->second.at == at)
+                            known->second.length = bounds[b] - known->second.start;
+                    }
+                }
+            }
+        };
+        look(0, bounds.size() - 1);
+    }
+    chars.resize(size_t(runs.size()));
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const QList<quint32> glyphs = runs[r].glyphIndexes();
+        auto &out = chars[size_t(r)];
+        out.assign(size_t(glyphs.size()), {0, 0});
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const auto known = meanings.find({runFonts[size_t(r)], glyphs[i]});
+            if (known != meanings.end())
+                out[size_t(i)] = {known->second.start, known->second.length};
+        }
+    }
+}
 
 } // namespace
 
@@ -215,6 +355,35 @@ void DrawPlainLine(QPainter &painter, const QPointF &origin, const PlainTextLine
     drawing = {&line, origin};
     painter.drawGlyphRun(origin, run);
     drawing = {};
+}
+
+bool TakesGlyphRuns(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::User;
+}
+
+void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &text, const QPointF &position)
+{
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.isEmpty())
+        return;
+    thread_local std::vector<std::vector<std::pair<int, int>>> chars;
+    CharsOfRuns(line, text, runs, chars);
+    // As QTextLine::draw brings its position to the layout's grid.
+    const QPointF origin(OnGrid(position.x()), OnGrid(position.y()));
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        if (runs[r].isEmpty())
+            continue;
+        runDrawing = {&runs[r], origin, &text, &chars[size_t(r)]};
+        painter.drawGlyphRun(origin, runs[r]);
+        runDrawing = {};
+    }
+}
+
+const GlyphRunDrawing *GlyphRunBeingDrawn()
+{
+    return runDrawing.run ? &runDrawing : nullptr;
 }
 
 const PlainLineDrawing *PlainLineBeingDrawn()

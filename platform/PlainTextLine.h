@@ -19,9 +19,12 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
+class QTextLine;
 
 namespace platform {
 
@@ -65,6 +68,30 @@ struct PlainLineDrawing {
     QPointF origin;
 };
 const PlainLineDrawing *PlainLineBeingDrawn();
+
+// Whether the painter takes a laid-out line as the glyph runs its layout
+// placed (DrawLaidOutLine): on the program's own paint engines, which write
+// each glyph with the characters it stands for and so need them beside it.
+bool TakesGlyphRuns(const QPainter &painter);
+
+// Draws a line of a layout whose text is `text` as QTextLine::draw draws it
+// at `position`: its glyph runs, each one handed to the paint engine with
+// the characters of its glyphs beside it (GlyphRunBeingDrawn), so that the
+// engine writes the layout's own glyphs at their own size, whatever the
+// script, and no second layout is made of them.
+void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &text, const QPointF &position);
+
+// The glyph run DrawLaidOutLine is drawing, for a paint engine that writes
+// text; null at any other time. `chars` holds, for each glyph of the run,
+// the start and length in `text` of the characters it stands for (length
+// 0: none known, as for the second glyph of a character drawn in two).
+struct GlyphRunDrawing {
+    const QGlyphRun *run = nullptr;
+    QPointF origin; // the run's positions are from here
+    const QString *text = nullptr;
+    const std::vector<std::pair<int, int>> *chars = nullptr;
+};
+const GlyphRunDrawing *GlyphRunBeingDrawn();
 
 // Whether lines take this road at all (on by default); tests compare the
 // two roads.

@@ -83,8 +83,11 @@ struct DeferredText {
     double matrix[6]; // m11 m12 m21 m22 dx dy of the painter's matrix
     double size;      // the font's pixel size
     uint32_t count;   // glyphs that follow
-    uint32_t unused;
+    uint32_t flags;   // kInvisibleText
 };
+// The glyphs are only there to be found and copied: their ink is drawn
+// apart (outlines filled with a fading colour).
+constexpr uint32_t kInvisibleText = 1;
 struct DeferredGlyph {
     double x, y;   // the glyph's place, painter units
     double next;   // where the next glyph lands without adjustment
@@ -156,6 +159,9 @@ void AppendTextObject(std::string &s, const DeferredText &text, const char *glyp
     s += "BT\n";
     AppendMatrix(s, text.matrix, 6, true);
     s += " Tm\n";
+    const bool invisible = text.flags & kInvisibleText;
+    if (invisible)
+        s += "3 Tr\n";
 
     int32_t font = -1;
     bool inArray = false;
@@ -214,6 +220,10 @@ void AppendTextObject(std::string &s, const DeferredText &text, const char *glyp
         expectX = g.next;
     }
     closeArray();
+    // The render mode is not part of the text object: set back for the
+    // text objects after this one.
+    if (invisible)
+        s += "0 Tr\n";
     s += "ET\n";
 }
 
@@ -794,7 +804,9 @@ private:
     // ---- text
     bool PlainGlyphs(const QPointF &p, const QTextItem &item, const QString &text);
     bool ShapedGlyphs(const QPointF &p, const QTextItem &item, const QString &text);
-    void DrawGlyphs(const GlyphSpan &span, const QString &text);
+    // `invisible`: the glyphs are written as text that is not drawn, for
+    // finding and copying a text whose ink is drawn otherwise.
+    void DrawGlyphs(const GlyphSpan &span, const QString &text, bool invisible = false);
     // Leaves out of the span the glyphs that fall wholly outside the clip.
     void DropHiddenGlyphs(GlyphSpan &span);
     // The spans' outlines filled with the pen's brush, as Qt fills a text
@@ -2131,7 +2143,10 @@ bool PdfPaintEngine::PlainGlyphs(const QPointF &p, const QTextItem &item, const 
 
 bool PdfPaintEngine::ShapedGlyphs(const QPointF &p, const QTextItem &item, const QString &text)
 {
-    QTextLayout layout(text, item.font(), &device_);
+    // The item's font is sized for the device it was laid out for (a
+    // picture of design units, the painter's own device): shaped on that
+    // font as it stands, the glyphs come at the item's size.
+    QTextLayout layout(text, item.font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -2178,17 +2193,20 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
         return;
     if (pen_.style() == Qt::NoPen)
         return;
-    // A plain line comes as a glyph run, without its characters: they
-    // come beside it.
+    // A plain line and a laid-out line's glyph runs come as glyph runs,
+    // without their characters: they come beside them.
     const platform::PlainLineDrawing *plain = textItem.text().isEmpty() ? platform::PlainLineBeingDrawn() : nullptr;
-    const QString text = plain ? plain->line->text : textItem.text();
+    const platform::GlyphRunDrawing *run =
+        textItem.text().isEmpty() && !plain ? platform::GlyphRunBeingDrawn() : nullptr;
+    const QString text = plain ? plain->line->text : run ? *run->text : textItem.text();
     // Letters smaller than any printer's dot are not written: a text fitted
     // into its box at a hundredth of a point (hundreds of thousands of
     // characters) would write the outline of every glyph. Below that the
     // font engine cannot even measure the letters: the item has no width
     // and no height.
-    const double extent = textItem.ascent() + textItem.descent();
-    if (!plain && !text.isEmpty() && !(extent > 0) && !(textItem.width() > 0))
+    const QRawFont given = plain ? plain->line->font : run ? run->run->rawFont() : QRawFont();
+    const double extent = given.isValid() ? given.ascent() + given.descent() : textItem.ascent() + textItem.descent();
+    if (!plain && !run && !text.isEmpty() && !(extent > 0) && !(textItem.width() > 0))
         return;
     const double em = extent * std::sqrt(std::abs(matrix_.determinant())) * 72.0 / std::max(device_.logicalDpiY(), 1);
     if (em > 0 && em < kSmallestWrittenEmPoints)
@@ -2210,6 +2228,18 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             span.positions[i] = plain->origin + plain->line->positions[qsizetype(i)];
             span.chars[i] = {static_cast<int>(i), 1};
         }
+    } else if (run) {
+        // The glyphs the layout placed, at the layout's own size.
+        const QList<quint32> glyphs = run->run->glyphIndexes();
+        const QList<QPointF> positions = run->run->positions();
+        GlyphSpan &span = NewSpan();
+        span.font = run->run->rawFont();
+        const size_t n = std::min({size_t(glyphs.size()), size_t(positions.size()), run->chars->size()});
+        span.glyphs.assign(glyphs.begin(), glyphs.begin() + qsizetype(n));
+        span.positions.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            span.positions[i] = run->origin + positions[qsizetype(i)];
+        span.chars.assign(run->chars->begin(), run->chars->begin() + std::ptrdiff_t(n));
     } else if (!PlainGlyphs(p, textItem, text)) {
         spanCount_ = 0;
         if (!ShapedGlyphs(p, textItem, text)) {
@@ -2227,8 +2257,12 @@ void PdfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
             return;
         }
     if (pen_.brush().style() != Qt::SolidPattern) {
-        // Outlines filled with the pen's brush (a fading colour).
+        // Outlines filled with the pen's brush (a fading colour), and the
+        // text over them, not drawn, so that it is found and copied as
+        // any other text.
         FillGlyphOutlines(p);
+        for (size_t i = 0; i < spanCount_; ++i)
+            DrawGlyphs(spans_[i], text, true);
         return;
     }
     for (size_t i = 0; i < spanCount_; ++i)
@@ -2299,7 +2333,7 @@ void PdfPaintEngine::FillGlyphOutlines(const QPointF &p)
     painter->restore();
 }
 
-void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
+void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text, bool invisible)
 {
     if (span.glyphs.empty() || !span.font.isValid())
         return;
@@ -2332,7 +2366,7 @@ void PdfPaintEngine::DrawGlyphs(const GlyphSpan &span, const QString &text)
     const DeferredText object{{matrix_.m11(), matrix_.m12(), matrix_.m21(), matrix_.m22(), matrix_.dx(), matrix_.dy()},
                               size,
                               static_cast<uint32_t>(span.glyphs.size()),
-                              0};
+                              invisible ? kInvisibleText : 0};
     const size_t at = content_.size();
     content_.resize(at + 2 + sizeof object + span.glyphs.size() * sizeof(DeferredGlyph));
     char *out = content_.data() + at;

@@ -580,10 +580,17 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
         painter.setClipRect(box, Qt::IntersectClip);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setPen(QPen(*brush, 0));
+        // The program's own paint engines are handed the layout's glyph
+        // runs with their characters beside them, so that they write the
+        // glyphs as this layout placed them.
+        const bool runs = platform::TakesGlyphRuns(painter);
         size_t i = 0;
-        laid->ForEachLine([&](const QTextLine &line, double paragraphTop) {
+        laid->ForEachLineOfLayout([&](const QTextLine &line, double paragraphTop, const QTextLayout &layout) {
             const double x = box.left() + HorizontalOffset(horizontal, box.width(), laid->lineWidths[i++]);
-            line.draw(&painter, QPointF(x, top + paragraphTop));
+            if (runs)
+                platform::DrawLaidOutLine(painter, line, layout.text(), QPointF(x, top + paragraphTop));
+            else
+                line.draw(&painter, QPointF(x, top + paragraphTop));
         });
     }
     painter.restore();

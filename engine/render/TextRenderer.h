@@ -56,13 +56,18 @@ public:
     // (the line's own position is relative to that).
     template <typename F> void ForEachLine(F &&visit) const
     {
+        ForEachLineOfLayout([&](const QTextLine &line, double top, const QTextLayout &) { visit(line, top); });
+    }
+    // The same, with the layout each line belongs to.
+    template <typename F> void ForEachLineOfLayout(F &&visit) const
+    {
         if (paragraphs.empty()) {
             for (int i = 0; i < layout.lineCount(); ++i)
-                visit(layout.lineAt(i), 0.0);
+                visit(layout.lineAt(i), 0.0, layout);
             return;
         }
         for (const Paragraph &p : paragraphs)
-            visit(p.laid->layout.lineAt(0), p.top);
+            visit(p.laid->layout.lineAt(0), p.top, p.laid->layout);
     }
 };
 

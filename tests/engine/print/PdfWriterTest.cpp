@@ -24,9 +24,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace KV_UNITY_ID {
 
@@ -683,6 +685,65 @@ TEST(PdfWriter, KernedShapedAndPlainTextLandWhereThePainterPutsIt)
     const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.out.contains(QStringLiteral("AVATAR W"))) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("Via Roma"))) << text.out.toStdString();
+}
+
+// A line laid out for another device than the writer (a picture of 72 dots
+// per inch, as texts are laid out in design units) and drawn scaled with
+// QTextLine::draw: its glyphs are written at the size the layout gave them,
+// whatever the script, on the writer's road for plain letters and on its
+// road for the rest alike.
+TEST(PdfWriter, ALineLaidOutForAnotherDevicePrintsAtItsOwnSize)
+{
+    QImage design(1, 1, QImage::Format_ARGB32_Premultiplied);
+    design.setDotsPerMeterX(qRound(72 / 0.0254));
+    design.setDotsPerMeterY(qRound(72 / 0.0254));
+    const QString lines[] = {QStringLiteral("Shelf 42"), QStringLiteral("1,99 \u20ac \u2018\u201d\u2026"),
+                             QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("\u0391\u03b8\u03ae")};
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    for (const QString &line : lines) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(100); // 100 pixels on the design picture
+        auto layout = std::make_unique<QTextLayout>(line, font, &design);
+        layout->beginLayout();
+        QTextLine l = layout->createLine();
+        l.setLineWidth(1e6);
+        layout->endLayout();
+        layouts.push_back(std::move(layout));
+    }
+    auto draw = [&](QPainter &p) {
+        for (int i = 0; i < 4; ++i) {
+            Cell(p, i, 0);
+            p.scale(0.05, 0.05); // letters 5 mm high
+            p.setPen(Qt::black);
+            layouts[size_t(i)]->lineAt(0).draw(&p, QPointF(10, 100));
+        }
+    };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("laid-out.pdf"));
+    {
+        PdfWriter writer(pdf);
+        writer.SetPageLayout(kFixtureLayout);
+        writer.SetResolution(kDpi);
+        QPainter p;
+        ASSERT_TRUE(p.begin(&writer));
+        draw(p);
+        ASSERT_TRUE(p.end());
+    }
+    QImage image(kFixtureLayout.paintRectPixels(kDpi).size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        draw(p);
+    }
+    const QImage page = printtest::RenderPdfPage(pdf, 1, kDpi, dir.path());
+    ASSERT_FALSE(page.isNull());
+    for (int i = 0; i < 4; ++i) {
+        const CellDiff d = CompareCell(page, image, i, 0);
+        EXPECT_TRUE(d.inkInBoth) << lines[i].toStdString();
+        EXPECT_LE(d.differing, 0.01) << lines[i].toStdString();
+    }
+    const auto text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("1,99 \u20ac"))) << text.out.toStdString();
 }
 
 } // namespace KV_UNITY_ID
