@@ -233,10 +233,15 @@ TEST_F(CountBox, LinkedButtonsDrawTheirArrowsDisabled)
         }
         return found;
     };
+    const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        box.grab().save(folder + QStringLiteral("/count-box-working.png"));
     const auto working = arrows();
     EXPECT_GT(working.first, 0);
     EXPECT_EQ(working.second, 0);
     box.SetQuantity(2, true, 8, QStringLiteral("linked"));
+    if (!folder.isEmpty())
+        box.grab().save(folder + QStringLiteral("/count-box-linked.png"));
     const auto linked = arrows();
     EXPECT_EQ(linked.first, 0) << "an arrow of a button that does nothing is drawn as if it worked";
     EXPECT_GT(linked.second, 0);
