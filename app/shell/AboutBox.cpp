@@ -109,6 +109,9 @@ bool AboutBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == lblLink_) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             SetLinkHot(true);
+            // The label has no use for the move; passed on, it would reach
+            // the window's own handler, which takes the colour back.
+            return event->type() == QEvent::MouseMove;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
                 OpenWebSite();

@@ -918,9 +918,11 @@ void ColorPicker::SampleClicked()
 
 bool ColorPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+D asks for the default colour; a box would otherwise delete a
-    // character with it.
-    if (event->type() == QEvent::KeyPress && ClipboardKey(static_cast<QKeyEvent *>(event)) == 3
+    // Ctrl+C, Ctrl+V and Ctrl+D are the control's colour commands wherever
+    // the focus is in it. A box keeps none of them for itself: it would
+    // paste the clipboard's digits after the pasted colour's, copy its text
+    // over the system clipboard, or delete a character.
+    if (event->type() == QEvent::KeyPress && ClipboardKey(static_cast<QKeyEvent *>(event)) != 0
         && qobject_cast<QLineEdit *>(watched))
         return true;
     return QWidget::eventFilter(watched, event);

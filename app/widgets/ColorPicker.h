@@ -122,7 +122,7 @@ public:
     // A click on the result or plain sample (CanMouseClick and EnabledColors).
     platform::Event<> SampleClick;
     // Ctrl alone with C (1, copy), V (2, paste) or D (3, default) anywhere in
-    // the control.
+    // the control; a box with the focus does nothing else with these keys.
     platform::Event<int32_t &> ClipboardKeyDown;
     // After each resize.
     platform::Event<> Resize;

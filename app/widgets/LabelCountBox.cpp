@@ -398,12 +398,18 @@ void LabelCountBox::DrawButton(QPainter &painter, const QRect &rect, int32_t sta
     frame.rect = rect;
     frame.palette.setColor(QPalette::Button, fill); // the bevel fills with it too
     frame.state = QStyle::State_Enabled;
-    if (state == kStatePressed)
+    if (state == kStatePressed) {
         frame.state |= QStyle::State_Sunken;
-    else if (state == kStateDisabled)
+    } else if (state == kStateDisabled) {
+        // The box itself stays enabled (its field shows the quantity), so
+        // the option's colours are the active ones: a disabled button
+        // takes the disabled colours itself, or styles that draw their
+        // arrows in the text colour draw it as if it worked.
         frame.state &= ~QStyle::State_Enabled;
-    else
+        frame.palette.setCurrentColorGroup(QPalette::Disabled);
+    } else {
         frame.state |= QStyle::State_Raised;
+    }
     if (state == kStateHot)
         frame.state |= QStyle::State_MouseOver;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &frame, &painter, this);
@@ -412,8 +418,6 @@ void LabelCountBox::DrawButton(QPainter &painter, const QRect &rect, int32_t sta
     const int32_t side = std::max(4, std::min(rect.width(), rect.height()) - 4);
     arrow.rect = QRect(0, 0, side, side);
     arrow.rect.moveCenter(rect.center());
-    if (state == kStateDisabled)
-        arrow.palette.setColor(QPalette::ButtonText, pal.color(QPalette::Disabled, QPalette::ButtonText));
     QStyle::PrimitiveElement glyph;
     if (orientation_ == kHorizontal)
         glyph = up ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft;

@@ -154,6 +154,10 @@ void SelectionCombo::TypeAheadStep(const QString &typed)
     }
     const int n = count();
     for (int i = 0; i < n; ++i) {
+        // An item the list shows greyed cannot be chosen by typing either.
+        const QModelIndex item = model()->index(i, modelColumn(), rootModelIndex());
+        if (!(model()->flags(item) & Qt::ItemIsEnabled))
+            continue;
         if (pattern->Matches(TrimSpaces(itemText(i)).toLower())) {
             if (i != currentIndex()) {
                 setCurrentIndex(i);

@@ -248,6 +248,9 @@ bool cLimitEdit::OnKeyPress(QLineEdit *edit, QKeyEvent *event)
         const QString text = clipboard ? clipboard->text() : QString();
         return !CheckPaste(edit, text);
     }
+    // Selecting the whole text types nothing.
+    if (event->matches(QKeySequence::SelectAll))
+        return false;
 
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();

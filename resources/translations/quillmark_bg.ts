@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Този баркод съдържа елементи, които баркод не може да приеме (препратки или полета с данни, които източникът на данни на етикета няма). Те не се показват тук и „OK“ или „Приложи“ след промяна ги премахва.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Въведете ширина и височина, по-големи от 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Връзките с данни на това задание се свързват със сървъри за бази данни или изпълняват заявки, записани в заданието:</translation>

@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Dieser Barcode enthält Elemente, die ein Barcode nicht aufnehmen kann (Verweise oder Datenfelder, die die Datenquelle des Etiketts nicht hat). Sie werden hier nicht angezeigt, und „OK“ oder „Übernehmen“ nach einer Änderung entfernt sie.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Bitte geben Sie eine Breite und eine Höhe größer als 0 ein.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Die Datenverknüpfungen dieses Auftrags verbinden sich mit Datenbankservern oder führen im Auftrag gespeicherte Abfragen aus:</translation>

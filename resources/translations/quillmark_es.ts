@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Este código de barras contiene elementos que un código de barras no admite (referencias, o campos de datos que el origen de datos de la etiqueta no tiene). No se muestran aquí, y Aceptar o Aplicar después de un cambio los quita.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Escriba un ancho y un alto mayores que 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Los vínculos de datos de este documento se conectan a servidores de bases de datos o ejecutan consultas guardadas en el documento:</translation>

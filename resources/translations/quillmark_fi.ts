@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Tässä viivakoodissa on kohteita, joita viivakoodiin ei voi ottaa (viittauksia tai tietokenttiä, joita tarran tietolähteessä ei ole). Niitä ei näytetä tässä, ja OK tai Käytä muutoksen jälkeen poistaa ne.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Anna leveys ja korkeus, jotka ovat suurempia kuin 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Tämän työn tietolinkit muodostavat yhteyden tietokantapalvelimiin tai suorittavat työhön tallennettuja kyselyjä:</translation>

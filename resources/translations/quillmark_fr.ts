@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Ce code-barres contient des éléments qu'un code-barres ne peut pas recevoir (des références, ou des champs de données absents de la source de données de l'étiquette). Ils ne sont pas affichés ici, et OK ou Appliquer après une modification les supprime.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Veuillez saisir une largeur et une hauteur supérieures à 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Les liaisons de données de ce document se connectent à des serveurs de bases de données ou exécutent des requêtes enregistrées dans le document :</translation>

@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Αυτός ο γραμμωτός κώδικας περιέχει στοιχεία που δεν μπορεί να δεχτεί ένας γραμμωτός κώδικας (αναφορές ή πεδία δεδομένων που δεν έχει η προέλευση δεδομένων της ετικέτας). Δεν εμφανίζονται εδώ, και το OK ή η Εφαρμογή μετά από μια αλλαγή τα καταργεί.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Πληκτρολογήστε πλάτος και ύψος μεγαλύτερα από 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Οι συνδέσεις δεδομένων αυτής της εργασίας συνδέονται με διακομιστές βάσεων δεδομένων ή εκτελούν ερωτήματα αποθηκευμένα στην εργασία:</translation>

@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Ez a vonalkód olyan elemeket tartalmaz, amelyeket vonalkód nem fogadhat be (hivatkozásokat vagy a címke adatforrásában nem szereplő adatmezőket). Ezek itt nem jelennek meg, és módosítás után az OK vagy az Alkalmaz gomb eltávolítja őket.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Adjon meg 0-nál nagyobb szélességet és magasságot.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>A munka adatkapcsolatai adatbázis-kiszolgálókhoz csatlakoznak, vagy a munkában tárolt lekérdezéseket futtatnak:</translation>

@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Questo codice a barre contiene elementi che un codice a barre non può accogliere (riferimenti, o campi dati che l'origine dati dell'etichetta non ha). Non vengono mostrati qui, e OK o Applica dopo una modifica li rimuove.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Immettere una larghezza e un'altezza maggiori di 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>I collegamenti dati di questo documento si connettono a server di database o eseguono query salvate nel documento:</translation>

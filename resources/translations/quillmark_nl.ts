@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Deze streepjescode bevat onderdelen die een streepjescode niet kan bevatten (verwijzingen, of gegevensvelden die de gegevensbron van het etiket niet heeft). Ze worden hier niet getoond, en OK of Toepassen na een wijziging verwijdert ze.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Voer een breedte en hoogte groter dan 0 in.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>De gegevenskoppelingen van dit document maken verbinding met databaseservers of voeren in het document opgeslagen query's uit:</translation>

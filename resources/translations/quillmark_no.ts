@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Denne strekkoden inneholder elementer som en strekkode ikke kan ta (referanser, eller datafelter som etikettens datakilde ikke har). De vises ikke her, og OK eller Bruk etter en endring fjerner dem.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Skriv inn en bredde og høyde større enn 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Datakoblingene i dette dokumentet kobler til databaseservere eller kjører spørringer som er lagret i dokumentet:</translation>

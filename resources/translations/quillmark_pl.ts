@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Ten kod kreskowy zawiera elementy, których kod kreskowy nie może przyjąć (odwołania lub pola danych, których nie ma w źródle danych etykiety). Nie są tu pokazane, a OK lub Zastosuj po zmianie usunie je.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Wprowadź szerokość i wysokość większe od 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Połączenia z danymi tego zadania łączą się z serwerami baz danych lub wykonują zapytania zapisane w zadaniu:</translation>

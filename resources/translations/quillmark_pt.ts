@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Este código de barras contém itens que um código de barras não aceita (referências, ou campos de dados que a fonte de dados da etiqueta não tem). Eles não são mostrados aqui, e OK ou Aplicar após uma alteração os remove.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Digite uma largura e uma altura maiores que 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Os vínculos de dados deste documento se conectam a servidores de banco de dados ou executam consultas salvas no documento:</translation>

@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Acest cod de bare conține elemente pe care un cod de bare nu le poate primi (referințe sau câmpuri de date pe care sursa de date a etichetei nu le are). Ele nu sunt afișate aici, iar OK sau Aplicare după o modificare le elimină.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Introduceți o lățime și o înălțime mai mari decât 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Legăturile de date ale acestei lucrări se conectează la servere de baze de date sau execută interogări stocate în lucrare:</translation>

@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Этот штрихкод содержит элементы, недопустимые в штрихкоде (ссылки или поля данных, которых нет в источнике данных этикетки). Они здесь не показаны, а «ОК» или «Применить» после изменения удалит их.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Введите ширину и высоту больше 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Связи с данными этого задания подключаются к серверам баз данных или выполняют запросы, сохранённые в задании:</translation>

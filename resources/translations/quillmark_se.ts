@@ -4407,6 +4407,10 @@
         <source>This barcode holds items that a barcode cannot take (references, or data fields that the label's data source does not have). They are not shown here, and OK or Apply after a change removes them.</source>
         <translation>Den här streckkoden innehåller delar som en streckkod inte kan ta emot (referenser, eller datafält som etikettens datakälla inte har). De visas inte här, och OK eller Verkställ efter en ändring tar bort dem.</translation>
     </message>
+    <message id="111131">
+        <source>Please enter a width and height greater than 0.</source>
+        <translation>Ange en bredd och höjd större än 0.</translation>
+    </message>
     <message id="119301">
         <source>The data links of this job connect to database servers or run queries stored in the job:</source>
         <translation>Datalänkarna i det här dokumentet ansluter till databasservrar eller kör frågor som sparats i dokumentet:</translation>

@@ -13,6 +13,7 @@
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
+#include "app/widgets/SelectionCombo.h"
 #include "platform/Picture.h"
 
 #include <QCheckBox>
@@ -197,7 +198,7 @@ QWidget *LabelGroupDialog::BuildDataTab()
     outer->addWidget(frame);
     auto *grid = new QGridLayout(frame);
 
-    imcSourceType_ = new QComboBox;
+    imcSourceType_ = new SelectionCombo;
     imcSourceType_->setObjectName(QStringLiteral("imcSourceType"));
     imcSourceType_->setIconSize(QSize(24, 24));
     QFont comboFont = imcSourceType_->font();

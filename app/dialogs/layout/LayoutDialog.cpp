@@ -23,6 +23,7 @@
 #include "app/shell/TextBoxSelection.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/KeyboardReach.h"
+#include "app/widgets/SelectionCombo.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/cLimitEdit.h"
@@ -416,7 +417,7 @@ QWidget *LayoutDialog::BuildIdentityTab()
     }
 
     auto *order = new QGroupBox(GetText(110909));
-    rendering_ = new QComboBox;
+    rendering_ = new SelectionCombo;
     rendering_->setObjectName(QStringLiteral("imcRendering"));
     rendering_->setIconSize(QSize(24, 24));
     const struct {

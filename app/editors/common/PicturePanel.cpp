@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -42,6 +43,9 @@ constexpr int32_t kAlignItems[9][2] = {
     {110926, kvPA_Left | kvPA_Bottom}, {110927, kvPA_Center | kvPA_Bottom}, {110928, kvPA_Right | kvPA_Bottom},
 };
 constexpr int kCenterMiddle = 4;
+// The run-time errors of a picture file that could not be opened or read.
+constexpr int32_t kErrFileNotOpened = 53;
+constexpr int32_t kErrFileNotRead = 57;
 
 PicturePanel::ClipArtSource &ClipArtSourceSlot()
 {
@@ -469,10 +473,11 @@ void PicturePanel::ButtonClicked(const QString &key)
         FieldClicked.Raise();
         return;
     }
+    QString path;
     try {
         QByteArray bytes;
         if (key == QLatin1String("LOADIMAGE")) {
-            if (!ReadPictureFile(bytes))
+            if (!ReadPictureFile(bytes, path))
                 return;
         } else if (key == QLatin1String("TWAIN")) {
             if (!ReadScan(bytes))
@@ -485,15 +490,15 @@ void PicturePanel::ButtonClicked(const QString &key)
         }
         TakePicture(bytes);
     } catch (const platform::ComError &e) {
-        ShowLoadFailure(e.Number(), e.Description());
+        ShowLoadFailure(e.Number(), e.Description(), path);
     } catch (const std::bad_alloc &) {
-        ShowLoadFailure(platform::kErrInvalidFileFormat, platform::StandardErrorText(platform::kErrInvalidFileFormat));
+        ShowLoadFailure(platform::kErrInvalidFileFormat, QString(), path);
     }
 }
 
-bool PicturePanel::ReadPictureFile(QByteArray &bytes)
+bool PicturePanel::ReadPictureFile(QByteArray &bytes, QString &path)
 {
-    const QString path = ChoosePictureFile(window());
+    path = ChoosePictureFile(window());
     if (path.isEmpty())
         return false;
     // Checked before anything is read: a file no picture can be is refused
@@ -503,10 +508,10 @@ bool PicturePanel::ReadPictureFile(QByteArray &bytes)
         platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::ComError(53, QString(), file.errorString());
+        throw platform::ComError(kErrFileNotOpened, QString(), file.errorString());
     bytes = file.read(ImagePlus::MaxPictureFileBytes() + 1);
     if (file.error() != QFileDevice::NoError)
-        throw platform::ComError(57, QString(), file.errorString());
+        throw platform::ComError(kErrFileNotRead, QString(), file.errorString());
     if (bytes.size() > ImagePlus::MaxPictureFileBytes() || bytes.isEmpty())
         platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
     return true;
@@ -551,10 +556,29 @@ void PicturePanel::TakePicture(const QByteArray &bytes)
     Changed.Raise();
 }
 
-void PicturePanel::ShowLoadFailure(int32_t number, const QString &description)
+void PicturePanel::ShowLoadFailure(int32_t number, const QString &description, const QString &path)
 {
-    const QString reason = number == platform::kErrInvalidPropertyValue ? GetText(110875) : description;
-    ShowMessage(GetText(110874) + QStringLiteral("\r\n") + reason, MbIconStop, window());
+    // The reason in the interface language where it is ours to give: bytes
+    // that are no picture, and a file that could not be opened or read (the
+    // system's own words for these are English).
+    QString reason = description;
+    switch (number) {
+    case platform::kErrInvalidFileFormat:
+    case platform::kErrInvalidPropertyValue:
+        reason = GetText(110875);
+        break;
+    case kErrFileNotOpened:
+    case kErrFileNotRead:
+        if (!path.isEmpty())
+            reason = GetText(110914);
+        break;
+    default:
+        break;
+    }
+    QString text = GetText(110874) + QStringLiteral("\r\n");
+    if (!path.isEmpty())
+        text += QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    ShowMessage(text + reason, MbIconStop, window());
 }
 
 } // namespace Quillmark5

@@ -173,11 +173,14 @@ private:
     void GammaMoved();
     void RgbMoved(int channel);
     void ButtonClicked(const QString &key);
-    bool ReadPictureFile(QByteArray &bytes);
+    // path: the chosen file, also when reading it fails.
+    bool ReadPictureFile(QByteArray &bytes, QString &path);
     bool ReadScan(QByteArray &bytes);
     bool ReadClipArt(QByteArray &bytes);
     void TakePicture(const QByteArray &bytes);
-    void ShowLoadFailure(int32_t number, const QString &description);
+    // path: the picture file the failure is about; empty for a scan or
+    // clip art.
+    void ShowLoadFailure(int32_t number, const QString &description, const QString &path);
 
     Options options_;
     QByteArray pictureBytes_;

@@ -128,6 +128,14 @@ GraphicApplyResult ApplyGraphic(Graphic &graphic, const GraphicEdit &edit)
         if (edit.LineIndex[size_t(i)] < 0)
             return refuse(kTabLine, 110604, MbIconExclamation, kFocusLineList + i);
     }
+    // A text that is no number is left to the write below (text 110605).
+    for (int i : {2, 3}) {
+        bool ok = true;
+        const float value = ParseMeasure(edit.Coordinates[size_t(i)], &ok);
+        if (ok && !(value > 0.0f))
+            return refuse(kTabPosition, kSizeNotAboveZeroText, MbIconExclamation,
+                          i == 2 ? kFocusWidthBox : kFocusHeightBox);
+    }
 
     const ScreenUpdateOff paused(graphic.GetLabelPrinterPtr());
     try {

@@ -81,7 +81,12 @@ enum GraphicApplyFocus : int32_t {
     kFocusAlignList = 1,
     kFocusHatchList = 2,
     kFocusLineList = 3, // + the index of the line list
+    kFocusWidthBox = 10,
+    kFocusHeightBox = 11,
 };
+
+// The message for a width or height that is not above 0.
+constexpr int32_t kSizeNotAboveZeroText = 111131;
 
 struct GraphicApplyResult {
     bool Written = false;
@@ -95,9 +100,12 @@ struct GraphicApplyResult {
 
 // The write-back of OK and Apply: the four list checks first (a list
 // without a selection: its tab, text 110930, 110931, 110601 or 110604,
-// nothing written); then every property in order, drawing switched off
-// meanwhile. A value the element refuses ends the write with text 110605;
-// what was written before stays.
+// nothing written), then the size: a width or height that is not above 0
+// (the element would not be drawn, or would keep its old size without a
+// word) shows the position tab and kSizeNotAboveZeroText, nothing written.
+// Then every property in order, drawing switched off meanwhile. A value the
+// element refuses ends the write with text 110605; what was written before
+// stays.
 GraphicApplyResult ApplyGraphic(kvLabelPrinter5::Graphic &graphic, const GraphicEdit &edit);
 
 } // namespace Quillmark5

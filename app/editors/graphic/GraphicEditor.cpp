@@ -484,6 +484,10 @@ bool GraphicEditor::ApplyGraphic()
             focus = picture_->AlignList();
         else if (result.Focus == kFocusHatchList)
             focus = imcHatch_;
+        else if (result.Focus == kFocusWidthBox)
+            focus = position_->Box(PositionValues::kWidth);
+        else if (result.Focus == kFocusHeightBox)
+            focus = position_->Box(PositionValues::kHeight);
         else if (result.Focus >= kFocusLineList)
             focus = imcLine_[size_t(result.Focus - kFocusLineList)];
         if (focus && focus->isEnabled())

@@ -123,6 +123,27 @@ TEST(About, TextsAndClicks)
     SetUrlOpener(previous);
 }
 
+// The link takes its hover colour while the pointer moves over it, and its
+// white again over the picture.
+TEST(About, TheLinkTakesItsHoverColourUnderThePointer)
+{
+    LoadEnglish();
+    AboutBox box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QLabel *link = box.LinkLabel();
+    const auto colour = [link] { return link->palette().color(QPalette::WindowText); };
+    const QColor hover(0x34, 0xB2, 0xF7);
+    QTest::mouseMove(&box, QPoint(10, 10));
+    EXPECT_EQ(colour(), QColor(Qt::white));
+    QTest::mouseMove(link, link->rect().center());
+    EXPECT_EQ(colour(), hover);
+    QTest::mouseMove(link, link->rect().center() + QPoint(3, 0));
+    EXPECT_EQ(colour(), hover) << "a second move over the link";
+    QTest::mouseMove(&box, box.VersionLabel()->geometry().center());
+    EXPECT_EQ(colour(), QColor(Qt::white));
+}
+
 // The picture windows have a fixed size: in every language the about box's
 // description wraps and shrinks to stay inside the box and above the link,
 // and every progress line of the splash fits beside its left margin.

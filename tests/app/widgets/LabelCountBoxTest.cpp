@@ -204,6 +204,51 @@ TEST_F(CountBox, ButtonFillFollowsTheState)
     QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, box.IncrementRect().center());
 }
 
+// A data-linked box's buttons do nothing, and look it: their arrows are
+// drawn in the disabled text colour, a working box's in the text colour.
+TEST_F(CountBox, LinkedButtonsDrawTheirArrowsDisabled)
+{
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Button, QColor(200, 200, 200));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        colours.setColor(QPalette::Active, role, QColor(255, 0, 0));
+        colours.setColor(QPalette::Inactive, role, QColor(255, 0, 0));
+        colours.setColor(QPalette::Disabled, role, QColor(0, 170, 0));
+    }
+    box.setPalette(colours);
+    // Pixels of the arrows' colours over both buttons: red ones, green ones.
+    const auto arrows = [this] {
+        const QImage picture = box.grab().toImage();
+        std::pair<int, int> found{0, 0};
+        for (const QRect &button : {box.IncrementRect(), box.DecrementRect()}) {
+            for (int y = button.top(); y <= button.bottom(); ++y) {
+                for (int x = button.left(); x <= button.right(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                        ++found.first;
+                    else if (c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                        ++found.second;
+                }
+            }
+        }
+        return found;
+    };
+    const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        box.grab().save(folder + QStringLiteral("/count-box-working.png"));
+    const auto working = arrows();
+    EXPECT_GT(working.first, 0);
+    EXPECT_EQ(working.second, 0);
+    box.SetQuantity(2, true, 8, QStringLiteral("linked"));
+    if (!folder.isEmpty())
+        box.grab().save(folder + QStringLiteral("/count-box-linked.png"));
+    const auto linked = arrows();
+    EXPECT_EQ(linked.first, 0) << "an arrow of a button that does nothing is drawn as if it worked";
+    EXPECT_GT(linked.second, 0);
+    Hover(box.IncrementRect().center());
+    EXPECT_EQ(arrows().first, 0) << "under the pointer";
+}
+
 // The number field takes typing but never shows its caret: with the caret
 // steady (no blinking) an empty focused field is one plain colour.
 TEST_F(CountBox, TheFieldShowsNoCaret)

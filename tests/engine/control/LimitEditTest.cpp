@@ -147,7 +147,14 @@ TEST_F(LimitEditTest, LettersAndUnlistedControlKeysBeepEditingKeysPass)
     EXPECT_EQ(edit_.text(), QStringLiteral("1"));
     EXPECT_EQ(beeps_, 0);
 
+    // Ctrl+A selects the whole text; another Ctrl letter is still refused.
+    edit_.setText(QStringLiteral("125"));
+    edit_.setCursorPosition(1);
     QTest::keyClick(&edit_, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit_.selectedText(), QStringLiteral("125"));
+    EXPECT_EQ(beeps_, 0);
+    QTest::keyClick(&edit_, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(edit_.text(), QStringLiteral("125"));
     EXPECT_EQ(beeps_, 1);
 }
 

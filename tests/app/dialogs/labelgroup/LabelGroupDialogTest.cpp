@@ -226,6 +226,40 @@ TEST_F(LabelGroupDialogTest, KindsWithoutAReaderAreListedDisabledAndFailWithTheL
     EXPECT_EQ(group->DataHolder()->Recordset(), rs);
 }
 
+// The source list chooses by typing as the program's other selection lists
+// do: the letters typed form one pattern ("?" any letter, "*" any run)
+// until 2.5 s after the last one, and a kind listed greyed is not chosen.
+TEST_F(LabelGroupDialogTest, TheSourceListChoosesByAPatternTypedWithPauses)
+{
+    struct Case {
+        const char *first;
+        int pauseMs;
+        const char *then;
+        int row;
+    };
+    const Case cases[] = {
+        {"?y", 0, "", 6},     // MySQL server
+        {"*serv", 0, "", 6},  // the first with "serv" in it
+        {"t", 800, "e", 3},   // "te": Text file, not Excel
+        {"ad", 0, "", 2},     // Access stays: Address book is not available here
+    };
+    for (const Case &c : cases) {
+        LabelGroupDialog dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QComboBox *list = dialog.SourceBox();
+        ASSERT_EQ(list->currentIndex(), 0);
+        QTest::keyClicks(list, QString::fromLatin1(c.first));
+        if (c.pauseMs > 0) {
+            QTest::qWait(c.pauseMs);
+            QTest::keyClicks(list, QString::fromLatin1(c.then));
+        }
+        EXPECT_EQ(list->currentIndex(), c.row) << c.first << " " << c.then;
+        dialog.close();
+    }
+}
+
 TEST_F(LabelGroupDialogTest, WhileASourceLoadsOnlyCancelActsAndTheBarShowsTheShare)
 {
     QByteArrayList lines;

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -96,6 +97,47 @@ TEST_F(LayoutDialogTest, OpensWithTheTabsCaptionAndApplyDisabled)
     EXPECT_FALSE(dialog_->PreviewShown());
     tabs->setCurrentIndex(1);
     EXPECT_TRUE(dialog_->PreviewShown());
+}
+
+// The printing-order list chooses by typing: the letters typed form one
+// pattern until 2.5 s after the last one.
+TEST_F(LayoutDialogTest, ThePrintingOrderListChoosesByAPatternTypedWithPauses)
+{
+    struct Case {
+        const char *first;
+        int pauseMs;
+        const char *then;
+        int row;
+    };
+    const Case cases[] = {
+        {"*row", 0, "", 0},  // Row by row
+        {"r", 800, "c", 0},  // "rc" names no order: Row by row stays
+        {"c", 0, "", 1},     // Column by column
+    };
+    for (const Case &c : cases) {
+        LayoutDialog dialog;
+        dialog.Prepare(*main_, false);
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("imcRendering"));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(1 - c.row);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTabWidget *tabs = dialog.Tabs();
+        int page = 0;
+        while (page < tabs->count() && !tabs->widget(page)->isAncestorOf(list))
+            ++page;
+        ASSERT_LT(page, tabs->count());
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClicks(list, QString::fromLatin1(c.first));
+        if (c.pauseMs > 0) {
+            QTest::qWait(c.pauseMs);
+            QTest::keyClicks(list, QString::fromLatin1(c.then));
+        }
+        EXPECT_EQ(list->currentIndex(), c.row) << c.first << " " << c.then;
+        dialog.hide();
+    }
 }
 
 TEST_F(LayoutDialogTest, TheIdentityTabAndTheCornerLabelDoNotBorrowCaptionsOfOtherRoles)

@@ -3,12 +3,15 @@
 // the colour defaults, the text boxes' rules and the registration.
 #include "app/editors/common/ColorTab.h"
 #include "app/editors/common/PicturePanel.h"
+#include "app/editors/graphic/GraphicEditing.h"
 #include "app/editors/graphic/GraphicEditor.h"
 #include "app/shell/ColorSettingsText.h"
 #include "app/shell/Measures.h"
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
+#include "app/widgets/ColorPicker.h"
+#include "app/widgets/PickerBox.h"
 #include "app/widgets/SelectionCombo.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/ColorPlus.h"
@@ -33,6 +36,12 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTabBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,6 +79,26 @@ protected:
         editor.Picture()->RunButton(QStringLiteral("LOADIMAGE"));
     }
     bool ApplyEnabled() const { return editor.Button(1)->isEnabled(); }
+    // The editor shown and active, so that clicks and Tab move the focus.
+    void ShowActive()
+    {
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    }
+    void ClickTab(int tab)
+    {
+        QTabBar *bar = editor.Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
+        ASSERT_EQ(editor.CurrentTab(), tab);
+    }
+    // A click into a box; the box selects its text once the click is done.
+    static void ClickInto(QLineEdit *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+    }
 
     EnglishTexts texts;
     DialogSeamScope dialogs;
@@ -495,6 +524,138 @@ TEST_F(GraphicEditorTest, EveryTabDraws)
         ASSERT_FALSE(shot.isNull());
         if (!folder.isEmpty())
             shot.save(folder + QStringLiteral("/graphic-editor-%1.png").arg(QLatin1String(names[tab - 1])));
+    }
+}
+
+// Ctrl+V, Ctrl+A and Ctrl+D in a red, green or blue box of a colour page
+// do one thing each: Ctrl+V pastes the colour copied with Ctrl+C (not the
+// clipboard's digits after it), Ctrl+A selects the box's text, Ctrl+D gives
+// the page's default colour; OK writes the colour the boxes show.
+TEST_F(GraphicEditorTest, ColourKeysInAChannelBoxDoOneThingEach)
+{
+    const platform::OleColor copied = platform::RGBColor(30, 60, 150);
+    const platform::OleColor start = platform::RGBColor(10, 20, 40);
+    const platform::OleColor yellow = platform::RGBColor(255, 255, 0);
+    struct Case {
+        Qt::Key key;
+        platform::OleColor shown;
+        bool selectsAll;
+    };
+    const Case keys[] = {{Qt::Key_V, copied, false}, {Qt::Key_A, start, true}, {Qt::Key_D, yellow, false}};
+    const auto channels = [](const ColorPicker *picker) {
+        return QStringList{picker->RedBox(2)->text(), picker->GreenBox(2)->text(), picker->BlueBox(2)->text()};
+    };
+    const auto texts = [](platform::OleColor c) {
+        return QStringList{QString::number(c & 0xFF), QString::number((c >> 8) & 0xFF),
+                           QString::number((c >> 16) & 0xFF)};
+    };
+    for (int channel = 0; channel < 3; ++channel) {
+        for (const Case &c : keys) {
+            const std::string name = std::to_string(channel) + " Ctrl+" + QKeySequence(c.key).toString().toStdString();
+            graphic->SetBackStyle(kvBS_Opaque);
+            graphic->SetBackColors(Solid(start));
+            graphic->SetBorderStyle(kvBS_Opaque);
+            graphic->SetBorderColors(Solid(copied));
+            CopiedColorSettings().clear();
+            Open();
+            ShowActive();
+            QApplication::clipboard()->setText(QStringLiteral("5"));
+
+            // Ctrl+C in a box of the border page copies the border colour.
+            ClickTab(kTabBorder);
+            ColorPicker *border = editor.Colors(2)->Picker();
+            PickerBox *from[3] = {border->RedBox(2), border->GreenBox(2), border->BlueBox(2)};
+            ClickInto(from[channel]);
+            QTest::keyClick(from[channel], Qt::Key_C, Qt::ControlModifier);
+            EXPECT_FALSE(CopiedColorSettings().isEmpty()) << name;
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5")) << name << ": the clipboard is left";
+
+            ClickTab(kTabBackground);
+            ColorPicker *back = editor.Colors(1)->Picker();
+            PickerBox *boxes[3] = {back->RedBox(2), back->GreenBox(2), back->BlueBox(2)};
+            PickerBox *box = boxes[channel];
+            ClickInto(box);
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, c.key, Qt::ControlModifier);
+            EXPECT_EQ(channels(back), texts(c.shown)) << name;
+            if (c.selectsAll)
+                EXPECT_EQ(box->selectedText(), box->text()) << name;
+            // Leaving the box keeps what it shows.
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_FALSE(box->hasFocus()) << name;
+            EXPECT_EQ(channels(back), texts(c.shown)) << name << ": after leaving the box";
+            QTest::mouseClick(editor.Button(2), Qt::LeftButton);
+            EXPECT_FALSE(editor.isVisible()) << name;
+            EXPECT_EQ(graphic->BackColors()->Color1(), c.shown) << name;
+        }
+    }
+}
+
+// A width or height of 0, an emptied one (which reads as 0) and a negative
+// one are refused when OK is pressed: the position tab shows the message
+// with the focus in that box, and nothing is written.
+TEST_F(GraphicEditorTest, AWidthOrHeightNotAboveZeroIsRefusedOnItsBox)
+{
+    struct Case {
+        int box; // 2 width, 3 height
+        const char *typed;
+    };
+    const Case cases[] = {{2, "0"}, {2, ""}, {2, "-2"}, {3, "0"}, {3, ""}, {3, "-2"}};
+    for (const Case &c : cases) {
+        const std::string name = std::to_string(c.box) + " '" + c.typed + "'";
+        graphic->Geometrics()->PhysicalMove(10.0f, 5.0f, 40.0f, 20.0f);
+        Open();
+        ShowActive();
+        ClickTab(kTabPosition);
+        QLineEdit *box = QuillmarkTest::PositionCoordinate(&editor, c.box);
+        ClickInto(box);
+        if (*c.typed)
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        else
+            QTest::keyClick(box, Qt::Key_Delete);
+        messages.seam->shown.clear();
+        messages.seam->Answer(MrOk);
+        QTest::mouseClick(editor.Button(2), Qt::LeftButton);
+        ASSERT_EQ(messages.seam->shown.size(), 1u) << name;
+        EXPECT_EQ(messages.seam->shown[0].text, GetText(kSizeNotAboveZeroText)) << name;
+        EXPECT_EQ(messages.seam->shown[0].style, MbIconExclamation) << name;
+        EXPECT_TRUE(editor.isVisible()) << name;
+        EXPECT_EQ(editor.CurrentTab(), kTabPosition) << name;
+        EXPECT_TRUE(box->hasFocus()) << name;
+        EXPECT_FLOAT_EQ(graphic->Geometrics()->PhysicalW(), 40.0f) << name;
+        EXPECT_FLOAT_EQ(graphic->Geometrics()->PhysicalH(), 20.0f) << name;
+        QTest::mouseClick(editor.Button(0), Qt::LeftButton);
+        EXPECT_FALSE(editor.isVisible()) << name;
+    }
+    EXPECT_FALSE(GetText(kSizeNotAboveZeroText).isEmpty());
+}
+
+// A picture that cannot be loaded is named, and why is said in the
+// interface language: bytes that are no picture, or a file that is gone.
+TEST_F(GraphicEditorTest, APictureThatCannotBeLoadedIsNamedWithItsReasonInTheInterfaceLanguage)
+{
+    struct EnglishAfter {
+        ~EnglishAfter() { SetLanguageIndex(kEnglish); }
+    } english;
+    SetLanguageIndex(LanguageOfLocale(QLocale(QLocale::French)));
+    ASSERT_NE(GetText(110875), QStringLiteral("The data is not a picture in a format this program can read."));
+    Open();
+    const QString gone = QDir(QFileInfo(files.png).path()).filePath(QStringLiteral("gone.png"));
+    struct Case {
+        QString path;
+        int32_t reason;
+    };
+    const Case cases[] = {{files.textAsPng, 110875}, {files.truncatedJpeg, 110875}, {gone, 110914}};
+    for (const Case &c : cases) {
+        messages.seam->shown.clear();
+        messages.seam->Answer(MrOk);
+        LoadFile(c.path);
+        ASSERT_EQ(messages.seam->shown.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(messages.seam->shown[0].text, GetText(110874) + QStringLiteral("\r\n") +
+                                                    QDir::toNativeSeparators(c.path) + QStringLiteral("\r\n") +
+                                                    GetText(c.reason))
+            << c.path.toStdString();
+        EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -88,7 +89,8 @@ TEST_F(PicturePanelTest, AFileThatIsNoPictureChangesNothing)
         messages.seam->Answer(MrOk);
         LoadFile(path);
         ASSERT_EQ(messages.seam->shown.size(), 1u);
-        EXPECT_EQ(messages.seam->shown[0].text, GetText(110874) + "\r\n" + "Invalid file format.");
+        EXPECT_EQ(messages.seam->shown[0].text,
+                  GetText(110874) + "\r\n" + QDir::toNativeSeparators(path) + "\r\n" + GetText(110875));
         EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
         messages.seam->shown.clear();
 
