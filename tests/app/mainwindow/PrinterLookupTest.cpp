@@ -5,6 +5,7 @@
 
 #include "app/support/ScriptedDialogSeam.h"
 #include "engine/control/DialogSeam.h"
+#include "engine/control/Helper.h"
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
