@@ -177,6 +177,8 @@ void RunWithProgress(QWidget *owner, const QString &label, const std::function<v
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &box, [&] {
+        // A driver's own threads may take the signals between its calls.
+        platform::TerminationSignals::Reclaim();
         const int value = progress ? progress() : -1;
         if (value < 0)
             box.setRange(0, 0);
