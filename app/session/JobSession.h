@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QMimeData;
@@ -216,8 +215,6 @@ private:
     // (a step may hold either). Empty when no state of the history can be
     // the saved job (a file merged into changes that were never saved).
     std::vector<QByteArray> savedJob_;
-    // Its print settings, which no step holds.
-    std::optional<QByteArray> savedPrintSettings_;
     // The filter entries last chosen in the open and Save As dialogs.
     int32_t openJobFilterIndex_ = 0;
     int32_t saveJobFilterIndex_ = 0;

@@ -13,7 +13,6 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
-#include "engine/file/LabelFileContainer.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/ILabelElement.h"
@@ -105,28 +104,9 @@ void JobSession::ResetUndo()
     Notify(host_.historyChanged);
 }
 
-namespace {
-
-// The job's print settings as its file holds them: no state of the history
-// holds them, and no undo or redo changes them back.
-std::optional<QByteArray> PrintSettingsImage(LabelPrinter &c)
-{
-    QVariant image{QByteArray()};
-    try {
-        if (c.Save(image, kvFT_PrintSettings) <= 0)
-            return std::nullopt;
-    } catch (const platform::ComError &) {
-        return std::nullopt;
-    }
-    return image.toByteArray();
-}
-
-} // namespace
-
 void JobSession::RememberSavedJob()
 {
     savedJob_.clear();
-    savedPrintSettings_ = PrintSettingsImage(*control_);
     const auto history = control_->UndoRedo();
     const int32_t current = history->Current();
     const QByteArray state = current >= 1 ? history->State(current) : QByteArray();
@@ -155,7 +135,7 @@ bool JobSession::AtSavedJob() const
 {
     const auto history = control_->UndoRedo();
     const int32_t current = history->Current();
-    if (current < 1 || !savedPrintSettings_ || PrintSettingsImage(*control_) != savedPrintSettings_)
+    if (current < 1)
         return false;
     const QByteArray state = history->State(current);
     for (const QByteArray &saved : savedJob_)
