@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     // Printing from the command line shows nothing: it runs without the
     // widgets' set-up, and without their libraries.
     if (Quillmark5::PrintModeRequested(argc, argv)) {
-        // Before anything slow: a SIGTERM or SIGINT while the run starts
+        // Before anything slow: a SIGTERM, SIGINT or SIGHUP while the run starts
         // ends it with its one line, as one while it prints does.
         platform::TerminationSignals::InstallEarly(true);
         // The font configuration is read while the application object and

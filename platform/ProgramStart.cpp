@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,20 +98,39 @@ QByteArray SetPrivateRuntimeFolder()
 
 namespace {
 
+// The signals that ask the program to end.
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kSignalCount = static_cast<int>(std::size(kTerminationSignals));
+
 int signalPipe[2] = {-1, -1};
-struct sigaction previousTerm {};
-struct sigaction previousInt {};
+struct sigaction previous[kSignalCount] {};
+// The program's own handling, as installed.
+struct sigaction ownAction {};
+// A hang-up the process was started to ignore (nohup) stays ignored.
+bool hangupIgnored = false;
 // Whether an object reads the pipe, and how its handler was installed.
 bool pipeHeld = false;
 bool pipeSecondEnds = false;
+// The program's handling is to stay in place: from the install until the
+// object goes or, with secondEnds, until the first signal.
+std::atomic<bool> handlingKept{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler stores it");
 
 extern "C" void WriteSignalToPipe(int signalNumber)
 {
     const int saved = errno;
+    // The first signal reset the handling to the default: it stays so.
+    if (pipeSecondEnds)
+        handlingKept.store(false);
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds a request: nothing is lost.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
     errno = saved;
+}
+
+bool Handled(int signalNumber)
+{
+    return !(signalNumber == SIGHUP && hangupIgnored);
 }
 
 } // namespace
@@ -118,20 +139,46 @@ bool TerminationSignals::InstallEarly(bool secondEnds)
 {
     if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
-    struct sigaction action {};
-    action.sa_handler = WriteSignalToPipe;
-    sigemptyset(&action.sa_mask);
-    // The first signal resets both to the default, so that the second
-    // of either kind ends the process.
-    if (secondEnds) {
-        sigaddset(&action.sa_mask, SIGTERM);
-        sigaddset(&action.sa_mask, SIGINT);
-    }
-    action.sa_flags = SA_RESTART | (secondEnds ? SA_RESETHAND : 0);
-    ::sigaction(SIGTERM, &action, &previousTerm);
-    ::sigaction(SIGINT, &action, &previousInt);
+    ownAction = {};
+    ownAction.sa_handler = WriteSignalToPipe;
+    sigemptyset(&ownAction.sa_mask);
+    // The first signal resets them all to the default, so that the second
+    // of any kind ends the process.
+    if (secondEnds)
+        for (const int signalNumber : kTerminationSignals)
+            sigaddset(&ownAction.sa_mask, signalNumber);
+    ownAction.sa_flags = SA_RESTART | (secondEnds ? SA_RESETHAND : 0);
     pipeSecondEnds = secondEnds;
+    struct sigaction hangup {};
+    ::sigaction(SIGHUP, nullptr, &hangup);
+    hangupIgnored = hangup.sa_handler == SIG_IGN;
+    for (int i = 0; i < kSignalCount; ++i)
+        if (Handled(kTerminationSignals[i]))
+            ::sigaction(kTerminationSignals[i], &ownAction, &previous[i]);
+    handlingKept.store(true);
     return true;
+}
+
+bool TerminationSignals::Reclaim()
+{
+    if (!handlingKept.load())
+        return false;
+    bool taken = false;
+    for (const int signalNumber : kTerminationSignals) {
+        if (!Handled(signalNumber))
+            continue;
+        struct sigaction now {};
+        if (::sigaction(signalNumber, nullptr, &now) != 0)
+            continue;
+        if ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == WriteSignalToPipe)
+            continue;
+        // Checked again: the first signal may have just reset it on purpose.
+        if (handlingKept.load()) {
+            ::sigaction(signalNumber, &ownAction, nullptr);
+            taken = true;
+        }
+    }
+    return taken;
 }
 
 TerminationSignals::TerminationSignals(bool secondEnds, QObject *parent) : QObject(parent)
@@ -154,8 +201,10 @@ TerminationSignals::~TerminationSignals()
 {
     if (!notifier_)
         return;
-    ::sigaction(SIGTERM, &previousTerm, nullptr);
-    ::sigaction(SIGINT, &previousInt, nullptr);
+    handlingKept.store(false);
+    for (int i = 0; i < kSignalCount; ++i)
+        if (Handled(kTerminationSignals[i]))
+            ::sigaction(kTerminationSignals[i], &previous[i], nullptr);
     delete notifier_;
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
@@ -167,11 +216,13 @@ void TerminationSignals::ReadPipe()
 {
     unsigned char byte = 0;
     while (::read(signalPipe[0], &byte, 1) == 1) {
-        // SA_RESETHAND reset only the signal that came: the other one ends
-        // the process from now on too.
+        // SA_RESETHAND reset only the signal that came: the others end the
+        // process from now on too.
         if (secondEnds_) {
-            ::signal(SIGTERM, SIG_DFL);
-            ::signal(SIGINT, SIG_DFL);
+            handlingKept.store(false);
+            for (const int signalNumber : kTerminationSignals)
+                if (Handled(signalNumber))
+                    ::signal(signalNumber, SIG_DFL);
         }
         if (received_ == 0)
             received_ = byte;
@@ -184,6 +235,7 @@ QByteArray TerminationSignals::Name(int signalNumber)
     switch (signalNumber) {
     case SIGTERM: return "SIGTERM";
     case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
     default: return "signal " + QByteArray::number(signalNumber);
     }
 }

@@ -1,7 +1,7 @@
 // What both programs settle before and just after their application object
 // exists: whether Qt has a platform to start on, a private runtime folder
-// where the session gives none, and SIGTERM and SIGINT turned into a request
-// that the event loop delivers.
+// where the session gives none, and SIGTERM, SIGINT and SIGHUP turned into
+// a request that the event loop delivers.
 #pragma once
 
 #include <QByteArray>
@@ -34,12 +34,14 @@ bool DisplayAvailable(int argc, char **argv, const EnvironmentLookup &environmen
 // variable was set already or no such folder can be had (Qt then says why).
 QByteArray SetPrivateRuntimeFolder();
 
-// While it lives, SIGTERM and SIGINT do not end the process: each is written
-// by the signal handler to a pipe, and Requested is emitted from the event
-// loop that reads it. Nothing but write() runs inside the handler. With
-// secondEnds, a second signal of either kind ends the process as the
-// system's default would (a run that cannot stop in time can still be
-// stopped). One object at a time; the former handlers come back when it goes.
+// While it lives, SIGTERM, SIGINT and SIGHUP do not end the process: each
+// is written by the signal handler to a pipe, and Requested is emitted from
+// the event loop that reads it. Nothing but write() runs inside the
+// handler. A hang-up the process was started to ignore (nohup) stays
+// ignored. With secondEnds, a second signal of any kind ends the process as
+// the system's default would (a run that cannot stop in time can still be
+// stopped). One object at a time; the former handlers come back when it
+// goes.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
@@ -54,9 +56,18 @@ public:
     static bool InstallEarly(bool secondEnds);
     TerminationSignals &operator=(const TerminationSignals &) = delete;
 
+    // Puts the program's handling back for each of the signals that a
+    // library has given other handling since (a scanner driver's reader
+    // sets SIGTERM to the default, which would end the program unasked).
+    // Called after every call into such a library, from any thread. Does
+    // nothing while no handling is installed, or once a first signal has
+    // left the rest to the default (secondEnds). True when something was
+    // put back.
+    static bool Reclaim();
+
     // The first signal delivered to the event loop; 0 before any.
     int Received() const { return received_; }
-    // "SIGTERM", "SIGINT", or "signal <n>".
+    // "SIGTERM", "SIGINT", "SIGHUP", or "signal <n>".
     static QByteArray Name(int signalNumber);
 
 Q_SIGNALS:

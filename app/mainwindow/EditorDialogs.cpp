@@ -213,7 +213,9 @@ void EditorDialogs::RunLayoutDialog()
         return;
     dialog->Prepare(*window_.lbpMain(), reused);
     busy.ShowingWindow();
-    RunOnJob(*dialog, [&] { dialog->ShowModal(&window_); }, {});
+    // The step is named after what it changed; the window's title also
+    // names the unit of measure.
+    RunOnJob(*dialog, [&] { dialog->ShowModal(&window_); }, {GetText(110118)});
 }
 
 void EditorDialogs::SetSheet()

@@ -74,6 +74,7 @@ void JobSession::MakeUntitled()
     job_.JobFile.clear();
     job_.JobFileType = 0;
     job_.IsDirty = false;
+    RememberSavedJob();
     Notify(host_.fileChanged);
 }
 
@@ -225,6 +226,10 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         Notify(host_.fileChanged);
         c.SetScreenUpdate(true);
         ResetUndo();
+        if (job_.IsDirty)
+            savedJob_.clear();
+        else
+            RememberSavedJob();
         Notify(host_.jobReplaced);
     } catch (const platform::ComError &e) {
         c.SetScreenUpdate(true);
@@ -339,6 +344,7 @@ bool JobSession::NewJob(bool byCtrlShortcut)
     Notify(host_.fileChanged);
     ResetUndo();
     ShowAllElementKinds();
+    RememberSavedJob();
     Notify(host_.jobReplaced);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "app/session/GroupRecordsHistory.h"
 #include "platform/Event.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -103,6 +104,9 @@ public:
     const JobState &State() const { return job_; }
     QString JobFile() const { return job_.JobFile; }
     int32_t JobFileType() const { return job_.JobFileType; }
+    // The job differs from its file: a change since it was opened, started
+    // or saved. An undo or redo decides it anew: the job is unchanged
+    // exactly when the state it puts in place is the one that was saved.
     bool IsDirty() const { return job_.IsDirty; }
     void SetIsDirty(bool dirty) { job_.IsDirty = dirty; }
     // The job has no file and no unsaved changes (an example opened as a
@@ -183,6 +187,11 @@ private:
     void AlignPrinterPaper();
     void FillGraphicDataMode();
     void ApplyUndoRedo(bool undo);
+    // Remembers the job as it is now as the one its file holds: taken at a
+    // save, and after an open or a new job has started the history again.
+    void RememberSavedJob();
+    // Whether the current state of the history is the job as saved.
+    bool AtSavedJob() const;
     bool PrintMode() const { return host_.printMode && host_.printMode(); }
     void Notify(const std::function<void()> &hook) const
     {
@@ -201,6 +210,11 @@ private:
     JobState job_;
     // The groups' record sets at each state of the undo history.
     GroupRecordsHistory groupRecords_;
+    // The job as last saved, opened or started, as the history's snapshots
+    // hold it: with and without the groups' record sets where they differ
+    // (a step may hold either). Empty when no state of the history can be
+    // the saved job (a file merged into changes that were never saved).
+    std::vector<QByteArray> savedJob_;
     // The filter entries last chosen in the open and Save As dialogs.
     int32_t openJobFilterIndex_ = 0;
     int32_t saveJobFilterIndex_ = 0;

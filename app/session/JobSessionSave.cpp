@@ -101,12 +101,14 @@ bool JobSession::FileSave(int32_t mode)
                 return false;
             }
             job_.IsDirty = false;
+            RememberSavedJob();
             return true;
         }
         case 2:
             if (!FileSaveAs())
                 return false;
             job_.IsDirty = false;
+            RememberSavedJob();
             return true;
         case 3: {
             const QString path = UserTemplatePath(QStringLiteral("Default.lpa"));

@@ -25,6 +25,7 @@
 
 #include <QRandomGenerator>
 
+#include <optional>
 #include <tuple>
 
 namespace Quillmark5 {
@@ -103,6 +104,46 @@ void JobSession::ResetUndo()
     Notify(host_.historyChanged);
 }
 
+void JobSession::RememberSavedJob()
+{
+    savedJob_.clear();
+    const auto history = control_->UndoRedo();
+    const int32_t current = history->Current();
+    const QByteArray state = current >= 1 ? history->State(current) : QByteArray();
+    // A job changed after its last step (a change recorded later, or
+    // never) is not that step's state: its own snapshot is kept then.
+    const auto candidate = [&](bool records) {
+        const std::optional<QByteArray> now = history->Snapshot(records);
+        if (!now)
+            return false;
+        if (current >= 1 && *now == state) {
+            savedJob_ = {state};
+            return true;
+        }
+        savedJob_.push_back(*now);
+        return false;
+    };
+    if (candidate(false))
+        return;
+    // A step may hold the groups' record sets, below the record limit.
+    const int64_t records = BoundRecordCount(*control_->LabelGroups());
+    if (records > 0 && records <= kUndoRecordLimit)
+        candidate(true);
+}
+
+bool JobSession::AtSavedJob() const
+{
+    const auto history = control_->UndoRedo();
+    const int32_t current = history->Current();
+    if (current < 1)
+        return false;
+    const QByteArray state = history->State(current);
+    for (const QByteArray &saved : savedJob_)
+        if (saved == state)
+            return true;
+    return false;
+}
+
 void JobSession::Undo()
 {
     ApplyUndoRedo(true);
@@ -142,6 +183,10 @@ void JobSession::ApplyUndoRedo(bool undo)
     // undone) gets the records of that source back.
     for (const auto &group : groupRecords_.PutBack(*c.LabelGroups(), *c.UndoRedo(), live, from))
         ReapplyFilterAndSort(*group);
+    // The job is now one state of the history: changed exactly when that
+    // is not the job as saved, whichever way the steps went.
+    if (c.UndoRedo()->Current() != from)
+        job_.IsDirty = !AtSavedJob();
     // The printer is not part of a step, but prints the sheet: a step that
     // put another paper on the sheet gives it to the printer, as opening a
     // job does. Other steps leave the printer's paper as the user chose it.

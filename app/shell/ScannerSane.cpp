@@ -10,6 +10,7 @@
 #include "app/shell/ScanImageBuilder.h"
 #include "app/shell/TextTable.h"
 #include "platform/LazyLibrary.h"
+#include "platform/ProgramStart.h"
 #include "platform/widgets/DialogFrame.h"
 
 #include <sane/sane.h>
@@ -63,9 +64,25 @@ struct SaneFunctions {
 // The library's functions once SaneAcquire has succeeded.
 const SaneFunctions *saneLoaded = nullptr;
 
-const SaneFunctions &Sane()
+// Every call into the library goes through Sane()->: a driver may take the
+// signals that ask the program to end for its own (the test device's reader
+// sets SIGTERM to the default, which would end the window unasked), so the
+// program's handling is put back as each call returns.
+class SaneCall {
+public:
+    explicit SaneCall(const SaneFunctions *functions) : functions_(functions) {}
+    SaneCall(const SaneCall &) = delete;
+    SaneCall &operator=(const SaneCall &) = delete;
+    ~SaneCall() { platform::TerminationSignals::Reclaim(); }
+    const SaneFunctions *operator->() const { return functions_; }
+
+private:
+    const SaneFunctions *functions_;
+};
+
+SaneCall Sane(const SaneFunctions *functions = saneLoaded)
 {
-    return *saneLoaded;
+    return SaneCall(functions);
 }
 
 // The library is started once for all objects that use it at a time. False
@@ -81,7 +98,7 @@ bool SaneAcquire(QString &why)
         if (!sane)
             return false;
         SANE_Int version = 0;
-        if (sane->sane_init(&version, nullptr) != SANE_STATUS_GOOD)
+        if (Sane(sane)->sane_init(&version, nullptr) != SANE_STATUS_GOOD)
             return false;
         saneLoaded = sane;
     }
@@ -93,7 +110,7 @@ void SaneRelease()
 {
     const std::lock_guard<std::mutex> lock(saneMutex);
     if (--saneUsers == 0)
-        Sane().sane_exit();
+        Sane()->sane_exit();
 }
 
 QString Latin1(const char *text)
@@ -160,6 +177,8 @@ void RunWithProgress(QWidget *owner, const QString &label, const std::function<v
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &box, [&] {
+        // A driver's own threads may take the signals between its calls.
+        platform::TerminationSignals::Reclaim();
         const int value = progress ? progress() : -1;
         if (value < 0)
             box.setRange(0, 0);
@@ -191,7 +210,7 @@ struct Acquisition {
         const std::lock_guard<std::mutex> lock(mutex);
         cancelled = true;
         if (handle)
-            Sane().sane_cancel(handle);
+            Sane()->sane_cancel(handle);
     }
     bool Cancelled()
     {
@@ -203,14 +222,14 @@ struct Acquisition {
     void ReadResolution(SANE_Handle h)
     {
         for (SANE_Int n = 1;; ++n) {
-            const SANE_Option_Descriptor *d = Sane().sane_get_option_descriptor(h, n);
+            const SANE_Option_Descriptor *d = Sane()->sane_get_option_descriptor(h, n);
             if (!d)
                 return;
             if (!d->name || qstrcmp(d->name, SANE_NAME_SCAN_RESOLUTION) != 0 || !SANE_OPTION_IS_ACTIVE(d->cap) ||
                 d->size != static_cast<SANE_Int>(sizeof(SANE_Word)))
                 continue;
             SANE_Word value = 0;
-            if (Sane().sane_control_option(h, n, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
+            if (Sane()->sane_control_option(h, n, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
                 return;
             if (d->type == SANE_TYPE_INT)
                 dpi = value;
@@ -224,9 +243,9 @@ struct Acquisition {
     void Run()
     {
         SANE_Handle h = nullptr;
-        SANE_Status status = Sane().sane_open(deviceName.constData(), &h);
+        SANE_Status status = Sane()->sane_open(deviceName.constData(), &h);
         if (status != SANE_STATUS_GOOD) {
-            error = Latin1(Sane().sane_strstatus(status));
+            error = Latin1(Sane()->sane_strstatus(status));
             return;
         }
         {
@@ -235,12 +254,12 @@ struct Acquisition {
         }
         ReadResolution(h);
         Frames(h);
-        Sane().sane_cancel(h);
+        Sane()->sane_cancel(h);
         {
             const std::lock_guard<std::mutex> lock(mutex);
             handle = nullptr;
         }
-        Sane().sane_close(h);
+        Sane()->sane_close(h);
     }
 
     void Frames(SANE_Handle h)
@@ -249,13 +268,13 @@ struct Acquisition {
         for (;;) {
             if (Cancelled())
                 return;
-            SANE_Status status = Sane().sane_start(h);
+            SANE_Status status = Sane()->sane_start(h);
             if (status != SANE_STATUS_GOOD) {
                 Report(status);
                 return;
             }
             SANE_Parameters p{};
-            status = Sane().sane_get_parameters(h, &p);
+            status = Sane()->sane_get_parameters(h, &p);
             if (status != SANE_STATUS_GOOD) {
                 Report(status);
                 return;
@@ -272,7 +291,7 @@ struct Acquisition {
                 if (Cancelled())
                     return;
                 SANE_Int length = 0;
-                status = Sane().sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
+                status = Sane()->sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
                                           static_cast<SANE_Int>(buffer.size()), &length);
                 if (status == SANE_STATUS_EOF)
                     break;
@@ -282,7 +301,7 @@ struct Acquisition {
                 }
                 if (length < 0 || length > static_cast<SANE_Int>(buffer.size()) ||
                     !builder.Append(buffer.data(), length)) {
-                    error = builder.Error().isEmpty() ? Latin1(Sane().sane_strstatus(SANE_STATUS_IO_ERROR))
+                    error = builder.Error().isEmpty() ? Latin1(Sane()->sane_strstatus(SANE_STATUS_IO_ERROR))
                                                       : builder.Error();
                     return;
                 }
@@ -305,7 +324,7 @@ struct Acquisition {
             cancelled = true;
             return;
         }
-        error = Latin1(Sane().sane_strstatus(status));
+        error = Latin1(Sane()->sane_strstatus(status));
     }
 };
 
@@ -368,7 +387,7 @@ bool cEZTwain::SelectImageSource()
             if (!started)
                 return;
             const SANE_Device **list = nullptr;
-            if (Sane().sane_get_devices(&list, SANE_FALSE) != SANE_STATUS_GOOD || !list)
+            if (Sane()->sane_get_devices(&list, SANE_FALSE) != SANE_STATUS_GOOD || !list)
                 return;
             for (const SANE_Device **d = list; *d; ++d)
                 devices.push_back({Latin1((*d)->name), Latin1((*d)->vendor), Latin1((*d)->model), Latin1((*d)->type)});

@@ -53,7 +53,7 @@ bool JobFileExists(bool print, const QString &jobFile, QTextStream &err);
 // No widget is made: it runs on a QGuiApplication. beforePrint, when
 // given, sees the loaded job just before it prints. After a job on the
 // PDF printer one line on out (when given) names the files written.
-// SIGTERM and SIGINT stop the job at its next sheet, or after its last one
+// SIGTERM, SIGINT and SIGHUP stop the job at its next sheet, or after its last one
 // before the document is finished: the document being
 // written is dropped, one line says so, and the status is 128 plus the
 // signal's number; a second signal ends the process at once.
@@ -79,7 +79,7 @@ int RunPrintProgram(QGuiApplication &app);
 // window of the normal start needs a QApplication. In the widgets library.
 int RunProgram(QGuiApplication &app);
 
-// While window lives, SIGTERM and SIGINT ask it to close as its close box
+// While window lives, SIGTERM, SIGINT and SIGHUP ask it to close as its close box
 // does (the save question of a changed job; Cancel keeps it open), once it
 // is not busy printing or with a modal window. Where no question can be
 // answered (a platform without a screen) it closes without saving, and a

@@ -1,4 +1,4 @@
-// SIGTERM and SIGINT to the window: a request to close, on the road of the
+// SIGTERM, SIGINT and SIGHUP to the window: a request to close, on the road of the
 // close box.
 #include "app/shell/Startup.h"
 

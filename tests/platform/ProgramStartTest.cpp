@@ -1,5 +1,6 @@
 // Whether Qt has a display to start on, the runtime folder a session
-// without one gets, and SIGTERM and SIGINT delivered through the event loop.
+// without one gets, and SIGTERM, SIGINT and SIGHUP delivered through the
+// event loop, whatever a library did to their handling meanwhile.
 #include "platform/ProgramStart.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <vector>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,8 +160,9 @@ TEST(ProgramStart, ASessionWithoutARuntimeFolderGetsAPrivateOne)
 
 TEST(ProgramStart, TerminationSignalsArriveThroughTheEventLoop)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        const auto before = std::signal(signal, SIG_IGN);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A hang-up ignored from the start stays ignored (below).
+        const auto before = std::signal(signal, signal == SIGHUP ? SIG_DFL : SIG_IGN);
         {
             platform::TerminationSignals termination(false);
             std::vector<int> requested;
@@ -174,10 +178,88 @@ TEST(ProgramStart, TerminationSignalsArriveThroughTheEventLoop)
             EXPECT_EQ(termination.Received(), signal);
         }
         // The handler that was there before is back.
-        EXPECT_EQ(std::signal(signal, before), SIG_IGN) << signal;
+        EXPECT_EQ(std::signal(signal, before), signal == SIGHUP ? SIG_DFL : SIG_IGN) << signal;
     }
     EXPECT_EQ(platform::TerminationSignals::Name(SIGTERM), QByteArray("SIGTERM"));
     EXPECT_EQ(platform::TerminationSignals::Name(SIGINT), QByteArray("SIGINT"));
+    EXPECT_EQ(platform::TerminationSignals::Name(SIGHUP), QByteArray("SIGHUP"));
+}
+
+// What a library may do to the signals' handling while the program runs
+// (a scanner driver sets SIGTERM to the default as it starts a scan): the
+// program takes it back, and a signal after that is a request as before.
+TEST(ProgramStart, TerminationHandlingIsTakenBackFromALibrary)
+{
+    struct Case {
+        const char *name;
+        int signal;
+        void (*library)(int);
+    };
+    const Case cases[] = {
+        {"SIGTERM set to the default", SIGTERM, SIG_DFL},
+        {"SIGINT set to the default", SIGINT, SIG_DFL},
+        {"SIGHUP set to the default", SIGHUP, SIG_DFL},
+        {"SIGTERM ignored", SIGTERM, SIG_IGN},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TerminationSignals termination(false);
+        std::vector<int> requested;
+        QObject::connect(&termination, &platform::TerminationSignals::Requested,
+                         [&](int number) { requested.push_back(number); });
+        EXPECT_FALSE(platform::TerminationSignals::Reclaim()) << "nothing to take back";
+        std::signal(c.signal, c.library);
+        EXPECT_TRUE(platform::TerminationSignals::Reclaim());
+        ::raise(c.signal);
+        for (int waited = 0; requested.empty() && waited < 5000; waited += 10)
+            QTest::qWait(10);
+        EXPECT_EQ(requested, std::vector<int>{c.signal});
+    }
+}
+
+// A run that ends at the second signal keeps that after a library call.
+TEST(ProgramStart, TheSecondSignalStillEndsARunAfterALibraryCall)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ProgramStart.DISABLED_SecondSignalChild"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(child.readAllStandardOutput().contains("first signal read"));
+}
+
+TEST(ProgramStart, DISABLED_SecondSignalChild)
+{
+    platform::TerminationSignals termination(true);
+    ::raise(SIGTERM);
+    for (int waited = 0; termination.Received() == 0 && waited < 5000; waited += 10)
+        QTest::qWait(10);
+    ASSERT_EQ(termination.Received(), SIGTERM);
+    std::printf("first signal read\n");
+    std::fflush(stdout);
+    EXPECT_FALSE(platform::TerminationSignals::Reclaim()) << "the default stays";
+    ::raise(SIGINT);
+    // Not reached: the second signal ends the process.
+    QTest::qWait(1000);
+}
+
+// A process started to ignore hang-ups (nohup) goes on ignoring them.
+TEST(ProgramStart, AnIgnoredHangUpStaysIgnored)
+{
+    const auto before = std::signal(SIGHUP, SIG_IGN);
+    {
+        platform::TerminationSignals termination(false);
+        std::vector<int> requested;
+        QObject::connect(&termination, &platform::TerminationSignals::Requested,
+                         [&](int number) { requested.push_back(number); });
+        EXPECT_EQ(std::signal(SIGHUP, SIG_IGN), SIG_IGN);
+        EXPECT_FALSE(platform::TerminationSignals::Reclaim());
+        ::raise(SIGHUP);
+        QTest::qWait(50);
+        EXPECT_TRUE(requested.empty());
+    }
+    EXPECT_EQ(std::signal(SIGHUP, before), SIG_IGN);
 }
 
 } // namespace KV_UNITY_ID

@@ -158,7 +158,7 @@ TEST_F(EditorProtocolTest, LayoutDialogSurvivesALayoutChangeOfItsOwnRun)
     window->Dialogs().SetSheet();
     EXPECT_FALSE(window->Dialogs().LayoutDialogOpen());
     EXPECT_EQ(windows_.layout->destroyed, 0) << "its own change does not unload it";
-    EXPECT_EQ(LastStep(*window), QStringLiteral("Page Setup"));
+    EXPECT_EQ(LastStep(*window), GetText(110118)) << "the step is the sheet layout, whatever the title says";
     EXPECT_TRUE(window->Session().IsDirty());
 
     // The same change from outside the dialog unloads it.

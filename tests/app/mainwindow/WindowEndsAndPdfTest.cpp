@@ -1,5 +1,5 @@
-// How the window ends on SIGTERM and SIGINT, and what it tells after a job
-// on the PDF printer: where the files went, or why they did not.
+// How the window ends on SIGTERM, SIGINT and SIGHUP, and what it tells
+// after a job on the PDF printer: where the files went, or why they did not.
 #include "MainWindowFixture.h"
 
 #include "app/mainwindow/StatusPanelRow.h"
@@ -55,6 +55,7 @@ TEST_F(MainWindowTest, TerminationSignalsCloseTheWindowAsTheCloseBoxDoes)
         {"SIGTERM, unchanged job", SIGTERM, false, false, 0, true},
         {"SIGTERM, the question cancelled", SIGTERM, true, false, MrCancel, false},
         {"SIGINT, the changes dropped", SIGINT, true, false, MrNo, true},
+        {"SIGHUP, the question cancelled", SIGHUP, true, false, MrCancel, false},
         {"SIGTERM while busy", SIGTERM, true, true, MrCancel, false},
     };
     for (const auto &c : cases) {

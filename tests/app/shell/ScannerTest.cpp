@@ -2,10 +2,16 @@
 // SANE_CONFIG_DIR: every frame kind, depth and line mode the backend offers
 // is acquired and compared pixel for pixel with what scanimage reads from
 // the same device; then the device choice, a device error and a cancel
-// half-way.
+// half-way; and that a scan leaves the window's own answer to SIGTERM in
+// place.
 #include "app/support/ScriptedMessageSeam.h"
+#include "app/support/SettingsSandbox.h"
+#include "support/HangBound.h"
 
+#include "app/mainwindow/MainWindow.h"
+#include "app/session/JobSession.h"
 #include "app/shell/EZTwain.h"
+#include "app/shell/Startup.h"
 #include "app/shell/ScannerDevices.h"
 #include "app/shell/TextTable.h"
 #include "platform/LazyLibrary.h"
@@ -19,9 +25,13 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
+
+#include <csignal>
+#include <cstdio>
 
 namespace KV_UNITY_ID {
 
@@ -418,6 +428,65 @@ TEST_F(ScannerTest, CancelHalfWayStopsTheDeviceAndGivesNothing)
     cEZTwain again;
     ASSERT_TRUE(again.SelectImageSource());
     EXPECT_FALSE(again.AquireToByteArray().isEmpty());
+}
+
+// The scanner library's test device takes SIGTERM for its reader as a scan
+// starts. The window must still answer it as its close box: the question
+// about the changed job, not the end of the process.
+TEST_F(ScannerTest, AfterAScanSigtermStillAsksAboutTheChangedJob)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ScannerTest.DISABLED_ScanThenAwaitTheEnd"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains("scanned\n") && child.state() == QProcess::Running &&
+               clock.elapsed() < testsupport::kHangMs) {
+            child.waitForReadyRead(100);
+            output += child.readAll();
+        }
+        ASSERT_TRUE(output.contains("scanned\n")) << output.toStdString();
+        ::kill(static_cast<pid_t>(child.processId()), signal);
+        ASSERT_TRUE(child.waitForFinished(testsupport::kHangMs));
+        output += child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by the signal itself: " << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("asked: " + GetText(110283).toUtf8())) << output.toStdString();
+    }
+}
+
+// The child of the test above: a changed job in the window, one scan from
+// the test device, then the question that the signal brings is answered
+// with Cancel.
+TEST_F(ScannerTest, DISABLED_ScanThenAwaitTheEnd)
+{
+    Configure({});
+    QuillmarkTest::SettingsSandbox sandbox;
+    MessageSeamScope messages;
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    ListenForTermination(window);
+    window.Session().SetIsDirty(true);
+    {
+        cEZTwain twain;
+        twain.setHWndOwner(&window);
+        ASSERT_TRUE(twain.SelectImageSource());
+        ASSERT_FALSE(twain.AquireToByteArray().isEmpty());
+    }
+    messages.seam->Answer(MrCancel);
+    std::printf("scanned\n");
+    std::fflush(stdout);
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.seam->shown.empty(), testsupport::kHangMs);
+    std::printf("asked: %s\n", messages.seam->shown[0].text.toUtf8().constData());
+    std::fflush(stdout);
+    EXPECT_TRUE(window.isVisible()) << "Cancel keeps the window";
 }
 
 } // namespace
