@@ -3892,8 +3892,8 @@
         <translation>Или</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Проверка на реда на идентификаторите на приложение</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Проверка на комбинацията от идентификатори на приложение</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

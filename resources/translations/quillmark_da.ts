@@ -3892,8 +3892,8 @@
         <translation>Eller</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Kontrollér rækkefølgen af applikationsidentifikatorerne</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Kontrollér kombinationen af applikationsidentifikatorerne</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

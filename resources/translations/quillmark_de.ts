@@ -1053,7 +1053,7 @@
     </message>
     <message id="110056">
         <source>Only digits are allowed in </source>
-        <translation>Nur Ziffern sind erlaubt in </translation>
+        <translation>Erlaubt sind nur Ziffern bei </translation>
     </message>
     <message id="110057">
         <source>Codabar codes hold only digits and the characters - $ : / . +</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message id="110503">
         <source>Sizing</source>
-        <translation>Größe</translation>
+        <translation>Einpassung</translation>
     </message>
     <message id="110504">
         <source>Zoom, keep proportions</source>
@@ -3892,8 +3892,8 @@
         <translation>Oder</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Reihenfolge der Datenbezeichner prüfen</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Kombination der Datenbezeichner prüfen</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4621,7 +4621,7 @@
     </message>
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
-        <translation>Die Dokumente sind unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
+        <translation>Die Reihe der Dokumente ist unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
     </message>
     <message id="300460">
         <source>Centre horizontally</source>

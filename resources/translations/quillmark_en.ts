@@ -3892,8 +3892,8 @@
         <translation>Or</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Check the sequence of the application identifiers</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Check the combination of the application identifiers</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>O</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Comprobar el orden de los identificadores de aplicación</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Comprobar la combinación de los identificadores de aplicación</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Tai</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Tarkista sovellustunnisteiden järjestys</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Tarkista sovellustunnisteiden yhdistelmä</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

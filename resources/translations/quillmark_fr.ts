@@ -3892,8 +3892,8 @@
         <translation>Ou</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Vérifier l'ordre des identificateurs d'application</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Vérifier la combinaison des identificateurs d'application</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Ή</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Έλεγχος της σειράς των αναγνωριστικών εφαρμογής</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Έλεγχος του συνδυασμού των αναγνωριστικών εφαρμογής</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Vagy</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Az alkalmazásazonosítók sorrendjének ellenőrzése</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Az alkalmazásazonosítók kombinációjának ellenőrzése</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

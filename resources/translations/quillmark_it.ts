@@ -3892,8 +3892,8 @@
         <translation>O</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Controlla l'ordine degli identificatori di applicazione</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Controlla la combinazione degli identificatori di applicazione</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

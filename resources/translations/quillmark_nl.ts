@@ -3892,8 +3892,8 @@
         <translation>Of</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>De volgorde van de toepassings-id's controleren</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>De combinatie van de toepassings-id's controleren</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Lub</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Sprawdzaj kolejność identyfikatorów zastosowania</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Sprawdzaj kombinację identyfikatorów zastosowania</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Ou</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Verificar a ordem dos identificadores de aplicação</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Verificar a combinação dos identificadores de aplicação</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

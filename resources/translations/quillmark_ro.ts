@@ -3892,8 +3892,8 @@
         <translation>Sau</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Verifică ordinea identificatorilor de aplicație</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Verifică combinația identificatorilor de aplicație</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

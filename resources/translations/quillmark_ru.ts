@@ -3892,8 +3892,8 @@
         <translation>Или</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Проверять порядок идентификаторов применения</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Проверять сочетание идентификаторов применения</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Eller</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Kontrollera ordningen på applikationsidentifierarna</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Kontrollera kombinationen av applikationsidentifierarna</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>

@@ -3892,8 +3892,8 @@
         <translation>Veya</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Uygulama tanımlayıcılarının sırasını denetle</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Uygulama tanımlayıcılarının kombinasyonunu denetle</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
