@@ -7,6 +7,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "app/selection/SelectionGestures.h"
+#include "app/shell/TextTable.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
 
@@ -53,7 +54,9 @@ void MainWindow::LoadToolbarLanguage()
     toolbar_->LoadLanguage();
     if (actUndo_)
         UpdateUndoButtons();
-    UpdatePrintToolTip();
+    // The print button names its command in the new language; after the
+    // printer dialog and after printing it names the printer.
+    actPrint_->setToolTip(GetText(110882).trimmed());
     toolPanel_->LoadLanguage();
 }
 

@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Търсене на скенери и камери...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Изображението не може да бъде съхранено.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Устройството не поддържа тази операция.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Сканирането беше отменено.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Устройството е заето.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Устройството отхвърли настройка.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Устройството няма повече данни.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Подаващото устройство за документи е задръстено.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Подаващото устройство за документи е празно.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Капакът на скенера е отворен.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Не може да се чете от или пише в устройството.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Няма достатъчно памет.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Достъпът до устройството беше отказан.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Устройството съобщи за грешка |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Страницата с помощ не може да бъде отворена. Отворете този файл в уеб браузър:</translation>

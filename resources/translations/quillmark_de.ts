@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Scanner und Kameras werden gesucht...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Das Gerät unterstützt diesen Vorgang nicht.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Das Scannen wurde abgebrochen.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Das Gerät ist belegt.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Das Gerät hat eine Einstellung abgelehnt.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Das Gerät hat keine weiteren Daten.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Im Dokumenteneinzug ist ein Papierstau.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Der Dokumenteneinzug ist leer.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Der Deckel des Scanners ist offen.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Das Gerät konnte nicht gelesen oder beschrieben werden.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Der Zugriff auf das Gerät wurde verweigert.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Das Gerät meldete den Fehler |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie diese Datei in einem Webbrowser:</translation>

@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Looking for scanners and cameras...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>The picture could not be stored.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>The device does not support this operation.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>The scan was cancelled.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>The device is busy.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>The device refused a setting.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>The device has no more data.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>The document feeder is jammed.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>The document feeder is empty.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>The scanner's cover is open.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>The device could not be read or written.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>You do not have permission to use the device.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>The device reported error |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>The help page could not be opened. Open this file in a web browser:</translation>

@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Buscando escáneres y cámaras...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>No se pudo guardar la imagen.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>El dispositivo no admite esta operación.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Se canceló el escaneo.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>El dispositivo está ocupado.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>El dispositivo rechazó un ajuste.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>El dispositivo no tiene más datos.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>El alimentador de documentos está atascado.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>El alimentador de documentos está vacío.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>La tapa del escáner está abierta.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>No se pudo leer ni escribir en el dispositivo.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Se denegó el acceso al dispositivo.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>El dispositivo informó del error |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>No se pudo abrir la página de ayuda. Abra este archivo en un navegador web:</translation>

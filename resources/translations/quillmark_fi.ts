@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Etsitään skannereita ja kameroita...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Kuvaa ei voitu tallentaa.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Laite ei tue tätä toimintoa.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Skannaus peruutettiin.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Laite on varattu.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Laite hylkäsi asetuksen.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Laitteella ei ole enempää tietoja.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Asiakirjansyöttimessä on tukos.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Asiakirjansyötin on tyhjä.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Skannerin kansi on auki.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Laitetta ei voitu lukea tai kirjoittaa.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Muistia ei ole riittävästi.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Pääsy laitteeseen estettiin.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Laite ilmoitti virheen |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Ohjesivua ei voitu avata. Avaa tämä tiedosto verkkoselaimessa:</translation>

@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Αναζήτηση σαρωτών και καμερών...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Η συσκευή δεν υποστηρίζει αυτή τη λειτουργία.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Η σάρωση ακυρώθηκε.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Η συσκευή είναι απασχολημένη.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Η συσκευή απέρριψε μια ρύθμιση.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Η συσκευή δεν έχει άλλα δεδομένα.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Ο τροφοδότης εγγράφων έχει μπλοκάρει.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Ο τροφοδότης εγγράφων είναι άδειος.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Το κάλυμμα του σαρωτή είναι ανοιχτό.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή στη συσκευή.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Η πρόσβαση στη συσκευή απορρίφθηκε.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Η συσκευή ανέφερε το σφάλμα |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα της σελίδας βοήθειας. Ανοίξτε αυτό το αρχείο σε ένα πρόγραμμα περιήγησης:</translation>

@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Procurando scanners e câmeras...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Não foi possível guardar a imagem.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>O dispositivo não suporta esta operação.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>A digitalização foi cancelada.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>O dispositivo está ocupado.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>O dispositivo recusou uma definição.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>O dispositivo não tem mais dados.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>O alimentador de documentos está encravado.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>O alimentador de documentos está vazio.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>A tampa do digitalizador está aberta.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Não foi possível ler nem escrever no dispositivo.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>O acesso ao dispositivo foi negado.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>O dispositivo comunicou o erro |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Não foi possível abrir a página de ajuda. Abra este arquivo em um navegador da Web:</translation>

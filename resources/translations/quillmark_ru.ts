@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Поиск сканеров и камер...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Не удалось сохранить изображение.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Устройство не поддерживает эту операцию.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Сканирование отменено.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Устройство занято.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Устройство отклонило параметр.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>У устройства больше нет данных.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>В устройстве подачи документов замятие.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Устройство подачи документов пусто.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Крышка сканера открыта.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Не удалось выполнить чтение или запись на устройстве.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Доступ к устройству запрещён.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Устройство сообщило об ошибке |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Не удалось открыть страницу справки. Откройте этот файл в веб-браузере:</translation>

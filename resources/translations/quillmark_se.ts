@@ -4834,6 +4834,58 @@
         <source>Looking for scanners and cameras...</source>
         <translation>Söker efter skannrar och kameror...</translation>
     </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Bilden kunde inte sparas.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Enheten stöder inte den här åtgärden.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Skanningen avbröts.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Enheten är upptagen.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Enheten avvisade en inställning.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Enheten har inga fler data.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Dokumentmataren har fastnat.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Dokumentmataren är tom.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Skannerns lock är öppet.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Enheten kunde inte läsas eller skrivas.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Det finns inte tillräckligt med minne.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Åtkomst till enheten nekades.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Enheten rapporterade fel |1.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Hjälpsidan kunde inte öppnas. Öppna den här filen i en webbläsare:</translation>

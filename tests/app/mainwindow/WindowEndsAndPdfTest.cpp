@@ -126,13 +126,66 @@ TEST_F(MainWindowTest, ThePdfPrinterSaysWhereItWroteOrWhyItCouldNot)
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QString text = messages_->shown[0].text;
         EXPECT_TRUE(text.startsWith(GetText(110278))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("cannot write \"%1/set (2).pdf\": Is a directory").arg(sandbox_.Root())))
+        EXPECT_TRUE(text.contains(sandbox_.Root() + QStringLiteral("/set (2).pdf\n") + GetText(120907)))
             << text.toStdString();
         EXPECT_TRUE(text.contains(GetText(300211) + QStringLiteral("\r\n") + file)) << text.toStdString();
         EXPECT_FALSE(text.contains(GetText(110267))) << text.toStdString();
         EXPECT_EQ(messages_->shown[0].style & MbIconStop, MbIconStop);
         EXPECT_TRUE(failure.contains(QStringLiteral("the set of documents is incomplete: only \"%1\" was written").arg(file)))
             << failure.toStdString();
+    }
+}
+
+// The PDF printer's reason for a file it could not write is told in the
+// interface language, whether the first document could not start or a later
+// one of a set: the file, then why, never the system's English words.
+TEST_F(MainWindowTest, ThePdfPrintersFailureIsToldInTheInterfaceLanguage)
+{
+    const struct {
+        const char *name;
+        const char *file;       // under the sandbox
+        const char *obstacle;   // a folder made there first
+        bool fileInTheWay;      // a plain file stands where the folder should be
+        int16_t copies;
+        const char *failedFile; // the file named in the message
+        int32_t reason;
+        const char *systemWords;
+    } cases[] = {
+        {"a folder has the file's name", "first.pdf", "first.pdf", false, 1, "first.pdf", 120907, "Is a directory"},
+        {"a file stands in the folder's place", "plain/out.pdf", nullptr, true, 1, "plain/out.pdf", 120920,
+         "Not a directory"},
+        {"the second document of a set", "set.pdf", "set (2).pdf", false, 2, "set (2).pdf", 120907,
+         "Is a directory"},
+    };
+    for (const char *language : {"German", "French"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.name);
+            SetLanguageName(QString::fromLatin1(language));
+            const QString folder = sandbox_.Root() + QLatin1Char('/') + QString::fromLatin1(language);
+            QDir().mkpath(folder);
+            if (c.obstacle)
+                QDir().mkpath(folder + QLatin1Char('/') + QString::fromLatin1(c.obstacle));
+            if (c.fileInTheWay) {
+                QFile plain(folder + QStringLiteral("/plain"));
+                ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+            }
+            MainWindow window;
+            window.LoadWindow();
+            PrintToFile(window, folder + QLatin1Char('/') + QString::fromLatin1(c.file), c.copies);
+            messages_->shown.clear();
+            messages_->Answer(MrOk);
+            EXPECT_FALSE(window.Printing().SendToPrinter());
+            ASSERT_EQ(messages_->shown.size(), 1u);
+            const QString text = messages_->shown[0].text;
+            EXPECT_TRUE(text.startsWith(GetText(110278))) << text.toStdString();
+            EXPECT_TRUE(text.contains(folder + QLatin1Char('/') + QString::fromLatin1(c.failedFile) + QLatin1Char('\n') +
+                                      GetText(c.reason)))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String(c.systemWords))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("cannot write"))) << text.toStdString();
+            window.Session().SetIsDirty(false);
+            SetLanguageIndex(kEnglish);
+        }
     }
 }
 
