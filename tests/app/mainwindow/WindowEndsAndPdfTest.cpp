@@ -11,6 +11,7 @@
 
 #include "support/HangBound.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextStream>
@@ -187,6 +188,38 @@ TEST_F(MainWindowTest, ThePdfPrintersFailureIsToldInTheInterfaceLanguage)
             SetLanguageIndex(kEnglish);
         }
     }
+}
+
+// A notice longer than the window is wide is read whole at 1600 pixels:
+// it takes the lines it needs within the window.
+TEST_F(MainWindowTest, AStatusNoticeLongerThanTheWindowIsShownWhole)
+{
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(1600, 900);
+    QTest::qWait(20);
+    ASSERT_EQ(window.width(), 1600);
+    // Six copies, collated: six documents, each named in the notice.
+    PrintToFile(window, sandbox_.Root() + QStringLiteral("/a set of labels for the shelves.pdf"), 6);
+    ASSERT_TRUE(window.Printing().SendToPrinter());
+    const QString message = window.statusBar()->currentMessage();
+    ASSERT_FALSE(message.isEmpty());
+    ASSERT_GT(window.statusBar()->fontMetrics().horizontalAdvance(message), window.width()) << "the case of the test";
+    QTest::qWait(50);
+    QLabel *shown = nullptr;
+    for (QLabel *label : window.statusBar()->findChildren<QLabel *>())
+        if (label->isVisible() && label->text() == message)
+            shown = label;
+    ASSERT_NE(shown, nullptr) << "no label shows the notice";
+    const QRect inWindow(shown->mapTo(&window, QPoint(0, 0)), shown->size());
+    EXPECT_TRUE(window.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y() << " " << inWindow.width()
+                                                  << "x" << inWindow.height();
+    EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+    EXPECT_TRUE(shown->wordWrap());
+    if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty())
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("long-notice-1600.png"))));
 }
 
 // In print mode the same failure is one line on stderr that names the file
