@@ -253,10 +253,6 @@ void MainToolbar::ReleaseMenuButtons()
 bool MainToolbar::ToolbarEvent(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    // With the option "Show tooltips" off the buttons keep their tips to
-    // themselves.
-    if (type == QEvent::ToolTip)
-        return !window_.Options().ShowToolTip();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);

@@ -320,6 +320,14 @@ TEST_F(ToolbarTest, ShowTooltipsOffKeepsTheToolbarsTipsHidden)
             ASSERT_FALSE(Button(key)->toolTip().isEmpty());
             EXPECT_EQ(HoverTip(Button(key)), show ? Button(key)->toolTip() : QString());
         }
+        // The docked tool box too.
+        for (const char *key : {"MOUSE", "FRMTEXT"}) {
+            SCOPED_TRACE(std::string("tool ") + key + (show ? ", tips shown" : ", tips off"));
+            ASSERT_NE(DockedTool(key), nullptr);
+            ASSERT_TRUE(DockedTool(key)->isVisible());
+            ASSERT_FALSE(DockedTool(key)->toolTip().isEmpty());
+            EXPECT_EQ(HoverTip(DockedTool(key)), show ? DockedTool(key)->toolTip() : QString());
+        }
     }
 }
 
