@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Устройството съобщи за грешка |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Устройството изпрати кадър, който не беше обявило.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Устройството изпрати вид кадър, който тази програма не може да приеме.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Устройството изпрати |1 бита на отчет.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Изображението е твърде голямо или няма размер.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Дължината на реда на устройството не отговаря на ширината и дълбочината му.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Устройството изпрати кадри в ред, който тази програма не може да приеме.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Цветните кадри на устройството не си съответстват.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Изображението е твърде голямо.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Устройството не изпрати изображение.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Устройството не изпрати и трите цвята.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Страницата с помощ не може да бъде отворена. Отворете този файл в уеб браузър:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Enheden rapporterede fejl |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Enheden sendte et billedudsnit, den ikke havde annonceret.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Enheden sendte en slags billedudsnit, som dette program ikke kan modtage.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Enheden sendte |1 bit pr. sample.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Billedet er for stort eller har ingen størrelse.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Enhedens linjelængde passer ikke til dens bredde og dybde.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Enheden sendte billedudsnit i en rækkefølge, som dette program ikke kan modtage.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Enhedens farveudsnit passer ikke sammen.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Billedet er for stort.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Enheden sendte intet billede.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Enheden sendte ikke alle tre farver.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Hjælpesiden kunne ikke åbnes. Åbn denne fil i en webbrowser:</translation>

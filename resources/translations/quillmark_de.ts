@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Das Gerät meldete den Fehler |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Das Gerät sandte ein Teilbild, das es nicht angekündigt hatte.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Das Gerät sandte eine Art Teilbild, die dieses Programm nicht annehmen kann.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Das Gerät sandte |1 Bit pro Abtastwert.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Das Bild ist zu groß oder hat keine Größe.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Die Zeilenlänge des Geräts passt nicht zu seiner Breite und Tiefe.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Das Gerät sandte Teilbilder in einer Reihenfolge, die dieses Programm nicht annehmen kann.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Die Farbteilbilder des Geräts passen nicht zusammen.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Das Bild ist zu groß.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Das Gerät sandte kein Bild.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Das Gerät sandte nicht alle drei Farben.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie diese Datei in einem Webbrowser:</translation>

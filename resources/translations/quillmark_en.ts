@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>The device reported error |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>The device sent a frame it had not announced.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>The device sent a kind of frame this program cannot take.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>The device sent |1 bits per sample.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>The picture is too large or has no size.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>The device's line length does not fit its width and depth.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>The device sent frames in an order this program cannot take.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>The device's colour frames do not agree.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>The picture is too large.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>The device sent no picture.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>The device did not send all three colours.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>The help page could not be opened. Open this file in a web browser:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>El dispositivo informó del error |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>El dispositivo envió un fotograma que no había anunciado.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>El dispositivo envió un tipo de fotograma que este programa no admite.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>El dispositivo envió |1 bits por muestra.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>La imagen es demasiado grande o no tiene tamaño.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>La longitud de línea del dispositivo no corresponde a su anchura y profundidad.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>El dispositivo envió fotogramas en un orden que este programa no admite.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Los fotogramas de color del dispositivo no coinciden.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>La imagen es demasiado grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>El dispositivo no envió ninguna imagen.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>El dispositivo no envió los tres colores.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>No se pudo abrir la página de ayuda. Abra este archivo en un navegador web:</translation>

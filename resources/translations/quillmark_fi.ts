@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Laite ilmoitti virheen |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Laite lähetti kehyksen, jota se ei ollut ilmoittanut.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Laite lähetti kehystyypin, jota tämä ohjelma ei voi vastaanottaa.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Laite lähetti |1 bittiä näytettä kohden.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Kuva on liian suuri tai sillä ei ole kokoa.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Laitteen rivin pituus ei sovi sen leveyteen ja syvyyteen.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Laite lähetti kehyksiä järjestyksessä, jota tämä ohjelma ei voi vastaanottaa.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Laitteen värikehykset eivät täsmää.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Kuva on liian suuri.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Laite ei lähettänyt kuvaa.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Laite ei lähettänyt kaikkia kolmea väriä.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Ohjesivua ei voitu avata. Avaa tämä tiedosto verkkoselaimessa:</translation>

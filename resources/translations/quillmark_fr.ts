@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Le périphérique a signalé l'erreur |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Le périphérique a envoyé une trame qu'il n'avait pas annoncée.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Le périphérique a envoyé un type de trame que ce programme ne peut pas accepter.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Le périphérique a envoyé |1 bits par échantillon.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>L'image est trop grande ou n'a pas de taille.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>La longueur de ligne du périphérique ne correspond pas à sa largeur et à sa profondeur.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Le périphérique a envoyé des trames dans un ordre que ce programme ne peut pas accepter.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Les trames de couleur du périphérique ne concordent pas.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>L'image est trop grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Le périphérique n'a envoyé aucune image.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Le périphérique n'a pas envoyé les trois couleurs.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>La page d'aide n'a pas pu être ouverte. Ouvrez ce fichier dans un navigateur Web :</translation>

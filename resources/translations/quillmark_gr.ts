@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Η συσκευή ανέφερε το σφάλμα |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Η συσκευή έστειλε ένα πλαίσιο που δεν είχε αναγγείλει.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Η συσκευή έστειλε είδος πλαισίου που αυτό το πρόγραμμα δεν μπορεί να δεχτεί.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Η συσκευή έστειλε |1 bit ανά δείγμα.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Η εικόνα είναι πολύ μεγάλη ή δεν έχει μέγεθος.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Το μήκος γραμμής της συσκευής δεν ταιριάζει με το πλάτος και το βάθος της.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Η συσκευή έστειλε πλαίσια με σειρά που αυτό το πρόγραμμα δεν μπορεί να δεχτεί.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Τα χρωματικά πλαίσια της συσκευής δεν συμφωνούν.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Η εικόνα είναι πολύ μεγάλη.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Η συσκευή δεν έστειλε εικόνα.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Η συσκευή δεν έστειλε και τα τρία χρώματα.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα της σελίδας βοήθειας. Ανοίξτε αυτό το αρχείο σε ένα πρόγραμμα περιήγησης:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Az eszköz hibát jelzett: |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Az eszköz olyan képkockát küldött, amelyet nem jelentett be.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Az eszköz olyan típusú képkockát küldött, amelyet ez a program nem tud fogadni.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Az eszköz mintánként |1 bitet küldött.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>A kép túl nagy, vagy nincs mérete.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Az eszköz sorhossza nem illik a szélességéhez és a mélységéhez.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Az eszköz olyan sorrendben küldte a képkockákat, amelyet ez a program nem tud fogadni.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Az eszköz színes képkockái nem egyeznek.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>A kép túl nagy.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Az eszköz nem küldött képet.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Az eszköz nem küldte el mindhárom színt.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>A súgóoldal nem nyitható meg. Nyissa meg ezt a fájlt egy webböngészőben:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Il dispositivo ha segnalato l'errore |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Il dispositivo ha inviato un fotogramma che non aveva annunciato.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Il dispositivo ha inviato un tipo di fotogramma che questo programma non può accettare.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Il dispositivo ha inviato |1 bit per campione.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>L'immagine è troppo grande o non ha dimensioni.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>La lunghezza di riga del dispositivo non corrisponde alla sua larghezza e profondità.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Il dispositivo ha inviato fotogrammi in un ordine che questo programma non può accettare.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>I fotogrammi di colore del dispositivo non concordano.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>L'immagine è troppo grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Il dispositivo non ha inviato alcuna immagine.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Il dispositivo non ha inviato tutti e tre i colori.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Impossibile aprire la pagina della guida. Aprire questo file in un browser web:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Het apparaat meldde fout |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Het apparaat stuurde een beeldvlak dat het niet had aangekondigd.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Het apparaat stuurde een soort beeldvlak dat dit programma niet kan aannemen.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Het apparaat stuurde |1 bits per sample.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>De afbeelding is te groot of heeft geen grootte.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>De regellengte van het apparaat past niet bij zijn breedte en diepte.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Het apparaat stuurde beeldvlakken in een volgorde die dit programma niet kan aannemen.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>De kleurvlakken van het apparaat komen niet overeen.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>De afbeelding is te groot.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Het apparaat stuurde geen afbeelding.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Het apparaat stuurde niet alle drie kleuren.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>De helppagina kan niet worden geopend. Open dit bestand in een webbrowser:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Enheten rapporterte feil |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Enheten sendte et bildeutsnitt den ikke hadde varslet.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Enheten sendte en type bildeutsnitt som dette programmet ikke kan ta imot.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Enheten sendte |1 bit per sampel.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Bildet er for stort eller har ingen størrelse.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Enhetens linjelengde passer ikke til bredden og dybden.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Enheten sendte bildeutsnitt i en rekkefølge dette programmet ikke kan ta imot.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Enhetens fargeutsnitt stemmer ikke overens.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Bildet er for stort.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Enheten sendte ikke noe bilde.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Enheten sendte ikke alle tre fargene.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Hjelpesiden kunne ikke åpnes. Åpne denne filen i en nettleser:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Urządzenie zgłosiło błąd |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Urządzenie wysłało ramkę, której nie zapowiedziało.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Urządzenie wysłało rodzaj ramki, którego ten program nie obsługuje.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Urządzenie wysłało |1 bitów na próbkę.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Obraz jest za duży lub nie ma rozmiaru.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Długość wiersza urządzenia nie pasuje do jego szerokości i głębi.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Urządzenie wysłało ramki w kolejności, której ten program nie obsługuje.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Ramki kolorów urządzenia nie są zgodne.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Obraz jest za duży.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Urządzenie nie wysłało obrazu.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Urządzenie nie wysłało wszystkich trzech kolorów.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Nie można otworzyć strony pomocy. Otwórz ten plik w przeglądarce internetowej:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>O dispositivo comunicou o erro |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>O dispositivo enviou uma imagem parcial que não tinha anunciado.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>O dispositivo enviou um tipo de imagem parcial que este programa não aceita.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>O dispositivo enviou |1 bits por amostra.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>A imagem é demasiado grande ou não tem tamanho.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>O comprimento de linha do dispositivo não corresponde à sua largura e profundidade.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>O dispositivo enviou imagens parciais numa ordem que este programa não aceita.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>As imagens de cor do dispositivo não coincidem.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>A imagem é demasiado grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>O dispositivo não enviou nenhuma imagem.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>O dispositivo não enviou as três cores.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Não foi possível abrir a página de ajuda. Abra este arquivo em um navegador da Web:</translation>

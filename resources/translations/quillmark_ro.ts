@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Dispozitivul a raportat eroarea |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Dispozitivul a trimis un cadru pe care nu l-a anunțat.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Dispozitivul a trimis un tip de cadru pe care acest program nu îl poate prelua.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Dispozitivul a trimis |1 biți pe eșantion.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Imaginea este prea mare sau nu are dimensiune.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Lungimea liniei dispozitivului nu corespunde lățimii și adâncimii sale.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Dispozitivul a trimis cadre într-o ordine pe care acest program nu o poate prelua.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Cadrele de culoare ale dispozitivului nu se potrivesc.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Imaginea este prea mare.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Dispozitivul nu a trimis nicio imagine.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Dispozitivul nu a trimis toate cele trei culori.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Pagina de ajutor nu a putut fi deschisă. Deschideți acest fișier într-un browser web:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Устройство сообщило об ошибке |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Устройство прислало кадр, о котором не сообщало заранее.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Устройство прислало кадр такого вида, который эта программа не может принять.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Устройство прислало |1 бит на отсчёт.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Изображение слишком велико или не имеет размера.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Длина строки устройства не соответствует его ширине и глубине.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Устройство прислало кадры в порядке, который эта программа не может принять.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Цветовые кадры устройства не согласуются.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Изображение слишком велико.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Устройство не прислало изображение.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Устройство прислало не все три цвета.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Не удалось открыть страницу справки. Откройте этот файл в веб-браузере:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Enheten rapporterade fel |1.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Enheten skickade en bildram som den inte hade aviserat.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Enheten skickade en sorts bildram som det här programmet inte kan ta emot.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Enheten skickade |1 bitar per sampel.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Bilden är för stor eller saknar storlek.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Enhetens radlängd passar inte ihop med dess bredd och djup.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Enheten skickade bildramar i en ordning som det här programmet inte kan ta emot.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Enhetens färgramar stämmer inte överens.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Bilden är för stor.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Enheten skickade ingen bild.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Enheten skickade inte alla tre färgerna.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Hjälpsidan kunde inte öppnas. Öppna den här filen i en webbläsare:</translation>

@@ -4886,6 +4886,46 @@
         <source>The device reported error |1.</source>
         <translation>Aygıt |1 hatasını bildirdi.</translation>
     </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Aygıt, önceden bildirmediği bir çerçeve gönderdi.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Aygıt, bu programın alamayacağı türde bir çerçeve gönderdi.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Aygıt örnek başına |1 bit gönderdi.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Resim çok büyük ya da boyutu yok.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Aygıtın satır uzunluğu genişliğine ve derinliğine uymuyor.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Aygıt, çerçeveleri bu programın alamayacağı bir sırayla gönderdi.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Aygıtın renk çerçeveleri birbirini tutmuyor.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Resim çok büyük.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Aygıt resim göndermedi.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Aygıt üç rengin hepsini göndermedi.</translation>
+    </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>
         <translation>Yardım sayfası açılamadı. Bu dosyayı bir web tarayıcısında açın:</translation>
