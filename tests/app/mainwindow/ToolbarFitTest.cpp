@@ -115,9 +115,10 @@ TEST_F(ToolbarFitTest, LargeIconsKeepTheirCaptionsAt1280PixelsInEveryLanguage)
         const QStringList findings = Findings(QString::fromLatin1(language));
         EXPECT_TRUE(findings.filter(QStringLiteral("toolbar")).isEmpty()) << findings.join('\n').toStdString();
         EXPECT_LE(Bar().RowWidth(), Bar().width());
-        if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty()) {
             EXPECT_TRUE(window_->grab().save(
                 QDir(folder).filePath(QStringLiteral("toolbar-1280-%1.png").arg(QLatin1String(language)))));
+        }
         SetLanguageIndex(kEnglish);
         window_->LoadLanguage();
     }

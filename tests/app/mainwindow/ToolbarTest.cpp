@@ -254,7 +254,7 @@ QString HoverTip(QToolButton *button)
 {
     // A tip shown before goes a moment after it is hidden.
     QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testsupport::kHangMs);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testsupport::kHangMs));
     const QPoint at = button->rect().center();
     QTest::mouseMove(button, at);
     QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));

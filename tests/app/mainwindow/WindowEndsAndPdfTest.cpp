@@ -218,8 +218,9 @@ TEST_F(MainWindowTest, AStatusNoticeLongerThanTheWindowIsShownWhole)
                                                   << "x" << inWindow.height();
     EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
     EXPECT_TRUE(shown->wordWrap());
-    if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty()) {
         EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("long-notice-1600.png"))));
+    }
 }
 
 // In print mode the same failure is one line on stderr that names the file
