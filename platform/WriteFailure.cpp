@@ -162,6 +162,11 @@ void NoteSaveFailure(const QString &path, int errnum, qint64 bytesNeeded)
     gLastSaveFailure = ExplainWriteFailure(path, errnum, bytesNeeded);
 }
 
+void NoteSaveFailure(const WriteFailure &failure)
+{
+    gLastSaveFailure = failure;
+}
+
 void ClearSaveFailure() { gLastSaveFailure.reset(); }
 
 std::optional<WriteFailure> LastSaveFailure() { return gLastSaveFailure; }

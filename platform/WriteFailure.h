@@ -51,6 +51,8 @@ WriteFailure ExplainWriteFailure(const QString &path, int errnum = 0, qint64 byt
 // to say why: the writers note it (NoteSaveFailure, right after the failing
 // call, with errno), the program takes it once it has learnt of the failure.
 void NoteSaveFailure(const QString &path, int errnum, qint64 bytesNeeded = 0);
+// The same for a failure the writer has already explained.
+void NoteSaveFailure(const WriteFailure &failure);
 void ClearSaveFailure();
 std::optional<WriteFailure> LastSaveFailure();
 

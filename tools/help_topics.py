@@ -377,7 +377,11 @@ The data source, the copies of its records and the records to print: see {p:link
 {t:103002} applies the changes and closes the dialog, {t:103003} applies them and keeps it open, {t:103009} closes it without a change. The whole change is one step for {t:104110}.
 """),
 (1820, "adding-a-new-group", "Adding a new group", """
-Choose {t:104059} in the {t:104099} menu. The new group starts empty with one label; set its name and quantity in the label-group dialog ({p:managing-groups}).
+Choose {t:104059} in the {t:104099} menu. The new group comes after the last one, and the sheet turns to its last page.
+
+A new group is not empty: it has as many labels as one sheet holds, and its label shows a sample text, {t:110256}, in its upper half and a Code 128 barcode of the program's name in its lower half, both sized to the label, so that you see at once where the new design lies on the sheet. Change or delete the two elements as you need.
+
+With {t:102100} ticked in the options, the label-group dialog opens on the new group; otherwise double-click an empty part of one of its labels to set its name and quantity there ({p:managing-groups}).
 """),
 (1840, "linking-a-group-to-a-data-source", "Linking a group to a data source", """
 A group linked to a data source prints one label per record; texts and barcodes show the record's fields where you inserted them. The link is set on the {t:110482} page of the label-group dialog ({p:managing-groups}), or step by step with the data wizard ({p:link-data-source-wizard}).
@@ -782,7 +786,7 @@ The {t:104102} menu holds:
 {t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, the command is greyed and its tooltip says that updates come from there.
 {t:104039} :: opens the support page.
 {t:104040} :: opens the program's web site.
-{t:104041} :: the program's version and licence.
+{t:104041} Quillmark :: the program's version and licence.
 
 When the desktop cannot open a help page (no web browser is set up), a message names the page's file, so that you can open it in a browser yourself.
 """),

@@ -71,12 +71,14 @@ void FadeToolBar::SetCaptions(int32_t pixels)
     FitCaptions();
 }
 
-void FadeToolBar::ApplyCaptions(int width, int wordWidth)
+void FadeToolBar::ApplyCaptions(int width, int wordWidth, const QFont &font)
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(font);
     for (QAction *action : actions()) {
         if (action->isSeparator())
             continue;
+        if (QWidget *button = widgetForAction(action); button && button->font() != font)
+            button->setFont(font);
         action->setText(TwoLineCaption(metrics, action->property("Description").toString(), width, wordWidth));
     }
 }
@@ -109,22 +111,35 @@ void FadeToolBar::FitCaptions()
     fitting_ = true;
     const int room = width();
     const int wide = std::max(pixels_ + 24, 64);
+    const int narrow = std::max(pixels_ + 12, 44);
+    // The smaller letter keeps the captions of long single words, which the
+    // narrow columns cannot wrap, a little longer.
+    QFont small = font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
+    else
+        small.setPixelSize(std::max(8, small.pixelSize() * 85 / 100));
     const struct {
         CaptionMode mode;
         int width;
         int wordWidth;
-    } tries[] = {{kCaptionsWide, wide, wide * 7 / 4}, {kCaptionsNarrow, std::max(pixels_ + 12, 44), wide * 7 / 4}};
+        QFont font;
+    } tries[] = {{kCaptionsWide, wide, wide * 7 / 4, font()},
+                 {kCaptionsNarrow, narrow, wide * 7 / 4, font()},
+                 {kCaptionsSmall, narrow, wide * 7 / 4, small}};
     mode_ = kNoCaptions;
     for (const auto &attempt : tries) {
-        ApplyCaptions(attempt.width, attempt.wordWidth);
+        ApplyCaptions(attempt.width, attempt.wordWidth, attempt.font);
         setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (RowWidth() <= room) {
             mode_ = attempt.mode;
             break;
         }
     }
-    if (mode_ == kNoCaptions)
+    if (mode_ == kNoCaptions) {
+        ApplyCaptions(narrow, wide * 7 / 4, font());
         setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     fittedWidth_ = room;
     fitting_ = false;
 }

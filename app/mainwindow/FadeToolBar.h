@@ -15,10 +15,12 @@ namespace Quillmark5 {
 // "Description" property, in at most two lines. The captions follow the
 // toolbar's width, so that every button stays on the toolbar (none behind
 // the overflow mark): in columns of the usual width where the row fits,
-// else in narrower columns, else not at all (icons with their tooltips).
+// else in narrower columns, else in narrow columns in a smaller letter
+// (languages with long single words), else not at all (icons with their
+// tooltips).
 class FadeToolBar : public QToolBar {
 public:
-    enum CaptionMode { kCaptionsWide, kCaptionsNarrow, kNoCaptions };
+    enum CaptionMode { kCaptionsWide, kCaptionsNarrow, kCaptionsSmall, kNoCaptions };
 
     explicit FadeToolBar(QWidget *parent = nullptr);
     const FadeColors &Colors() const { return colors_; }
@@ -41,7 +43,7 @@ protected:
 
 private:
     void FitCaptions();
-    void ApplyCaptions(int width, int wordWidth);
+    void ApplyCaptions(int width, int wordWidth, const QFont &font);
 
     FadeColors colors_;
     int32_t pixels_ = 0;

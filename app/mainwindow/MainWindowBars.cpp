@@ -6,11 +6,15 @@
 #include "app/mainwindow/MainToolbar.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/ToolPalette.h"
 #include "app/selection/SelectionGestures.h"
+#include "app/shell/TextTable.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QToolButton>
 
 namespace Quillmark5 {
 
@@ -27,6 +31,19 @@ void MainWindow::InstallToolbarAndStatusBar()
         return false;
     }, this);
     windowHook_->Watch(this);
+    // With the option "Show tooltips" off the buttons of the toolbars (the
+    // main toolbar, the docked tool box and the tool palette) keep their
+    // tips to themselves.
+    auto *toolbarTips = new EventHook([this](QObject *watched, QEvent *event) {
+        if (event->type() != QEvent::ToolTip || options_.ShowToolTip())
+            return false;
+        const auto *button = qobject_cast<QToolButton *>(watched);
+        if (!button)
+            return false;
+        const QWidget *window = button->window();
+        return window == this || (toolPanel_->ToolBox() && window == toolPanel_->ToolBox()->window());
+    }, this);
+    QCoreApplication::instance()->installEventFilter(toolbarTips);
     toolbarHandlers_.push_back(lbpMain_->FocusChange.Connect([this](QWidget *focus) {
         // The tool box takes the focus without ending the insert tool.
         if (focus != this && !toolPanel_->HoldsFocus(focus))
@@ -53,7 +70,9 @@ void MainWindow::LoadToolbarLanguage()
     toolbar_->LoadLanguage();
     if (actUndo_)
         UpdateUndoButtons();
-    UpdatePrintToolTip();
+    // The print button names its command in the new language; after the
+    // printer dialog and after printing it names the printer.
+    actPrint_->setToolTip(GetText(110882).trimmed());
     toolPanel_->LoadLanguage();
 }
 

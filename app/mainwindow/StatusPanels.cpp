@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibrary>
 #include <QLocale>
 #include <QMouseEvent>
@@ -36,6 +37,22 @@ namespace Quillmark5 {
 using namespace kvLabelPrinter5;
 
 namespace {
+
+// The status bar of the window. A notice (QStatusBar::showMessage) is shown
+// by a label of the bar in as many lines as the window's width needs, so it
+// is read whole however long it is; the bar does not draw it a second time
+// in its one line.
+class NoticeStatusBar : public QStatusBar {
+public:
+    explicit NoticeStatusBar(QWidget *parent) : QStatusBar(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (currentMessage().isEmpty())
+            QStatusBar::paintEvent(event);
+    }
+};
 
 // The panels in their order, and when each gives way where the status bar
 // is too narrow for all (the highest number first; 0 always stays). The
@@ -99,7 +116,8 @@ void StatusPanels::Create()
 
 void StatusPanels::CreatePanels()
 {
-    QStatusBar *bar = window_.statusBar();
+    QStatusBar *bar = new NoticeStatusBar(&window_);
+    window_.setStatusBar(bar);
     bar->setObjectName(QStringLiteral("stbMain"));
     hook_ = new EventHook([this](QObject *watched, QEvent *event) { return PanelEvent(watched, event); }, &window_);
     const QCursor click = CursorFromResource(QStringLiteral("CLICK"));
@@ -112,8 +130,18 @@ void StatusPanels::CreatePanels()
     // shown, and not for good: a message given before the window first
     // shows was drawn over the panels. The row makes way for every message
     // itself, and comes back when the message goes.
-    QObject::connect(bar, &QStatusBar::messageChanged, row,
-                     [row](const QString &message) { row->setVisible(message.isEmpty()); });
+    auto *notice = new QLabel(bar);
+    notice->setObjectName(QStringLiteral("stbNotice"));
+    notice->setWordWrap(true);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice->hide();
+    bar->addWidget(notice, 1);
+    QObject::connect(bar, &QStatusBar::messageChanged, row, [row, notice](const QString &message) {
+        row->setVisible(message.isEmpty());
+        notice->setText(message);
+        notice->setVisible(!message.isEmpty());
+    });
     for (const auto &entry : kPanels) {
         const QString key = QString::fromLatin1(entry.key);
         auto *panel = new StatusPanel(key, row);

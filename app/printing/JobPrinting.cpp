@@ -3,6 +3,7 @@
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
+#include "app/shell/WriteFailureText.h"
 #include "engine/control/Helper.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/model/Barcodes.h"
@@ -12,6 +13,7 @@
 #include "engine/model/Texts.h"
 #include "engine/print/PrintSettings.h"
 #include "platform/ComError.h"
+#include "platform/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -34,6 +36,18 @@ constexpr int32_t kTextIncompleteSet = 300211;
 QString HexNumber(int32_t number)
 {
     return QString::number(static_cast<uint32_t>(number), 16).toUpper();
+}
+
+// A device's failure as the user reads it: where the device could not write
+// its file (the PDF printer), the file and why in the interface language;
+// else the device's own words.
+QString DeviceFailureText(const QString &reason, const PrintSettings &settings)
+{
+    if (reason.isEmpty() || reason != settings.PrintFailure())
+        return reason;
+    if (const std::optional<platform::WriteFailure> noted = platform::LastSaveFailure())
+        return WriteFailureDetails(*noted);
+    return reason;
 }
 
 // The counters of one element that continue after a good job: each takes
@@ -148,6 +162,8 @@ bool JobPrinting::SendToPrinter(QString *failure)
     QString why;
     bool printed = false;
     aborted_ = false;
+    // What the device notes of a file it could not write is this job's.
+    platform::ClearSaveFailure();
     try {
         if (DataUpdateCheck && !DataUpdateCheck()) {
             why = QStringLiteral("the data sources could not be read");
@@ -176,10 +192,16 @@ bool JobPrinting::SendToPrinter(QString *failure)
         }
         // In print mode there is nobody to answer a box: the caller reports
         // the failure.
-        if (!InPrintMode())
-            Tell(GetText(110278) + kLineBreak + kLineBreak + e.Description() + kLineBreak + GetText(110279) +
+        if (!InPrintMode()) {
+            QString reason = e.Description();
+            try {
+                reason = DeviceFailureText(reason, *control_->PrintSettings());
+            } catch (const platform::ComError &) {
+            }
+            Tell(GetText(110278) + kLineBreak + kLineBreak + reason + kLineBreak + GetText(110279) +
                      HexNumber(e.Number()),
                  MbIconStop);
+        }
     }
     try {
         pdfJobFile_.Release(*control_->PrintSettings());
@@ -334,7 +356,7 @@ void JobPrinting::OnPrintAbort()
     const PrintSettings &settings = *control_->PrintSettings();
     QString text = settings.PrintFailure().isEmpty()
         ? GetText(110267)
-        : GetText(110278) + kLineBreak + kLineBreak + settings.PrintFailure();
+        : GetText(110278) + kLineBreak + kLineBreak + DeviceFailureText(settings.PrintFailure(), settings);
     if (!settings.PrintedFiles().isEmpty())
         text += kLineBreak + kLineBreak + GetText(kTextIncompleteSet) + kLineBreak + settings.PrintedFiles().join(kLineBreak);
     Tell(text, settings.PrintFailure().isEmpty() ? MbIconExclamation : MbIconStop);

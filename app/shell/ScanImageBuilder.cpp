@@ -1,4 +1,5 @@
 #include "app/shell/ScanImageBuilder.h"
+#include "app/shell/TextTable.h"
 
 #include <QRgba64>
 #include <algorithm>
@@ -31,24 +32,24 @@ bool ScanImageBuilder::BeginFrame(const ScanFrameParameters &p)
     if (failed_)
         return false;
     if (complete_ || inFrame_)
-        return Fail(QStringLiteral("The device sent a frame it had not announced."));
+        return Fail(GetText(120130));
     if (p.format < kScanFrameGray || p.format > kScanFrameBlue)
-        return Fail(QStringLiteral("The device sent a kind of frame this program cannot take."));
+        return Fail(GetText(120131));
     if (p.depth != 1 && p.depth != 8 && p.depth != 16)
-        return Fail(QStringLiteral("The device sent %1 bits per sample.").arg(p.depth));
+        return Fail(GetFilledText(120132, {QString::number(p.depth)}));
     if (p.pixelsPerLine < 1 || p.pixelsPerLine > limits_.maxSide || p.lines == 0 || p.lines < -1 ||
         p.lines > limits_.maxSide ||
         (p.lines > 0 && int64_t(p.pixelsPerLine) * p.lines > limits_.maxPixels))
-        return Fail(QStringLiteral("The picture is too large or has no size."));
+        return Fail(GetText(120133));
     current_ = p;
     const int64_t samples = SampleBytesPerLine();
     if (p.bytesPerLine < samples || p.bytesPerLine > samples + limits_.maxLinePadding)
-        return Fail(QStringLiteral("The device's line length does not fit its width and depth."));
+        return Fail(GetText(120134));
 
     const bool single = p.format == kScanFrameGray || p.format == kScanFrameRgb;
     if (single) {
         if (framesBegun_ > 0 || !p.lastFrame)
-            return Fail(QStringLiteral("The device sent frames in an order this program cannot take."));
+            return Fail(GetText(120135));
     } else {
         const Plane &plane = planes_[static_cast<size_t>(p.format - kScanFrameRed)];
         const Plane *first = nullptr;
@@ -56,9 +57,9 @@ bool ScanImageBuilder::BeginFrame(const ScanFrameParameters &p)
             if (other.present && !first)
                 first = &other;
         if (plane.present || (framesBegun_ > 0 && !threePass_))
-            return Fail(QStringLiteral("The device sent frames in an order this program cannot take."));
+            return Fail(GetText(120135));
         if (first && (first->parameters.pixelsPerLine != p.pixelsPerLine || first->parameters.depth != p.depth))
-            return Fail(QStringLiteral("The device's colour frames do not agree."));
+            return Fail(GetText(120136));
         threePass_ = true;
     }
     ++framesBegun_;
@@ -87,7 +88,7 @@ bool ScanImageBuilder::Append(const char *data, int64_t size)
     } else {
         const int64_t lines = (received_ + size + current_.bytesPerLine - 1) / current_.bytesPerLine;
         if (lines > limits_.maxSide || lines * current_.pixelsPerLine > limits_.maxPixels)
-            return Fail(QStringLiteral("The picture is too large."));
+            return Fail(GetText(120137));
     }
     if (size > 0) {
         data_.append(data, static_cast<qsizetype>(size));
@@ -103,7 +104,7 @@ bool ScanImageBuilder::EndFrame()
     inFrame_ = false;
     const int32_t lines = static_cast<int32_t>(received_ / current_.bytesPerLine);
     if (lines < 1)
-        return Fail(QStringLiteral("The device sent no picture."));
+        return Fail(GetText(120138));
     const size_t index = current_.format <= kScanFrameRgb ? 0 : static_cast<size_t>(current_.format - kScanFrameRed);
     Plane &plane = planes_[index];
     data_.truncate(static_cast<qsizetype>(int64_t(lines) * current_.bytesPerLine));
@@ -114,7 +115,7 @@ bool ScanImageBuilder::EndFrame()
     plane.present = true;
     if (current_.lastFrame) {
         if (threePass_ && !std::all_of(planes_.begin(), planes_.end(), [](const Plane &p) { return p.present; }))
-            return Fail(QStringLiteral("The device did not send all three colours."));
+            return Fail(GetText(120139));
         complete_ = true;
     }
     return true;

@@ -73,6 +73,8 @@ public:
     int64_t FrameBytesExpected() const;
     // Frames begun so far.
     int32_t FramesBegun() const { return framesBegun_; }
+    // Why the picture was refused, in the interface language (the text
+    // table is only read, so the scan's worker thread may build it).
     const QString &Error() const { return error_; }
 
 private:

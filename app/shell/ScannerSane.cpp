@@ -41,18 +41,33 @@ QString ScannerDevice::Text() const
 
 namespace {
 
-// text-ids: 120101-120106
+// text-ids: 120101-120107
 constexpr int32_t kTextNoDevice = 120101;
 constexpr int32_t kTextChooseCaption = 120102;
 constexpr int32_t kTextChoosePrompt = 120103;
 constexpr int32_t kTextScanning = 120104;
 constexpr int32_t kTextFailed = 120105;
 constexpr int32_t kTextLooking = 120106;
+constexpr int32_t kTextNotStored = 120107;
+// The statuses of the scanner library from "unsupported" to "access
+// denied" in their order, then "error |1" for any other.
+// text-ids: 120111-120122
+constexpr int32_t kTextFirstStatus = 120111;
+constexpr int32_t kTextStatusOther = 120122;
+
+// Why the device stopped, in the interface language (the library's own
+// words are English).
+QString StatusText(SANE_Status status)
+{
+    if (status >= SANE_STATUS_UNSUPPORTED && status <= SANE_STATUS_ACCESS_DENIED)
+        return GetText(kTextFirstStatus + static_cast<int32_t>(status - SANE_STATUS_UNSUPPORTED));
+    return GetFilledText(kTextStatusOther, {QString::number(static_cast<int>(status))});
+}
 
 #define KV_SANE_FUNCTIONS(F)                                                                                           \
     F(sane_init)                                                                                                       \
     F(sane_exit) F(sane_get_devices) F(sane_open) F(sane_close) F(sane_get_option_descriptor) F(sane_control_option)   \
-        F(sane_get_parameters) F(sane_start) F(sane_read) F(sane_cancel) F(sane_strstatus)
+        F(sane_get_parameters) F(sane_start) F(sane_read) F(sane_cancel)
 
 // libsane (and with it libusb, libxml2...) is loaded when a scanner is
 // first looked for.
@@ -203,6 +218,9 @@ struct Acquisition {
     std::atomic<int> percent{-1};
     ScanImageBuilder builder;
     QString error;
+    // The library's status that ended the scan; its words are found on the
+    // window's thread.
+    SANE_Status failedStatus = SANE_STATUS_GOOD;
     double dpi = 0;
 
     void Cancel()
@@ -245,7 +263,7 @@ struct Acquisition {
         SANE_Handle h = nullptr;
         SANE_Status status = Sane()->sane_open(deviceName.constData(), &h);
         if (status != SANE_STATUS_GOOD) {
-            error = Latin1(Sane()->sane_strstatus(status));
+            failedStatus = status;
             return;
         }
         {
@@ -301,8 +319,10 @@ struct Acquisition {
                 }
                 if (length < 0 || length > static_cast<SANE_Int>(buffer.size()) ||
                     !builder.Append(buffer.data(), length)) {
-                    error = builder.Error().isEmpty() ? Latin1(Sane()->sane_strstatus(SANE_STATUS_IO_ERROR))
-                                                      : builder.Error();
+                    if (builder.Error().isEmpty())
+                        failedStatus = SANE_STATUS_IO_ERROR;
+                    else
+                        error = builder.Error();
                     return;
                 }
                 const int64_t expected = builder.FrameBytesExpected();
@@ -324,7 +344,7 @@ struct Acquisition {
             cancelled = true;
             return;
         }
-        error = Latin1(Sane()->sane_strstatus(status));
+        failedStatus = status;
     }
 };
 
@@ -425,13 +445,14 @@ QByteArray cEZTwain::AquireToByteArray()
 
     if (acquisition.Cancelled())
         return {};
-    QString failure = acquisition.error;
+    QString failure = acquisition.failedStatus != SANE_STATUS_GOOD ? StatusText(acquisition.failedStatus)
+                                                                    : acquisition.error;
     QByteArray bytes;
     if (failure.isEmpty()) {
         if (acquisition.builder.Complete())
             bytes = EncodePng(acquisition.builder.Image(), acquisition.dpi);
         if (bytes.isEmpty())
-            failure = QStringLiteral("The picture could not be stored.");
+            failure = GetText(kTextNotStored);
     }
     if (!failure.isEmpty()) {
         ShowMessage(GetText(kTextFailed) + QLatin1Char(' ') + failure, MbIconStop, owner_);

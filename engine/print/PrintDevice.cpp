@@ -1,6 +1,8 @@
 #include "engine/print/PrintDevice.h"
 
 #include "engine/print/Printers.h"
+#include "platform/UserFolders.h"
+#include "platform/WriteFailure.h"
 
 #include <QFileInfo>
 
@@ -91,15 +93,26 @@ PdfPrintDevice::~PdfPrintDevice()
 
 QString PdfPrintDevice::FailureReason() const
 {
-    if (writer_ && failure_.isEmpty())
+    if (writer_ && failure_.isEmpty()) {
+        NoteWriterFailure();
         return writer_->ErrorString();
+    }
     return failure_;
+}
+
+void PdfPrintDevice::NoteWriterFailure() const
+{
+    // The file and the error number, for the host to say why in its own
+    // words (the reason above is the system's, for a log).
+    if (writer_ && writer_->ErrorNumber() != 0)
+        platform::NoteSaveFailure(current_, writer_->ErrorNumber());
 }
 
 QPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentName)
 {
     if (fileName_.isEmpty()) {
         failure_ = QStringLiteral("there is no documents folder to write the PDF file to (HOME is not set)");
+        platform::NoteSaveFailure(platform::NoHomeFailure());
         return nullptr;
     }
     current_ = PdfDocumentFileName(fileName_, document);
@@ -114,6 +127,7 @@ QPaintDevice *PdfPrintDevice::OpenDevice(int document, const QString &documentNa
     // A file that cannot be made is told here, in the system's words.
     if (!writer_->Open()) {
         failure_ = writer_->ErrorString();
+        NoteWriterFailure();
         writer_.reset();
         current_.clear();
         return nullptr;
@@ -131,8 +145,10 @@ void PdfPrintDevice::CloseDevice(bool ok)
 {
     // A document that did not end well never took the file's name, so
     // there is nothing to remove.
-    if (writer_ && failure_.isEmpty())
+    if (writer_ && failure_.isEmpty()) {
         failure_ = writer_->ErrorString();
+        NoteWriterFailure();
+    }
     writer_.reset();
     if (ok)
         written_ << current_;

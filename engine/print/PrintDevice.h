@@ -71,7 +71,9 @@ private:
 // document that was aborted or failed writes nothing there (a file of that
 // name stays as it was). As its first document starts, the temporary files
 // that killed runs left in the folder are removed. An empty fileName (no
-// documents folder) fails every document.
+// documents folder) fails every document. A file that could not be written
+// is also noted with platform::NoteSaveFailure, so that the host can say why
+// in its user's language.
 class PdfPrintDevice : public PrintDevice {
 public:
     PdfPrintDevice(const QString &fileName, const DevModeRecord &devMode);
@@ -87,6 +89,8 @@ protected:
     double Resolution() const override;
 
 private:
+    void NoteWriterFailure() const;
+
     QString fileName_;
     DevModeRecord devMode_;
     std::unique_ptr<PdfWriter> writer_;

@@ -1053,7 +1053,7 @@
     </message>
     <message id="110056">
         <source>Only digits are allowed in </source>
-        <translation>Nur Ziffern sind erlaubt in </translation>
+        <translation>Erlaubt sind nur Ziffern bei </translation>
     </message>
     <message id="110057">
         <source>Codabar codes hold only digits and the characters - $ : / . +</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message id="110503">
         <source>Sizing</source>
-        <translation>Größe</translation>
+        <translation>Einpassung</translation>
     </message>
     <message id="110504">
         <source>Zoom, keep proportions</source>
@@ -3892,8 +3892,8 @@
         <translation>Oder</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Reihenfolge der Datenbezeichner prüfen</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Kombination der Datenbezeichner prüfen</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4625,7 +4625,7 @@
     </message>
     <message id="300211">
         <source>The set of documents is incomplete. These files were written before printing stopped:</source>
-        <translation>Die Dokumente sind unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
+        <translation>Die Reihe der Dokumente ist unvollständig. Diese Dateien wurden geschrieben, bevor der Druck abbrach:</translation>
     </message>
     <message id="300460">
         <source>Centre horizontally</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Scanner und Kameras werden gesucht...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Das Gerät unterstützt diesen Vorgang nicht.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Das Scannen wurde abgebrochen.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Das Gerät ist belegt.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Das Gerät hat eine Einstellung abgelehnt.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Das Gerät hat keine weiteren Daten.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Im Dokumenteneinzug ist ein Papierstau.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Der Dokumenteneinzug ist leer.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Der Deckel des Scanners ist offen.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Das Gerät konnte nicht gelesen oder beschrieben werden.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Der Zugriff auf das Gerät wurde verweigert.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Das Gerät meldete den Fehler |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Das Gerät sandte ein Teilbild, das es nicht angekündigt hatte.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Das Gerät sandte eine Art Teilbild, die dieses Programm nicht annehmen kann.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Das Gerät sandte |1 Bit pro Abtastwert.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Das Bild ist zu groß oder hat keine Größe.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Die Zeilenlänge des Geräts passt nicht zu seiner Breite und Tiefe.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Das Gerät sandte Teilbilder in einer Reihenfolge, die dieses Programm nicht annehmen kann.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Die Farbteilbilder des Geräts passen nicht zusammen.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Das Bild ist zu groß.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Das Gerät sandte kein Bild.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Das Gerät sandte nicht alle drei Farben.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>Or</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Check the sequence of the application identifiers</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Check the combination of the application identifiers</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Looking for scanners and cameras...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>The picture could not be stored.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>The device does not support this operation.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>The scan was cancelled.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>The device is busy.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>The device refused a setting.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>The device has no more data.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>The document feeder is jammed.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>The document feeder is empty.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>The scanner's cover is open.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>The device could not be read or written.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>You do not have permission to use the device.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>The device reported error |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>The device sent a frame it had not announced.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>The device sent a kind of frame this program cannot take.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>The device sent |1 bits per sample.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>The picture is too large or has no size.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>The device's line length does not fit its width and depth.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>The device sent frames in an order this program cannot take.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>The device's colour frames do not agree.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>The picture is too large.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>The device sent no picture.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>The device did not send all three colours.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>O</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Comprobar el orden de los identificadores de aplicación</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Comprobar la combinación de los identificadores de aplicación</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Buscando escáneres y cámaras...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>No se pudo guardar la imagen.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>El dispositivo no admite esta operación.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Se canceló el escaneo.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>El dispositivo está ocupado.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>El dispositivo rechazó un ajuste.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>El dispositivo no tiene más datos.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>El alimentador de documentos está atascado.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>El alimentador de documentos está vacío.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>La tapa del escáner está abierta.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>No se pudo leer ni escribir en el dispositivo.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Se denegó el acceso al dispositivo.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>El dispositivo informó del error |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>El dispositivo envió un fotograma que no había anunciado.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>El dispositivo envió un tipo de fotograma que este programa no admite.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>El dispositivo envió |1 bits por muestra.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>La imagen es demasiado grande o no tiene tamaño.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>La longitud de línea del dispositivo no corresponde a su anchura y profundidad.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>El dispositivo envió fotogramas en un orden que este programa no admite.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Los fotogramas de color del dispositivo no coinciden.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>La imagen es demasiado grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>El dispositivo no envió ninguna imagen.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>El dispositivo no envió los tres colores.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

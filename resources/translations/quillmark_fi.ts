@@ -3892,8 +3892,8 @@
         <translation>Tai</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Tarkista sovellustunnisteiden järjestys</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Tarkista sovellustunnisteiden yhdistelmä</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Etsitään skannereita ja kameroita...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Kuvaa ei voitu tallentaa.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Laite ei tue tätä toimintoa.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Skannaus peruutettiin.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Laite on varattu.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Laite hylkäsi asetuksen.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Laitteella ei ole enempää tietoja.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Asiakirjansyöttimessä on tukos.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Asiakirjansyötin on tyhjä.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Skannerin kansi on auki.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Laitetta ei voitu lukea tai kirjoittaa.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Muistia ei ole riittävästi.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Pääsy laitteeseen estettiin.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Laite ilmoitti virheen |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Laite lähetti kehyksen, jota se ei ollut ilmoittanut.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Laite lähetti kehystyypin, jota tämä ohjelma ei voi vastaanottaa.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Laite lähetti |1 bittiä näytettä kohden.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Kuva on liian suuri tai sillä ei ole kokoa.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Laitteen rivin pituus ei sovi sen leveyteen ja syvyyteen.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Laite lähetti kehyksiä järjestyksessä, jota tämä ohjelma ei voi vastaanottaa.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Laitteen värikehykset eivät täsmää.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Kuva on liian suuri.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Laite ei lähettänyt kuvaa.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Laite ei lähettänyt kaikkia kolmea väriä.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

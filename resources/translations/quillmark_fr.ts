@@ -3892,8 +3892,8 @@
         <translation>Ou</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Vérifier l'ordre des identificateurs d'application</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Vérifier la combinaison des identificateurs d'application</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Recherche de scanners et d'appareils photo...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>L'image n'a pas pu être enregistrée.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Le périphérique ne prend pas en charge cette opération.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>La numérisation a été annulée.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Le périphérique est occupé.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Le périphérique a refusé un réglage.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Le périphérique n'a plus de données.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Le chargeur de documents est bloqué.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Le chargeur de documents est vide.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Le capot du scanner est ouvert.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Le périphérique n'a pas pu être lu ou écrit.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>L'accès au périphérique a été refusé.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Le périphérique a signalé l'erreur |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Le périphérique a envoyé une trame qu'il n'avait pas annoncée.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Le périphérique a envoyé un type de trame que ce programme ne peut pas accepter.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Le périphérique a envoyé |1 bits par échantillon.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>L'image est trop grande ou n'a pas de taille.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>La longueur de ligne du périphérique ne correspond pas à sa largeur et à sa profondeur.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Le périphérique a envoyé des trames dans un ordre que ce programme ne peut pas accepter.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Les trames de couleur du périphérique ne concordent pas.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>L'image est trop grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Le périphérique n'a envoyé aucune image.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Le périphérique n'a pas envoyé les trois couleurs.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

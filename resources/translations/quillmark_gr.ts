@@ -3892,8 +3892,8 @@
         <translation>Ή</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Έλεγχος της σειράς των αναγνωριστικών εφαρμογής</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Έλεγχος του συνδυασμού των αναγνωριστικών εφαρμογής</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Αναζήτηση σαρωτών και καμερών...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Η συσκευή δεν υποστηρίζει αυτή τη λειτουργία.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Η σάρωση ακυρώθηκε.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Η συσκευή είναι απασχολημένη.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Η συσκευή απέρριψε μια ρύθμιση.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Η συσκευή δεν έχει άλλα δεδομένα.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Ο τροφοδότης εγγράφων έχει μπλοκάρει.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Ο τροφοδότης εγγράφων είναι άδειος.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Το κάλυμμα του σαρωτή είναι ανοιχτό.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή στη συσκευή.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Η πρόσβαση στη συσκευή απορρίφθηκε.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Η συσκευή ανέφερε το σφάλμα |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Η συσκευή έστειλε ένα πλαίσιο που δεν είχε αναγγείλει.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Η συσκευή έστειλε είδος πλαισίου που αυτό το πρόγραμμα δεν μπορεί να δεχτεί.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Η συσκευή έστειλε |1 bit ανά δείγμα.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Η εικόνα είναι πολύ μεγάλη ή δεν έχει μέγεθος.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Το μήκος γραμμής της συσκευής δεν ταιριάζει με το πλάτος και το βάθος της.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Η συσκευή έστειλε πλαίσια με σειρά που αυτό το πρόγραμμα δεν μπορεί να δεχτεί.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Τα χρωματικά πλαίσια της συσκευής δεν συμφωνούν.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Η εικόνα είναι πολύ μεγάλη.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Η συσκευή δεν έστειλε εικόνα.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Η συσκευή δεν έστειλε και τα τρία χρώματα.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>Vagy</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Az alkalmazásazonosítók sorrendjének ellenőrzése</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Az alkalmazásazonosítók kombinációjának ellenőrzése</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Lapolvasók és kamerák keresése...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>A képet nem sikerült tárolni.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Az eszköz nem támogatja ezt a műveletet.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>A beolvasás megszakadt.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Az eszköz foglalt.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Az eszköz elutasított egy beállítást.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Az eszköznek nincs több adata.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>A lapadagoló elakadt.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>A lapadagoló üres.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>A lapolvasó fedele nyitva van.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Az eszközt nem sikerült olvasni vagy írni.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Nincs elég memória.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Az eszközhöz való hozzáférés megtagadva.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Az eszköz hibát jelzett: |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Az eszköz olyan képkockát küldött, amelyet nem jelentett be.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Az eszköz olyan típusú képkockát küldött, amelyet ez a program nem tud fogadni.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Az eszköz mintánként |1 bitet küldött.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>A kép túl nagy, vagy nincs mérete.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Az eszköz sorhossza nem illik a szélességéhez és a mélységéhez.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Az eszköz olyan sorrendben küldte a képkockákat, amelyet ez a program nem tud fogadni.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Az eszköz színes képkockái nem egyeznek.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>A kép túl nagy.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Az eszköz nem küldött képet.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Az eszköz nem küldte el mindhárom színt.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>O</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Controlla l'ordine degli identificatori di applicazione</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Controlla la combinazione degli identificatori di applicazione</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Ricerca di scanner e fotocamere...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Impossibile memorizzare l'immagine.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Il dispositivo non supporta questa operazione.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>La scansione è stata annullata.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Il dispositivo è occupato.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Il dispositivo ha rifiutato un'impostazione.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Il dispositivo non ha altri dati.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>L'alimentatore di documenti è inceppato.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>L'alimentatore di documenti è vuoto.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Il coperchio dello scanner è aperto.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Impossibile leggere o scrivere sul dispositivo.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>L'accesso al dispositivo è stato negato.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Il dispositivo ha segnalato l'errore |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Il dispositivo ha inviato un fotogramma che non aveva annunciato.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Il dispositivo ha inviato un tipo di fotogramma che questo programma non può accettare.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Il dispositivo ha inviato |1 bit per campione.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>L'immagine è troppo grande o non ha dimensioni.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>La lunghezza di riga del dispositivo non corrisponde alla sua larghezza e profondità.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Il dispositivo ha inviato fotogrammi in un ordine che questo programma non può accettare.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>I fotogrammi di colore del dispositivo non concordano.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>L'immagine è troppo grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Il dispositivo non ha inviato alcuna immagine.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Il dispositivo non ha inviato tutti e tre i colori.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>Of</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>De volgorde van de toepassings-id's controleren</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>De combinatie van de toepassings-id's controleren</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Scanners en camera's zoeken...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>De afbeelding kan niet worden opgeslagen.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Het apparaat ondersteunt deze bewerking niet.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Het scannen is geannuleerd.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Het apparaat is bezet.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Het apparaat weigerde een instelling.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Het apparaat heeft geen gegevens meer.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>De documentinvoer is vastgelopen.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>De documentinvoer is leeg.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>De klep van de scanner is open.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Het apparaat kan niet worden gelezen of beschreven.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>De toegang tot het apparaat is geweigerd.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Het apparaat meldde fout |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Het apparaat stuurde een beeldvlak dat het niet had aangekondigd.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Het apparaat stuurde een soort beeldvlak dat dit programma niet kan aannemen.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Het apparaat stuurde |1 bits per sample.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>De afbeelding is te groot of heeft geen grootte.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>De regellengte van het apparaat past niet bij zijn breedte en diepte.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Het apparaat stuurde beeldvlakken in een volgorde die dit programma niet kan aannemen.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>De kleurvlakken van het apparaat komen niet overeen.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>De afbeelding is te groot.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Het apparaat stuurde geen afbeelding.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Het apparaat stuurde niet alle drie kleuren.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>Lub</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Sprawdzaj kolejność identyfikatorów zastosowania</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Sprawdzaj kombinację identyfikatorów zastosowania</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Wyszukiwanie skanerów i aparatów...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Nie można zapisać obrazu.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Urządzenie nie obsługuje tej operacji.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Skanowanie zostało anulowane.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Urządzenie jest zajęte.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Urządzenie odrzuciło ustawienie.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Urządzenie nie ma więcej danych.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Podajnik dokumentów jest zablokowany.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Podajnik dokumentów jest pusty.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Pokrywa skanera jest otwarta.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Nie można odczytać ani zapisać urządzenia.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Za mało pamięci.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Odmówiono dostępu do urządzenia.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Urządzenie zgłosiło błąd |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Urządzenie wysłało ramkę, której nie zapowiedziało.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Urządzenie wysłało rodzaj ramki, którego ten program nie obsługuje.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Urządzenie wysłało |1 bitów na próbkę.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Obraz jest za duży lub nie ma rozmiaru.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Długość wiersza urządzenia nie pasuje do jego szerokości i głębi.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Urządzenie wysłało ramki w kolejności, której ten program nie obsługuje.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Ramki kolorów urządzenia nie są zgodne.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Obraz jest za duży.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Urządzenie nie wysłało obrazu.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Urządzenie nie wysłało wszystkich trzech kolorów.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>Ou</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Verificar a ordem dos identificadores de aplicação</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Verificar a combinação dos identificadores de aplicação</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Procurando scanners e câmeras...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Não foi possível guardar a imagem.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>O dispositivo não suporta esta operação.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>A digitalização foi cancelada.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>O dispositivo está ocupado.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>O dispositivo recusou uma definição.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>O dispositivo não tem mais dados.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>O alimentador de documentos está encravado.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>O alimentador de documentos está vazio.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>A tampa do digitalizador está aberta.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Não foi possível ler nem escrever no dispositivo.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>O acesso ao dispositivo foi negado.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>O dispositivo comunicou o erro |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>O dispositivo enviou uma imagem parcial que não tinha anunciado.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>O dispositivo enviou um tipo de imagem parcial que este programa não aceita.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>O dispositivo enviou |1 bits por amostra.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>A imagem é demasiado grande ou não tem tamanho.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>O comprimento de linha do dispositivo não corresponde à sua largura e profundidade.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>O dispositivo enviou imagens parciais numa ordem que este programa não aceita.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>As imagens de cor do dispositivo não coincidem.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>A imagem é demasiado grande.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>O dispositivo não enviou nenhuma imagem.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>O dispositivo não enviou as três cores.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -3892,8 +3892,8 @@
         <translation>Sau</translation>
     </message>
     <message id="110958">
-        <source>Check the sequence of the application identifiers</source>
-        <translation>Verifică ordinea identificatorilor de aplicație</translation>
+        <source>Check the combination of the application identifiers</source>
+        <translation>Verifică combinația identificatorilor de aplicație</translation>
     </message>
     <message id="110959">
         <source>The barcode engine refused the content</source>
@@ -4837,6 +4837,98 @@
     <message id="120106">
         <source>Looking for scanners and cameras...</source>
         <translation>Se caută scanere și aparate foto...</translation>
+    </message>
+    <message id="120107">
+        <source>The picture could not be stored.</source>
+        <translation>Imaginea nu a putut fi stocată.</translation>
+    </message>
+    <message id="120111">
+        <source>The device does not support this operation.</source>
+        <translation>Dispozitivul nu acceptă această operație.</translation>
+    </message>
+    <message id="120112">
+        <source>The scan was cancelled.</source>
+        <translation>Scanarea a fost anulată.</translation>
+    </message>
+    <message id="120113">
+        <source>The device is busy.</source>
+        <translation>Dispozitivul este ocupat.</translation>
+    </message>
+    <message id="120114">
+        <source>The device refused a setting.</source>
+        <translation>Dispozitivul a refuzat o setare.</translation>
+    </message>
+    <message id="120115">
+        <source>The device has no more data.</source>
+        <translation>Dispozitivul nu mai are date.</translation>
+    </message>
+    <message id="120116">
+        <source>The document feeder is jammed.</source>
+        <translation>Alimentatorul de documente este blocat.</translation>
+    </message>
+    <message id="120117">
+        <source>The document feeder is empty.</source>
+        <translation>Alimentatorul de documente este gol.</translation>
+    </message>
+    <message id="120118">
+        <source>The scanner's cover is open.</source>
+        <translation>Capacul scanerului este deschis.</translation>
+    </message>
+    <message id="120119">
+        <source>The device could not be read or written.</source>
+        <translation>Dispozitivul nu a putut fi citit sau scris.</translation>
+    </message>
+    <message id="120120">
+        <source>There is not enough memory.</source>
+        <translation>Nu există suficientă memorie.</translation>
+    </message>
+    <message id="120121">
+        <source>You do not have permission to use the device.</source>
+        <translation>Accesul la dispozitiv a fost refuzat.</translation>
+    </message>
+    <message id="120122">
+        <source>The device reported error |1.</source>
+        <translation>Dispozitivul a raportat eroarea |1.</translation>
+    </message>
+    <message id="120130">
+        <source>The device sent a frame it had not announced.</source>
+        <translation>Dispozitivul a trimis un cadru pe care nu l-a anunțat.</translation>
+    </message>
+    <message id="120131">
+        <source>The device sent a kind of frame this program cannot take.</source>
+        <translation>Dispozitivul a trimis un tip de cadru pe care acest program nu îl poate prelua.</translation>
+    </message>
+    <message id="120132">
+        <source>The device sent |1 bits per sample.</source>
+        <translation>Dispozitivul a trimis |1 biți pe eșantion.</translation>
+    </message>
+    <message id="120133">
+        <source>The picture is too large or has no size.</source>
+        <translation>Imaginea este prea mare sau nu are dimensiune.</translation>
+    </message>
+    <message id="120134">
+        <source>The device's line length does not fit its width and depth.</source>
+        <translation>Lungimea liniei dispozitivului nu corespunde lățimii și adâncimii sale.</translation>
+    </message>
+    <message id="120135">
+        <source>The device sent frames in an order this program cannot take.</source>
+        <translation>Dispozitivul a trimis cadre într-o ordine pe care acest program nu o poate prelua.</translation>
+    </message>
+    <message id="120136">
+        <source>The device's colour frames do not agree.</source>
+        <translation>Cadrele de culoare ale dispozitivului nu se potrivesc.</translation>
+    </message>
+    <message id="120137">
+        <source>The picture is too large.</source>
+        <translation>Imaginea este prea mare.</translation>
+    </message>
+    <message id="120138">
+        <source>The device sent no picture.</source>
+        <translation>Dispozitivul nu a trimis nicio imagine.</translation>
+    </message>
+    <message id="120139">
+        <source>The device did not send all three colours.</source>
+        <translation>Dispozitivul nu a trimis toate cele trei culori.</translation>
     </message>
     <message id="120201">
         <source>The help page could not be opened. Open this file in a web browser:</source>

@@ -91,8 +91,9 @@ TEST_F(PrinterLookupTest, OpeningAJobDoesNotAskPrintingDoes)
         if (!c.opened.isEmpty()) {
             ASSERT_NE(window.Session().LoadFile(c.opened, false, true), 0);
         }
-        // The print command's tool tip cannot name a printer not asked for.
-        EXPECT_EQ(window.PrintAction()->toolTip(), GetText(102011));
+        // The print command's tool tip names the command, not a printer
+        // not asked for.
+        EXPECT_EQ(window.PrintAction()->toolTip(), GetText(110882).trimmed());
         EXPECT_EQ(lookup.asked, 0);
 
         window.lbpMain()->PrintSettings()->SetPdfFileName(sandbox_.Root() + QStringLiteral("/out.pdf"));

@@ -11,6 +11,7 @@
 #include "app/shell/TextTable.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFontMetrics>
 #include <QStatusBar>
 
@@ -86,6 +87,40 @@ TEST_F(ToolbarFitTest, CaptionsNarrowThenGoBeforeAButtonFallsBehindTheOverflowMa
         const QStringList findings = Findings(QString::fromLatin1(c.name));
         EXPECT_TRUE(findings.filter(QStringLiteral("toolbar")).isEmpty()) << findings.join('\n').toStdString();
         EXPECT_LE(Bar().RowWidth(), Bar().width());
+    }
+}
+
+// With large icons (the options' "Large icons") every language shows its
+// captions, whole, on a window 1280 pixels wide; French has the longest
+// single words.
+TEST_F(ToolbarFitTest, LargeIconsKeepTheirCaptionsAt1280PixelsInEveryLanguage)
+{
+    for (const char *language : {"English", "German", "French"}) {
+        SCOPED_TRACE(language);
+        SetLanguageName(QString::fromLatin1(language));
+        window_->LoadLanguage();
+        window_->Toolbar().SetIconMainSize(2);
+        window_->Toolbar().IconLoadMain();
+        Width(1280);
+        ASSERT_EQ(Bar().iconSize(), QSize(32, 32));
+        EXPECT_NE(Bar().Captions(), FadeToolBar::kNoCaptions);
+        for (QAction *action : Bar().actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString description = action->property("Description").toString();
+            EXPECT_EQ(Bar().widgetForAction(action)->property("toolButtonStyle").toInt(), Qt::ToolButtonTextUnderIcon)
+                << description.toStdString();
+            EXPECT_EQ(action->text().replace('\n', ' '), description);
+        }
+        const QStringList findings = Findings(QString::fromLatin1(language));
+        EXPECT_TRUE(findings.filter(QStringLiteral("toolbar")).isEmpty()) << findings.join('\n').toStdString();
+        EXPECT_LE(Bar().RowWidth(), Bar().width());
+        if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty()) {
+            EXPECT_TRUE(window_->grab().save(
+                QDir(folder).filePath(QStringLiteral("toolbar-1280-%1.png").arg(QLatin1String(language)))));
+        }
+        SetLanguageIndex(kEnglish);
+        window_->LoadLanguage();
     }
 }
 

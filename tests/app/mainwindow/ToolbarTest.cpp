@@ -11,8 +11,13 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 
-#include <QToolBar>
+#include "app/printing/JobPrinting.h"
+#include "engine/print/Printers.h"
+
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolBar>
+#include <QToolTip>
 
 namespace KV_UNITY_ID {
 
@@ -235,6 +240,95 @@ TEST_F(ToolbarTest, UndoButtonFollowsTheHistory)
     Click(Button("UNDO"));
     EXPECT_FALSE(Action("UNDO")->isEnabled());
     EXPECT_TRUE(Action("PAGESETUP")->isEnabled());
+}
+
+} // namespace KV_UNITY_ID
+
+namespace KV_UNITY_ID {
+
+namespace {
+
+// The tip the button under a point shows when the pointer rests there: the
+// help event Qt sends a hovered widget.
+QString HoverTip(QToolButton *button)
+{
+    // A tip shown before goes a moment after it is hidden.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testsupport::kHangMs));
+    const QPoint at = button->rect().center();
+    QTest::mouseMove(button, at);
+    QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+    QCoreApplication::sendEvent(button, &help);
+    QCoreApplication::processEvents();
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+} // namespace
+
+// The print button names its command after the start and after a change
+// of language, in every language (French words the command and the printer
+// differently); printing names the printer until the language changes.
+TEST_F(ToolbarTest, PrintButtonNamesItsCommandAfterStartAndALanguageChange)
+{
+    for (const char *language : {"English", "German", "French"}) {
+        SCOPED_TRACE(language);
+        SetLanguageName(QString::fromLatin1(language));
+        MainWindow started;
+        started.LoadWindow();
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        QToolButton *print = started.Toolbar().ToolbarButton(QStringLiteral("PRINT"));
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(print->toolTip(), GetText(110882).trimmed());
+        EXPECT_EQ(HoverTip(print), GetText(110882).trimmed());
+        SetLanguageIndex(kEnglish);
+    }
+    SetLanguageName(QStringLiteral("French"));
+    ASSERT_NE(GetText(110882).trimmed(), GetText(102011).trimmed()) << "the case that tells the two apart";
+    window_->LoadLanguage();
+    EXPECT_EQ(Button("PRINT")->toolTip(), QStringLiteral("Imprimer"));
+    // A job printed names the printer; a change of language then names the
+    // command again.
+    Groups({2});
+    kvLabelPrinter5::PrintSettings &ps = *c_->PrintSettings();
+    ps.SetDeviceName(kvLabelPrinter5::PdfPrinterName());
+    ps.SetPdfFileName(sandbox_.Root() + QStringLiteral("/tip.pdf"));
+    window_->Printing().PrintJob(false);
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_TRUE(Button("PRINT")->toolTip().contains(kvLabelPrinter5::PdfPrinterName()))
+        << Button("PRINT")->toolTip().toStdString();
+    SetLanguageName(QStringLiteral("German"));
+    window_->LoadLanguage();
+    SetLanguageName(QStringLiteral("French"));
+    window_->LoadLanguage();
+    EXPECT_EQ(Button("PRINT")->toolTip(), QStringLiteral("Imprimer"));
+    EXPECT_EQ(Button("PRINT")->toolTip(), GetText(110882).trimmed());
+}
+
+// "Show tooltips" off: a button the pointer rests on shows no tip; on
+// again, it shows its tip.
+TEST_F(ToolbarTest, ShowTooltipsOffKeepsTheToolbarsTipsHidden)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    for (const bool show : {false, true, false}) {
+        window_->Options().SetShowToolTip(show);
+        for (const char *key : {"NEW", "PRINT", "ZOOM", "LOCK"}) {
+            SCOPED_TRACE(std::string(key) + (show ? ", tips shown" : ", tips off"));
+            ASSERT_FALSE(Button(key)->toolTip().isEmpty());
+            EXPECT_EQ(HoverTip(Button(key)), show ? Button(key)->toolTip() : QString());
+        }
+        // The docked tool box too.
+        for (const char *key : {"MOUSE", "FRMTEXT"}) {
+            SCOPED_TRACE(std::string("tool ") + key + (show ? ", tips shown" : ", tips off"));
+            ASSERT_NE(DockedTool(key), nullptr);
+            ASSERT_TRUE(DockedTool(key)->isVisible());
+            ASSERT_FALSE(DockedTool(key)->toolTip().isEmpty());
+            EXPECT_EQ(HoverTip(DockedTool(key)), show ? DockedTool(key)->toolTip() : QString());
+        }
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -11,6 +11,7 @@
 
 #include "support/HangBound.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextStream>
@@ -127,13 +128,99 @@ TEST_F(MainWindowTest, ThePdfPrinterSaysWhereItWroteOrWhyItCouldNot)
         ASSERT_EQ(messages_->shown.size(), 1u);
         const QString text = messages_->shown[0].text;
         EXPECT_TRUE(text.startsWith(GetText(110278))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("cannot write \"%1/set (2).pdf\": Is a directory").arg(sandbox_.Root())))
+        EXPECT_TRUE(text.contains(sandbox_.Root() + QStringLiteral("/set (2).pdf\n") + GetText(120907)))
             << text.toStdString();
         EXPECT_TRUE(text.contains(GetText(300211) + QStringLiteral("\r\n") + file)) << text.toStdString();
         EXPECT_FALSE(text.contains(GetText(110267))) << text.toStdString();
         EXPECT_EQ(messages_->shown[0].style & MbIconStop, MbIconStop);
         EXPECT_TRUE(failure.contains(QStringLiteral("the set of documents is incomplete: only \"%1\" was written").arg(file)))
             << failure.toStdString();
+    }
+}
+
+// The PDF printer's reason for a file it could not write is told in the
+// interface language, whether the first document could not start or a later
+// one of a set: the file, then why, never the system's English words.
+TEST_F(MainWindowTest, ThePdfPrintersFailureIsToldInTheInterfaceLanguage)
+{
+    const struct {
+        const char *name;
+        const char *file;       // under the sandbox
+        const char *obstacle;   // a folder made there first
+        bool fileInTheWay;      // a plain file stands where the folder should be
+        int16_t copies;
+        const char *failedFile; // the file named in the message
+        int32_t reason;
+        const char *systemWords;
+    } cases[] = {
+        {"a folder has the file's name", "first.pdf", "first.pdf", false, 1, "first.pdf", 120907, "Is a directory"},
+        {"a file stands in the folder's place", "plain/out.pdf", nullptr, true, 1, "plain/out.pdf", 120920,
+         "Not a directory"},
+        {"the second document of a set", "set.pdf", "set (2).pdf", false, 2, "set (2).pdf", 120907,
+         "Is a directory"},
+    };
+    for (const char *language : {"German", "French"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.name);
+            SetLanguageName(QString::fromLatin1(language));
+            const QString folder = sandbox_.Root() + QLatin1Char('/') + QString::fromLatin1(language);
+            QDir().mkpath(folder);
+            if (c.obstacle)
+                QDir().mkpath(folder + QLatin1Char('/') + QString::fromLatin1(c.obstacle));
+            if (c.fileInTheWay) {
+                QFile plain(folder + QStringLiteral("/plain"));
+                ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+            }
+            MainWindow window;
+            window.LoadWindow();
+            PrintToFile(window, folder + QLatin1Char('/') + QString::fromLatin1(c.file), c.copies);
+            messages_->shown.clear();
+            messages_->Answer(MrOk);
+            EXPECT_FALSE(window.Printing().SendToPrinter());
+            ASSERT_EQ(messages_->shown.size(), 1u);
+            const QString text = messages_->shown[0].text;
+            EXPECT_TRUE(text.startsWith(GetText(110278))) << text.toStdString();
+            EXPECT_TRUE(text.contains(folder + QLatin1Char('/') + QString::fromLatin1(c.failedFile) + QLatin1Char('\n') +
+                                      GetText(c.reason)))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String(c.systemWords))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("cannot write"))) << text.toStdString();
+            window.Session().SetIsDirty(false);
+            SetLanguageIndex(kEnglish);
+        }
+    }
+}
+
+// A notice longer than the window is wide is read whole at 1600 pixels:
+// it takes the lines it needs within the window.
+TEST_F(MainWindowTest, AStatusNoticeLongerThanTheWindowIsShownWhole)
+{
+    MainWindow window;
+    window.LoadWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(1600, 900);
+    QTest::qWait(20);
+    ASSERT_EQ(window.width(), 1600);
+    // Six copies, collated: six documents, each named in the notice.
+    PrintToFile(window, sandbox_.Root() + QStringLiteral("/a set of labels for the shelves.pdf"), 6);
+    ASSERT_TRUE(window.Printing().SendToPrinter());
+    const QString message = window.statusBar()->currentMessage();
+    ASSERT_FALSE(message.isEmpty());
+    ASSERT_GT(window.statusBar()->fontMetrics().horizontalAdvance(message), window.width()) << "the case of the test";
+    QTest::qWait(50);
+    QLabel *shown = nullptr;
+    for (QLabel *label : window.statusBar()->findChildren<QLabel *>())
+        if (label->isVisible() && label->text() == message)
+            shown = label;
+    ASSERT_NE(shown, nullptr) << "no label shows the notice";
+    const QRect inWindow(shown->mapTo(&window, QPoint(0, 0)), shown->size());
+    EXPECT_TRUE(window.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y() << " " << inWindow.width()
+                                                  << "x" << inWindow.height();
+    EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+    EXPECT_TRUE(shown->wordWrap());
+    if (const QString folder = qEnvironmentVariable("QM_SHOT_DIR"); !folder.isEmpty()) {
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("long-notice-1600.png"))));
     }
 }
 

@@ -2,6 +2,7 @@
 // that do not fit, frames out of order, data past the announced lines or
 // past the limits, and the sample layouts of each depth.
 #include "app/shell/ScanImageBuilder.h"
+#include "app/shell/TextTable.h"
 
 #include <QRgba64>
 #include <gtest/gtest.h>
@@ -17,7 +18,37 @@ ScanFrameParameters Gray(int32_t ppl, int32_t lines, int32_t depth = 8, int32_t 
     return {kScanFrameGray, true, bpl >= 0 ? bpl : (depth == 1 ? (ppl + 7) / 8 : ppl * depth / 8), ppl, lines, depth};
 }
 
-TEST(ScanImageBuilder, RefusesParametersThatDoNotFit)
+// The builder tells its reasons from the text table.
+class ScanFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(LoadLanguageFile(error)) << error.toStdString();
+        SetLanguageIndex(kEnglish);
+    }
+    void TearDown() override { SetLanguageIndex(kEnglish); }
+};
+
+// A refused frame says why in the interface language.
+TEST_F(ScanFrames, TellsWhyInTheInterfaceLanguage)
+{
+    const ScanLimits limits{1000, 200000, 16};
+    for (const char *language : {"English", "German", "French"}) {
+        SCOPED_TRACE(language);
+        SetLanguageName(QString::fromLatin1(language));
+        ScanImageBuilder kind(limits);
+        EXPECT_FALSE(kind.BeginFrame({7, true, 10, 10, 10, 8}));
+        EXPECT_EQ(kind.Error(), GetText(120131));
+        ScanImageBuilder depth(limits);
+        EXPECT_FALSE(depth.BeginFrame(Gray(10, 10, 4, 5)));
+        EXPECT_EQ(depth.Error(), GetFilledText(120132, {QStringLiteral("4")}));
+        EXPECT_FALSE(depth.Error().contains(QLatin1String("bits per sample")) && QLatin1String(language) != "English")
+            << depth.Error().toStdString();
+    }
+}
+
+TEST_F(ScanFrames, RefusesParametersThatDoNotFit)
 {
     const ScanLimits limits{1000, 200000, 16};
     struct Case {
@@ -54,7 +85,7 @@ TEST(ScanImageBuilder, RefusesParametersThatDoNotFit)
     EXPECT_TRUE(padded.BeginFrame(Gray(10, 10, 8, 10 + 16)));
 }
 
-TEST(ScanImageBuilder, ThreePassFramesMustAgreeAndAllCome)
+TEST_F(ScanFrames, ThreePassFramesMustAgreeAndAllCome)
 {
     const auto frame = [](int32_t format, bool last, int32_t ppl = 4, int32_t depth = 8) {
         return ScanFrameParameters{format, last, ppl * depth / 8, ppl, 2, depth};
@@ -117,7 +148,7 @@ TEST(ScanImageBuilder, ThreePassFramesMustAgreeAndAllCome)
     EXPECT_TRUE(b.Image().isNull());
 }
 
-TEST(ScanImageBuilder, LinesPastTheCountAreDroppedAndUnknownCountsAreBounded)
+TEST_F(ScanFrames, LinesPastTheCountAreDroppedAndUnknownCountsAreBounded)
 {
     ScanImageBuilder known;
     ASSERT_TRUE(known.BeginFrame(Gray(3, 2)));
@@ -148,7 +179,7 @@ TEST(ScanImageBuilder, LinesPastTheCountAreDroppedAndUnknownCountsAreBounded)
     EXPECT_FALSE(empty.EndFrame()) << "no whole line";
 }
 
-TEST(ScanImageBuilder, SampleLayouts)
+TEST_F(ScanFrames, SampleLayouts)
 {
     {
         // Gray 1 bit: set bits are black.

@@ -373,17 +373,38 @@ TEST_F(ScannerTest, OneOfSeveralDevicesIsChosenAndOneAloneIsTakenAtOnce)
     EXPECT_TRUE(messages.seam->shown.empty());
 }
 
-TEST_F(ScannerTest, ADeviceErrorIsShownAndGivesNothing)
+// The device's reason is told in the interface language, not in the
+// scanner library's English words.
+TEST_F(ScannerTest, ADeviceErrorIsShownInTheInterfaceLanguageAndGivesNothing)
 {
-    Configure({{"read-status-code", "\"SANE_STATUS_JAMMED\""}, {"enable-test-options", "true"}});
-    MessageSeamScope messages;
-    messages.seam->Answer(MrOk);
-    cEZTwain twain;
-    ASSERT_TRUE(twain.SelectImageSource());
-    EXPECT_TRUE(twain.AquireToByteArray().isEmpty());
-    ASSERT_EQ(messages.seam->shown.size(), 1u);
-    EXPECT_TRUE(messages.seam->shown[0].text.startsWith(GetText(120105))) << messages.seam->shown[0].text.toStdString();
-    EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+    const struct {
+        const char *status;
+        int32_t reason;
+        const char *libraryWords;
+    } cases[] = {
+        {"SANE_STATUS_JAMMED", 120116, "Document feeder jammed"},
+        {"SANE_STATUS_NO_DOCS", 120117, "Document feeder out of documents"},
+        {"SANE_STATUS_COVER_OPEN", 120118, "Scanner cover is open"},
+    };
+    for (const char *language : {"English", "German", "French"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language) + ", " + c.status);
+            SetLanguageName(QString::fromLatin1(language));
+            Configure({{"read-status-code", QByteArray("\"") + c.status + '"'},
+                       {"enable-test-options", "true"}});
+            MessageSeamScope messages;
+            messages.seam->Answer(MrOk);
+            cEZTwain twain;
+            ASSERT_TRUE(twain.SelectImageSource());
+            EXPECT_TRUE(twain.AquireToByteArray().isEmpty());
+            ASSERT_EQ(messages.seam->shown.size(), 1u);
+            const QString text = messages.seam->shown[0].text;
+            EXPECT_EQ(text, GetText(120105) + QLatin1Char(' ') + GetText(c.reason));
+            EXPECT_FALSE(text.contains(QLatin1String(c.libraryWords), Qt::CaseInsensitive)) << text.toStdString();
+            EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+            SetLanguageIndex(kEnglish);
+        }
+    }
 }
 
 TEST_F(ScannerTest, CancelHalfWayStopsTheDeviceAndGivesNothing)
