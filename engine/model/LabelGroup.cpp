@@ -152,9 +152,21 @@ const ElementList &LabelGroup::GraphicList() const
     return graphics_->List();
 }
 
+void LabelGroup::SetKey(const QString &key)
+{
+    if (key_ == key)
+        return;
+    key_ = key;
+    if (!attached_)
+        return;
+    if (const auto control = control_.lock())
+        if (const auto groups = control->LabelGroups())
+            groups->KeysChanged();
+}
+
 void LabelGroup::SetName(const QString &value)
 {
-    name_ = value.left(MoveableBase::kMaxNameLength);
+    name_.Set(value.left(MoveableBase::kMaxNameLength));
 }
 
 void LabelGroup::SetQuantity(int32_t value)

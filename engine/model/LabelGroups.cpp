@@ -17,12 +17,28 @@ std::shared_ptr<LabelGroups> LabelGroups::Create()
     return std::make_shared<LabelGroups>();
 }
 
+std::ptrdiff_t LabelGroups::FindKey(const QString &key) const
+{
+    // The first group holding the key, as a walk from the front finds it.
+    return keyPlaces_.Find(key, items_.size(), [this](size_t i) { return items_[i]->Key(); });
+}
+
 bool LabelGroups::HasKey(const QString &key) const
 {
-    if (key.isEmpty())
-        return false;
-    return std::any_of(items_.begin(), items_.end(),
-                       [&key](const auto &g) { return g->Key().compare(key, Qt::CaseInsensitive) == 0; });
+    return FindKey(key) >= 0;
+}
+
+void LabelGroups::Join(const std::shared_ptr<LabelGroup> &group)
+{
+    items_.push_back(group);
+    keyPlaces_.Appended(group->Key(), items_.size() - 1);
+    group->CountNameIn(names_);
+}
+
+void LabelGroups::Leave(LabelGroup &group)
+{
+    group.CountNameIn(nullptr);
+    keyPlaces_.MarkStale();
 }
 
 size_t LabelGroups::Resolve(const platform::CollectionPosition &indexKey) const
@@ -33,10 +49,9 @@ size_t LabelGroups::Resolve(const platform::CollectionPosition &indexKey) const
         return static_cast<size_t>(*i - 1);
     }
     if (const auto *k = std::get_if<QString>(&indexKey.Value())) {
-        if (!k->isEmpty())
-            for (size_t i = 0; i < items_.size(); ++i)
-                if (items_[i]->Key().compare(*k, Qt::CaseInsensitive) == 0)
-                    return i;
+        const std::ptrdiff_t i = FindKey(*k);
+        if (i >= 0)
+            return static_cast<size_t>(i);
     }
     platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
 }
@@ -81,7 +96,7 @@ std::shared_ptr<LabelGroup> LabelGroups::Add(int32_t quantity, const QString &ke
         group->ReleaseAll();
         throw;
     }
-    items_.push_back(group);
+    Join(group);
     const int32_t count = control->ComputePageCount();
     if (count != countBefore)
         RaisePageCountChange(control->Page(), count);
@@ -109,6 +124,7 @@ void LabelGroups::Remove(const platform::CollectionPosition &indexKey)
     const size_t at = Resolve(indexKey);
     const auto group = items_[at];
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+    Leave(*group);
     group->SetAttached(false);
     group->ReleaseAll();
     for (size_t i = 0; i < items_.size(); ++i)
@@ -151,6 +167,7 @@ void LabelGroups::ReleaseAll()
     while (!items_.empty()) {
         const auto group = items_.back();
         items_.pop_back();
+        Leave(*group);
         group->SetAttached(false);
         group->ReleaseAll();
     }
@@ -160,8 +177,10 @@ std::vector<std::shared_ptr<LabelGroup>> LabelGroups::TakeAll()
 {
     std::vector<std::shared_ptr<LabelGroup>> taken;
     taken.swap(items_);
-    for (const auto &group : taken)
+    for (const auto &group : taken) {
+        Leave(*group);
         group->SetAttached(false);
+    }
     return taken;
 }
 
@@ -177,7 +196,7 @@ void LabelGroups::AppendTaken(const std::vector<std::shared_ptr<LabelGroup>> &gr
         }
         group->SetIndex(Count() + 1);
         group->SetAttached(true);
-        items_.push_back(group);
+        Join(group);
     }
 }
 

@@ -5,6 +5,7 @@
 // releases it, even when a host still holds it.
 #pragma once
 
+#include "engine/model/NameTally.h"
 #include "platform/KeyedCollection.h"
 #include "platform/OleColor.h"
 
@@ -68,6 +69,10 @@ public:
     // call; the quantities are unlocked when it returns. Nothing once the
     // control is gone.
     void RaisePageCountChange(int32_t currPage, int32_t count);
+    // The names of the groups in the collection.
+    const NameTally &Names() const { return *names_; }
+    // A group of the collection got another key.
+    void KeysChanged() { keyPlaces_.MarkStale(); }
 
 private:
     // 0-based place of the group at a position or key; raises 9 or 5.
@@ -77,7 +82,14 @@ private:
     void AfterRemoval(LabelPrinter &control, int32_t countBefore);
     bool HasKey(const QString &key) const;
 
+    // Joins or leaves the collection's name tally and key places.
+    void Join(const std::shared_ptr<LabelGroup> &group);
+    void Leave(LabelGroup &group);
+    std::ptrdiff_t FindKey(const QString &key) const;
+
     std::vector<std::shared_ptr<LabelGroup>> items_;
+    std::shared_ptr<NameTally> names_ = std::make_shared<NameTally>();
+    platform::KeyPlaces keyPlaces_;
     std::weak_ptr<LabelPrinter> control_;
 };
 
