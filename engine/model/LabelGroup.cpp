@@ -164,6 +164,32 @@ void LabelGroup::SetKey(const QString &key)
             groups->KeysChanged();
 }
 
+void LabelGroup::CountQuantityIn(const std::shared_ptr<QuantityTotal> &total)
+{
+    const bool locked = QuantityLocked();
+    if (const auto old = quantityTotal_.lock())
+        old->sum -= quantity_;
+    quantityTotal_ = total;
+    if (total)
+        total->sum += quantity_;
+    SetQuantityLock(locked);
+}
+
+void LabelGroup::SetQuantityLock(bool locked)
+{
+    quantityLocked_ = locked;
+    const auto total = quantityTotal_.lock();
+    lockedAtRelease_ = total ? total->releases : 0;
+}
+
+bool LabelGroup::QuantityLocked() const
+{
+    if (!quantityLocked_)
+        return false;
+    const auto total = quantityTotal_.lock();
+    return !total || total->releases == lockedAtRelease_;
+}
+
 void LabelGroup::SetName(const QString &value)
 {
     name_.Set(value.left(MoveableBase::kMaxNameLength));
@@ -172,11 +198,13 @@ void LabelGroup::SetName(const QString &value)
 void LabelGroup::SetQuantity(int32_t value)
 {
     const auto control = control_.lock();
-    if (!control || quantityLocked_ || value == quantity_)
+    if (!control || QuantityLocked() || value == quantity_)
         return;
     if (value <= 0)
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
     const int32_t before = control->PageCount();
+    if (const auto total = quantityTotal_.lock())
+        total->sum += int64_t(value) - quantity_;
     quantity_ = value;
     if (attached_) {
         const int32_t count = control->ComputePageCount();

@@ -92,11 +92,14 @@ public:
     void SetIndex(int32_t n) { index_ = n; }
     // Counts the name in the group collection's tally (null: in none).
     void CountNameIn(const std::shared_ptr<NameTally> &tally) { name_.CountIn(tally); }
+    // Counts the quantity in the group collection's total from now on
+    // (null: in none).
+    void CountQuantityIn(const std::shared_ptr<QuantityTotal> &total);
     // While locked, every Quantity let is ignored without an error. The
     // engine locks a group only while it raises events about the group's
     // labels or about a change of the page count.
-    void SetQuantityLock(bool locked) { quantityLocked_ = locked; }
-    bool QuantityLocked() const { return quantityLocked_; }
+    void SetQuantityLock(bool locked);
+    bool QuantityLocked() const;
     // Set by the group collection once the group is one of the control's
     // groups: from then on Quantity changes update the page count.
     void SetAttached(bool attached) { attached_ = attached; }
@@ -197,10 +200,13 @@ private:
     int32_t index_ = 0;
     TalliedName name_;
     int32_t quantity_ = 0;
+    std::weak_ptr<QuantityTotal> quantityTotal_;
     int32_t backStyle_ = kvBS_Opaque;
     bool selected_ = false;
     bool released_ = false;
     bool quantityLocked_ = false;
+    // The collection's release count when the lock was taken.
+    uint64_t lockedAtRelease_ = 0;
     bool attached_ = false;
     std::weak_ptr<LabelPrinter> control_;
     std::shared_ptr<kvLabelPrinter5::Barcodes> barcodes_;

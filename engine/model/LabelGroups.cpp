@@ -33,11 +33,13 @@ void LabelGroups::Join(const std::shared_ptr<LabelGroup> &group)
     items_.push_back(group);
     keyPlaces_.Appended(group->Key(), items_.size() - 1);
     group->CountNameIn(names_);
+    group->CountQuantityIn(quantities_);
 }
 
 void LabelGroups::Leave(LabelGroup &group)
 {
     group.CountNameIn(nullptr);
+    group.CountQuantityIn(nullptr);
     keyPlaces_.MarkStale();
 }
 
@@ -147,18 +149,12 @@ void LabelGroups::RaisePageCountChange(int32_t currPage, int32_t count)
     const auto control = LabelPrinterFromPtr(control_);
     if (!control)
         return;
-    // Copies: a handler may add or remove groups.
-    const auto groups = items_;
-    for (const auto &group : groups)
-        group->SetQuantityLock(true);
+    // Every lock, also one a handler took and left, is released when the
+    // call ends, however it ends.
     struct Unlock {
-        const std::vector<std::shared_ptr<LabelGroup>> &groups;
-        ~Unlock()
-        {
-            for (const auto &group : groups)
-                group->SetQuantityLock(false);
-        }
-    } unlock{groups};
+        LabelGroups &groups;
+        ~Unlock() { groups.UnlockAllQuantities(); }
+    } unlock{*this};
     control->SetPageCount(currPage, count);
 }
 

@@ -65,12 +65,16 @@ public:
     std::vector<std::shared_ptr<LabelGroup>> TakeAll();
     void AppendTaken(const std::vector<std::shared_ptr<LabelGroup>> &groups);
     // Stores a new page count on the control and raises PageCountChange
-    // (currPage, count), with every group's quantity locked around the
-    // call; the quantities are unlocked when it returns. Nothing once the
-    // control is gone.
+    // (currPage, count); every group's quantity is unlocked before the event
+    // (by the control's SetPageCount) and again when it returns. Nothing
+    // once the control is gone.
     void RaisePageCountChange(int32_t currPage, int32_t count);
+    // Unlocks the quantity of every group at once.
+    void UnlockAllQuantities() { ++quantities_->releases; }
     // The names of the groups in the collection.
     const NameTally &Names() const { return *names_; }
+    // The sum of the groups' quantities: the labels of the job.
+    int64_t TotalQuantity() const { return quantities_->sum; }
     // A group of the collection got another key.
     void KeysChanged() { keyPlaces_.MarkStale(); }
 
@@ -89,6 +93,7 @@ private:
 
     std::vector<std::shared_ptr<LabelGroup>> items_;
     std::shared_ptr<NameTally> names_ = std::make_shared<NameTally>();
+    std::shared_ptr<QuantityTotal> quantities_ = std::make_shared<QuantityTotal>();
     platform::KeyPlaces keyPlaces_;
     std::weak_ptr<LabelPrinter> control_;
 };

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace kvLabelPrinter5 {
@@ -53,6 +54,15 @@ public:
 private:
     QString name_;
     std::weak_ptr<NameTally> tally_;
+};
+
+// The sum of the quantities of the control's groups, kept by the groups as
+// they join, leave or change their quantity; and the release of every
+// group's quantity lock at once: a lock taken before the last release no
+// longer holds.
+struct QuantityTotal {
+    int64_t sum = 0;
+    uint64_t releases = 0;
 };
 
 } // namespace kvLabelPrinter5
