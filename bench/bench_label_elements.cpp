@@ -1,4 +1,4 @@
-// Jobs of many elements: N tiny texts on one label, N rectangles on one
+// Jobs of many elements: N small texts on one label, N rectangles on one
 // label, or N label groups of one label and one text each, added through the
 // engine's collections, saved to a byte image, loaded into a new control and
 // printed to a PDF file. Every step's time must grow with N, not with its
@@ -69,20 +69,21 @@ std::shared_ptr<LabelPrinter> NewControl()
     return control;
 }
 
-// A tiny element's place on a 60 x 35 mm label: a grid of 0.5 mm cells.
+// A small element's place on a 60 x 35 mm label: a grid of 2 mm cells.
 float CellX(int i)
 {
-    return static_cast<float>(i % 120) * 0.5f;
+    return static_cast<float>(i % 29) * 2.0f;
 }
 float CellY(int i)
 {
-    return static_cast<float>((i / 120) % 70) * 0.5f;
+    return static_cast<float>((i / 29) % 17) * 2.0f;
 }
 
+// One digit of 5 points in a 2 mm box.
 void AddText(LabelGroup &group, int i)
 {
     group.Texts()->Add(QStringLiteral("%1").arg(i % 10), kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent,
-                       0xFFFFFF, 0, 0, QStringLiteral("Arial"), 1, false, CellX(i), CellY(i), 0.5f, 0.5f);
+                       0xFFFFFF, 0, 0, QStringLiteral("Arial"), 5, false, CellX(i), CellY(i), 2, 2);
 }
 
 Result Run(int argc, char **argv, Kind kind, int n, const QString &pdf)
@@ -103,8 +104,8 @@ Result Run(int argc, char **argv, Kind kind, int n, const QString &pdf)
             if (kind == Kind::Texts)
                 AddText(*group, i);
             else
-                group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Opaque, 0, kvBS_Transparent, 0, 0.1f, nullptr,
-                                       kvPA_Stretch, CellX(i), CellY(i), 0.4f, 0.4f);
+                group->Graphics()->Add(kvOTRectangle, 0x808080, kvBS_Opaque, 0, kvBS_Transparent, 0, 0.1f, nullptr,
+                                       kvPA_Stretch, CellX(i), CellY(i), 1.5f, 1.5f);
         }
     }
     r.add = t.nsecsElapsed() / 1e9;
@@ -122,15 +123,24 @@ Result Run(int argc, char **argv, Kind kind, int n, const QString &pdf)
     r.load = t.nsecsElapsed() / 1e9;
     image = QVariant();
 
+    loaded->UpdatePageCount();
+    loaded->SetPage(1);
     auto s = loaded->PrintSettings();
     s->SetDeviceName(PdfPrinterName());
     s->SetPdfFileName(pdf);
     s->SetDocumentName(QStringLiteral("bench"));
+    // The digit each text prints, as a merge hands it over.
+    auto digits = loaded->RenderBeforeText.Connect([](const std::shared_ptr<Text> &text, int32_t, int16_t, int16_t,
+                                                      int32_t, LabelPrinterRenderingProcess, QString &renderText,
+                                                      bool &) { renderText = QString::number(text->Index() % 10); });
     t.restart();
     const bool printed = loaded->PrintLabels();
     r.print = t.nsecsElapsed() / 1e9;
     for (const QString &doc : s->PrintedFiles())
-        QFile::remove(doc);
+        if (qEnvironmentVariableIsSet("KV_BENCH_KEEP_PDF"))
+            std::fprintf(stderr, "%s\n", qPrintable(doc));
+        else
+            QFile::remove(doc);
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     r.peakKb = u.ru_maxrss;
