@@ -167,11 +167,15 @@ void LabelGroup::SetKey(const QString &key)
 void LabelGroup::CountQuantityIn(const std::shared_ptr<QuantityTotal> &total)
 {
     const bool locked = QuantityLocked();
-    if (const auto old = quantityTotal_.lock())
+    if (const auto old = quantityTotal_.lock()) {
         old->sum -= quantity_;
+        ++old->changes;
+    }
     quantityTotal_ = total;
-    if (total)
+    if (total) {
         total->sum += quantity_;
+        ++total->changes;
+    }
     SetQuantityLock(locked);
 }
 
@@ -203,8 +207,10 @@ void LabelGroup::SetQuantity(int32_t value)
     if (value <= 0)
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
     const int32_t before = control->PageCount();
-    if (const auto total = quantityTotal_.lock())
+    if (const auto total = quantityTotal_.lock()) {
         total->sum += int64_t(value) - quantity_;
+        ++total->changes;
+    }
     quantity_ = value;
     if (attached_) {
         const int32_t count = control->ComputePageCount();

@@ -63,6 +63,23 @@ std::shared_ptr<LabelGroup> LabelGroups::Item(const platform::CollectionPosition
     return items_[Resolve(indexKey)];
 }
 
+std::pair<size_t, int64_t> LabelGroups::GroupOfLabel(int64_t label) const
+{
+    if (!labelEndsValid_ || labelEndsAt_ != quantities_->changes || labelEnds_.size() != items_.size()) {
+        labelEnds_.resize(items_.size());
+        int64_t sum = 0;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            sum += items_[i] ? std::max(0, items_[i]->Quantity()) : 0;
+            labelEnds_[i] = sum;
+        }
+        labelEndsAt_ = quantities_->changes;
+        labelEndsValid_ = true;
+    }
+    const size_t g = static_cast<size_t>(std::lower_bound(labelEnds_.begin(), labelEnds_.end(), label) -
+                                         labelEnds_.begin());
+    return {g, g > 0 ? labelEnds_[g - 1] : 0};
+}
+
 int32_t LabelGroups::SelectionCount() const
 {
     return static_cast<int32_t>(

@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kvLabelPrinter5 {
@@ -75,6 +76,10 @@ public:
     const NameTally &Names() const { return *names_; }
     // The sum of the groups' quantities: the labels of the job.
     int64_t TotalQuantity() const { return quantities_->sum; }
+    // The 0-based place of the group that prints label `label` (1-based;
+    // Count when the job has fewer labels) and the labels of the groups in
+    // front of it.
+    std::pair<size_t, int64_t> GroupOfLabel(int64_t label) const;
     // A group of the collection got another key.
     void KeysChanged() { keyPlaces_.MarkStale(); }
 
@@ -95,6 +100,10 @@ private:
     std::shared_ptr<NameTally> names_ = std::make_shared<NameTally>();
     std::shared_ptr<QuantityTotal> quantities_ = std::make_shared<QuantityTotal>();
     platform::KeyPlaces keyPlaces_;
+    // The labels up to and with each group, as of quantities_->changes.
+    mutable std::vector<int64_t> labelEnds_;
+    mutable uint64_t labelEndsAt_ = 0;
+    mutable bool labelEndsValid_ = false;
     std::weak_ptr<LabelPrinter> control_;
 };
 

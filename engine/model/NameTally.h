@@ -63,6 +63,8 @@ private:
 struct QuantityTotal {
     int64_t sum = 0;
     uint64_t releases = 0;
+    // Counts every join, leave and change of quantity.
+    uint64_t changes = 0;
 };
 
 } // namespace kvLabelPrinter5

@@ -147,9 +147,9 @@ TEST(ElementCountScaling, TwiceTheElementsCostLessThanThreeTimesTheTime)
         {"add texts", Kind::Texts, Step::Add, 2000, 3},
         {"add graphics", Kind::Graphics, Step::Add, 2000, 3},
         {"add label groups", Kind::Groups, Step::Add, 2500, 3},
-        {"load label groups", Kind::BareGroups, Step::Load, 3000, 3},
-        {"print texts", Kind::Texts, Step::Print, 5000, 3},
-        {"print label groups", Kind::Groups, Step::Print, 2500, 3},
+        {"load label groups", Kind::BareGroups, Step::Load, 5000, 3},
+        {"print texts", Kind::Texts, Step::Print, 5000, 5},
+        {"print label groups", Kind::Groups, Step::Print, 5000, 5},
     };
     for (const ScalingCase &c : cases) {
         const double once = LeastTime(c.kind, c.step, c.n, c.runs);
