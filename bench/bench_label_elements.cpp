@@ -5,8 +5,9 @@
 // square: the run prints the seconds of each step and, from the second size
 // on, the ratio of each step's time to that of the size before.
 //
-// bench_label_elements [texts|graphics|groups|all] [N...]
-//   (default: all, 10000 100000 1000000)
+// bench_label_elements [texts|graphics|groups|all] [add] [N...]
+//   (default: all, 10000 100000 1000000; "add": the adding alone, for sizes
+//   whose saved image would not fit in memory)
 // Each kind and size runs in a child process of its own.
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
@@ -86,7 +87,7 @@ void AddText(LabelGroup &group, int i)
                        0xFFFFFF, 0, 0, QStringLiteral("Arial"), 5, false, CellX(i), CellY(i), 2, 2);
 }
 
-Result Run(int argc, char **argv, Kind kind, int n, const QString &pdf)
+Result Run(int argc, char **argv, Kind kind, int n, bool addOnly, const QString &pdf)
 {
     QApplication app(argc, argv);
     Result r;
@@ -109,6 +110,13 @@ Result Run(int argc, char **argv, Kind kind, int n, const QString &pdf)
         }
     }
     r.add = t.nsecsElapsed() / 1e9;
+    if (addOnly) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        r.peakKb = u.ru_maxrss;
+        r.ok = 1;
+        return r;
+    }
 
     QVariant image = QByteArray();
     t.restart();
@@ -159,11 +167,13 @@ int main(int argc, char **argv)
         const Kind kind = child[0] == "texts" ? Kind::Texts : child[0] == "graphics" ? Kind::Graphics : Kind::Groups;
         QTemporaryDir dir;
         benchsupport::ReplyToParent(
-            Run(argc, argv, kind, std::atoi(child[1].c_str()), dir.filePath(QStringLiteral("job.pdf"))));
+            Run(argc, argv, kind, std::atoi(child[1].c_str()), child.size() > 2 && child[2] == "add",
+                dir.filePath(QStringLiteral("job.pdf"))));
     }
 
     std::vector<Kind> kinds = {Kind::Texts, Kind::Graphics, Kind::Groups};
     std::vector<int> sizes;
+    bool addOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "texts") == 0)
             kinds = {Kind::Texts};
@@ -171,6 +181,8 @@ int main(int argc, char **argv)
             kinds = {Kind::Graphics};
         else if (std::strcmp(argv[i], "groups") == 0)
             kinds = {Kind::Groups};
+        else if (std::strcmp(argv[i], "add") == 0)
+            addOnly = true;
         else if (std::strcmp(argv[i], "all") != 0)
             sizes.push_back(std::atoi(argv[i]));
     }
@@ -184,7 +196,8 @@ int main(int argc, char **argv)
         int sizeBefore = 0;
         for (const int n : sizes) {
             Result r;
-            if (!benchsupport::RunSelfInChild({KindName(kind), std::to_string(n)}, r) || !r.ok) {
+            if (!benchsupport::RunSelfInChild({KindName(kind), std::to_string(n), addOnly ? "add" : "all"}, r) ||
+                !r.ok) {
                 std::printf("%-9s %9d  failed\n", KindName(kind), n);
                 std::fflush(stdout);
                 continue;
