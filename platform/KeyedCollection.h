@@ -32,9 +32,9 @@ private:
 };
 
 // Where the keys of a list lie, found without letter case in constant time:
-// folded key -> 0-based place. Appending keeps it; any other change of the
-// list marks it stale, and the next lookup reads the keys again (that change
-// moved the entries behind it anyway).
+// folded key -> 0-based place. Appending and taking the last entry off keep
+// it; any other change of the list marks it stale, and the next lookup reads
+// the keys again (that change moved the entries behind it anyway).
 class KeyPlaces {
 public:
     // The key as the case-insensitive comparison of QString sees it, one
@@ -68,6 +68,15 @@ public:
     {
         if (!stale_ && !key.isEmpty())
             Record(Folded(key), at);
+    }
+    // Before the last entry, at `at`, is taken off the list.
+    void RemovingLast(const QString &key, size_t at)
+    {
+        if (stale_ || key.isEmpty())
+            return;
+        const auto it = places_.find(Folded(key));
+        if (it != places_.end() && it.value() == at)
+            places_.erase(it);
     }
     // The place of the key, or -1; `keyAt(i)` gives the key of entry i of
     // `count` when the places must be read again. The entry found is checked
@@ -169,8 +178,12 @@ private:
     }
     void Erase(std::ptrdiff_t at)
     {
+        const bool last = static_cast<size_t>(at) + 1 == entries_.size();
+        if (last)
+            places_.RemovingLast(entries_[static_cast<size_t>(at)].key, static_cast<size_t>(at));
         entries_.erase(entries_.begin() + at);
-        places_.MarkStale();
+        if (!last)
+            places_.MarkStale();
     }
     std::ptrdiff_t CheckIndex(int32_t index1) const
     {
