@@ -6,7 +6,9 @@
 
 #include "platform/ComError.h"
 
+#include <QHash>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -27,6 +29,87 @@ public:
 
 private:
     std::variant<std::monostate, int32_t, QString> value_;
+};
+
+// Where the keys of a list lie, found without letter case in constant time:
+// folded key -> 0-based place. Appending and taking the last entry off keep
+// it; any other change of the list marks it stale, and the next lookup reads
+// the keys again (that change moved the entries behind it anyway).
+class KeyPlaces {
+public:
+    // The key as the case-insensitive comparison of QString sees it, one
+    // UTF-16 unit at a time: two keys compare equal without letter case
+    // exactly when their folded forms are equal.
+    static QString Folded(const QString &key)
+    {
+        QString out(key.size(), Qt::Uninitialized);
+        char16_t *to = reinterpret_cast<char16_t *>(out.data());
+        const char16_t *from = reinterpret_cast<const char16_t *>(key.constData());
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            char32_t c = from[i];
+            if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(from[i - 1])) {
+                const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(from[i - 1], from[i]));
+                to[i] = QChar::requiresSurrogates(folded) ? QChar::lowSurrogate(folded) : char16_t(folded);
+            } else {
+                to[i] = char16_t(QChar::toCaseFolded(c));
+            }
+        }
+        return out;
+    }
+
+    void MarkStale()
+    {
+        stale_ = true;
+        places_.clear();
+    }
+    // After an entry with this key was appended at `at` (empty keys are not
+    // recorded; of equal keys the first one stays).
+    void Appended(const QString &key, size_t at)
+    {
+        if (!stale_ && !key.isEmpty())
+            Record(Folded(key), at);
+    }
+    // Before the last entry, at `at`, is taken off the list.
+    void RemovingLast(const QString &key, size_t at)
+    {
+        if (stale_ || key.isEmpty())
+            return;
+        const auto it = places_.find(Folded(key));
+        if (it != places_.end() && it.value() == at)
+            places_.erase(it);
+    }
+    // The place of the key, or -1; `keyAt(i)` gives the key of entry i of
+    // `count` when the places must be read again. The entry found is checked
+    // against the key itself.
+    template <class KeyAt> std::ptrdiff_t Find(const QString &key, size_t count, const KeyAt &keyAt) const
+    {
+        if (key.isEmpty())
+            return -1;
+        if (stale_) {
+            places_.clear();
+            places_.reserve(static_cast<qsizetype>(count));
+            for (size_t i = 0; i < count; ++i) {
+                const QString &k = keyAt(i);
+                if (!k.isEmpty())
+                    Record(Folded(k), i);
+            }
+            stale_ = false;
+        }
+        const auto it = places_.constFind(Folded(key));
+        if (it == places_.cend() || it.value() >= count || keyAt(it.value()).compare(key, Qt::CaseInsensitive) != 0)
+            return -1;
+        return static_cast<std::ptrdiff_t>(it.value());
+    }
+
+private:
+    void Record(const QString &folded, size_t at) const
+    {
+        if (!places_.contains(folded))
+            places_.insert(folded, at);
+    }
+
+    mutable QHash<QString, size_t> places_;
+    mutable bool stale_ = false;
 };
 
 template <class T> class KeyedCollection {
@@ -53,7 +136,12 @@ public:
             at = static_cast<size_t>(Resolve(before));
         else if (after.IsSet())
             at = static_cast<size_t>(Resolve(after)) + 1;
+        const bool appended = at == entries_.size();
         entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{key, std::move(item)});
+        if (appended)
+            places_.Appended(key, at);
+        else
+            places_.MarkStale();
     }
 
     const T &Item(int32_t index1) const { return entries_[static_cast<size_t>(CheckIndex(index1))].item; }
@@ -66,15 +154,19 @@ public:
     // The key of the item at an index (empty when it has none).
     const QString &Key(int32_t index1) const { return entries_[static_cast<size_t>(CheckIndex(index1))].key; }
 
-    void Remove(int32_t index1) { entries_.erase(entries_.begin() + CheckIndex(index1)); }
-    void Remove(const QString &key) { entries_.erase(entries_.begin() + CheckKey(key)); }
-    void RemoveAt(const CollectionPosition &at) { entries_.erase(entries_.begin() + Resolve(at)); }
+    void Remove(int32_t index1) { Erase(CheckIndex(index1)); }
+    void Remove(const QString &key) { Erase(CheckKey(key)); }
+    void RemoveAt(const CollectionPosition &at) { Erase(Resolve(at)); }
 
     bool Contains(const QString &key) const { return !key.isEmpty() && Find(key) >= 0; }
     // The 1-based index of the item with the key, or 0.
     int32_t IndexOf(const QString &key) const { return key.isEmpty() ? 0 : static_cast<int32_t>(Find(key) + 1); }
 
-    void Clear() { entries_.clear(); }
+    void Clear()
+    {
+        entries_.clear();
+        places_.MarkStale();
+    }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -82,10 +174,16 @@ public:
 private:
     std::ptrdiff_t Find(const QString &key) const
     {
-        for (size_t i = 0; i < entries_.size(); ++i)
-            if (!entries_[i].key.isEmpty() && entries_[i].key.compare(key, Qt::CaseInsensitive) == 0)
-                return static_cast<std::ptrdiff_t>(i);
-        return -1;
+        return places_.Find(key, entries_.size(), [this](size_t i) -> const QString & { return entries_[i].key; });
+    }
+    void Erase(std::ptrdiff_t at)
+    {
+        const bool last = static_cast<size_t>(at) + 1 == entries_.size();
+        if (last)
+            places_.RemovingLast(entries_[static_cast<size_t>(at)].key, static_cast<size_t>(at));
+        entries_.erase(entries_.begin() + at);
+        if (!last)
+            places_.MarkStale();
     }
     std::ptrdiff_t CheckIndex(int32_t index1) const
     {
@@ -110,6 +208,7 @@ private:
     }
 
     std::vector<Entry> entries_;
+    KeyPlaces places_;
 };
 
 } // namespace platform

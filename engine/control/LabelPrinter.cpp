@@ -542,11 +542,7 @@ int16_t LabelPrinter::FirstAvailableCol() const
 
 int64_t LabelPrinter::TotalLabels() const
 {
-    int64_t total = 0;
-    if (labelGroups_)
-        for (const auto &group : *labelGroups_)
-            total += group->Quantity();
-    return total;
+    return labelGroups_ ? labelGroups_->TotalQuantity() : 0;
 }
 
 int32_t LabelPrinter::ComputePageCount() const
@@ -565,6 +561,10 @@ void LabelPrinter::SetGroupsQuantityLock(bool lock)
 {
     if (!labelGroups_)
         return;
+    if (!lock) {
+        labelGroups_->UnlockAllQuantities();
+        return;
+    }
     const auto groups = labelGroups_->List();
     for (const auto &group : groups)
         group->SetQuantityLock(lock);

@@ -3,7 +3,12 @@
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/WidgetsSide.h"
+#include "engine/model/Barcodes.h"
 #include "engine/model/Geometrics.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/Texts.h"
 #include "engine/model/LabelElementBase.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
@@ -166,6 +171,7 @@ void RemoveElement(const platform::CollectionPosition &indexKey, LabelGroup &gro
     const std::shared_ptr<LabelElementBase> element = collection.ItemAt(indexKey);
     const int32_t removedIndex = RemoveFromDrawingOrder(group, element);
     collection.RemoveAt(indexKey);
+    ElementCollection::Forget(*element);
     int32_t i = 0;
     for (const auto &entry : collection)
         entry.item->SetIndex(++i);
@@ -182,6 +188,7 @@ void RemoveAllElements(LabelGroup &group, ElementCollection &elements, LabelPrin
         // Found by identity: the removals before this one have shifted the
         // drawing order under the stored ElementIndex values.
         RemoveFromDrawingOrder(group, collection.Item(k));
+        ElementCollection::Forget(*collection.Item(k));
         collection.Remove(k);
     }
     group.ElementOrder().Renumber();
@@ -189,45 +196,54 @@ void RemoveAllElements(LabelGroup &group, ElementCollection &elements, LabelPrin
 
 QString UniqueDefaultName(const LabelPrinter &control, const LabelGroup *group, int32_t kind)
 {
+    // The names in use are those of the collection's tally (page boxes,
+    // few, are read one by one); the first free number from Count + 1 on.
     QString base;
+    int64_t count = 0;
+    const NameTally *tally = nullptr;
     std::vector<QString> names;
-    auto collect = [&names](const ElementList &list) {
-        for (const auto &entry : list)
-            names.push_back(entry.item->Name());
+    auto tallyOf = [&](const ElementCollection *elements) {
+        if (elements) {
+            count = elements->Count();
+            tally = &elements->Names();
+        }
     };
     switch (kind) {
     case kDefaultNameGroup:
         base = control.NewGroupName();
-        for (const auto &g : control.LabelGroupList())
-            names.push_back(g->Name());
+        if (const auto groups = control.LabelGroups()) {
+            count = groups->Count();
+            tally = &groups->Names();
+        }
         break;
     case kDefaultNameBarcode:
         base = control.NewBarcodeName();
         if (group)
-            collect(group->BarcodeList());
+            tallyOf(group->Barcodes().get());
         break;
     case kDefaultNameText:
         base = control.NewTextName();
         if (group)
-            collect(group->TextList());
+            tallyOf(group->Texts().get());
         break;
     case kDefaultNameGraphic:
         base = control.NewGraphicsName();
         if (group)
-            collect(group->GraphicList());
+            tallyOf(group->Graphics().get());
         break;
     case kDefaultNamePageBox:
         base = control.NewPageBoxName();
         if (const auto boxes = control.PageBoxes())
             for (const auto &entry : *boxes)
                 names.push_back(entry.item->Name());
+        count = static_cast<int64_t>(names.size());
         break;
     default: return QStringLiteral("0");
     }
     base += QLatin1Char(' ');
-    for (int64_t n = static_cast<int64_t>(names.size()) + 1;; ++n) {
+    for (int64_t n = count + 1;; ++n) {
         const QString candidate = base + QString::number(n);
-        if (std::find(names.begin(), names.end(), candidate) == names.end())
+        if (tally ? !tally->Contains(candidate) : std::find(names.begin(), names.end(), candidate) == names.end())
             return candidate;
     }
 }

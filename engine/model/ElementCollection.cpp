@@ -48,6 +48,7 @@ ElementCollection::AddElement(const std::function<std::shared_ptr<LabelElementBa
         g->SetRotation(placement.rotation);
         UpdateRotatedSelection(*element);
         items_.Add(element, key);
+        element->CountNameIn(names_);
     } catch (...) {
         // Nothing of the refused element stays in the group.
         order.RemoveElement(*element);
@@ -75,10 +76,16 @@ void ElementCollection::Clear()
     RemoveAllElements(*group, *this, *control);
 }
 
+void ElementCollection::Forget(LabelElementBase &element)
+{
+    element.CountNameIn(nullptr);
+}
+
 void ElementCollection::ReleaseAll()
 {
     for (int32_t k = items_.Count(); k >= 1; --k) {
         items_.Item(k)->ReleaseReferences();
+        Forget(*items_.Item(k));
         items_.Remove(k);
     }
 }

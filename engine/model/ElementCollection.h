@@ -11,6 +11,7 @@
 // refuses is taken out of the drawing order again before the error leaves.
 #pragma once
 
+#include "engine/model/NameTally.h"
 #include "platform/KeyedCollection.h"
 
 #include <QString>
@@ -56,6 +57,11 @@ public:
     // Last to first: the element drops its references and leaves the list;
     // no redraw, no renumbering.
     void ReleaseAll();
+    // The names of the elements in the list. An element is counted from
+    // the moment it joins the list; one that leaves it other than through
+    // this class must be passed to Forget.
+    const NameTally &Names() const { return *names_; }
+    static void Forget(LabelElementBase &element);
 
     // Where Add places a new element (millimetres, degrees). A width or
     // height of 0 or less keeps the element's own.
@@ -82,6 +88,7 @@ protected:
 
 private:
     ElementList items_;
+    std::shared_ptr<NameTally> names_ = std::make_shared<NameTally>();
     std::weak_ptr<LabelGroup> parent_;
     std::weak_ptr<LabelPrinter> control_;
     int32_t nameKind_;

@@ -152,19 +152,65 @@ const ElementList &LabelGroup::GraphicList() const
     return graphics_->List();
 }
 
+void LabelGroup::SetKey(const QString &key)
+{
+    if (key_ == key)
+        return;
+    key_ = key;
+    if (!attached_)
+        return;
+    if (const auto control = control_.lock())
+        if (const auto groups = control->LabelGroups())
+            groups->KeysChanged();
+}
+
+void LabelGroup::CountQuantityIn(const std::shared_ptr<QuantityTotal> &total)
+{
+    const bool locked = QuantityLocked();
+    if (const auto old = quantityTotal_.lock()) {
+        old->sum -= quantity_;
+        ++old->changes;
+    }
+    quantityTotal_ = total;
+    if (total) {
+        total->sum += quantity_;
+        ++total->changes;
+    }
+    SetQuantityLock(locked);
+}
+
+void LabelGroup::SetQuantityLock(bool locked)
+{
+    quantityLocked_ = locked;
+    const auto total = quantityTotal_.lock();
+    lockedAtRelease_ = total ? total->releases : 0;
+}
+
+bool LabelGroup::QuantityLocked() const
+{
+    if (!quantityLocked_)
+        return false;
+    const auto total = quantityTotal_.lock();
+    return !total || total->releases == lockedAtRelease_;
+}
+
 void LabelGroup::SetName(const QString &value)
 {
-    name_ = value.left(MoveableBase::kMaxNameLength);
+    name_.Set(value.left(MoveableBase::kMaxNameLength));
 }
 
 void LabelGroup::SetQuantity(int32_t value)
 {
     const auto control = control_.lock();
-    if (!control || quantityLocked_ || value == quantity_)
+    if (!control || QuantityLocked() || value == quantity_)
         return;
     if (value <= 0)
         RaiseLibraryError(platform::kErrInvalidPropertyValue);
     const int32_t before = control->PageCount();
+    if (const auto total = quantityTotal_.lock()) {
+        total->sum += int64_t(value) - quantity_;
+        ++total->changes;
+    }
     quantity_ = value;
     if (attached_) {
         const int32_t count = control->ComputePageCount();

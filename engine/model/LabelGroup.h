@@ -11,6 +11,7 @@
 #include "engine/model/ElementCollection.h"
 #include "engine/model/LabelElements.h"
 #include "engine/model/ModelTypes.h"
+#include "engine/model/NameTally.h"
 #include "platform/Event.h"
 #include "platform/Picture.h"
 
@@ -48,7 +49,7 @@ public:
     QString Key() const { return key_; }
     int32_t Index() const { return index_; }
     // Cut to 32 characters; no uniqueness check.
-    QString Name() const { return name_; }
+    QString Name() const { return name_.Get(); }
     void SetName(const QString &value);
     // Labels printed from this design. A let does nothing while the group
     // has no control, while its quantity is locked, or when the value is
@@ -86,13 +87,19 @@ public:
     std::shared_ptr<kvLabelPrinter5::DataHolder> DataHolder() const { return dataHolder_; }
 
     // Engine-internal operations.
-    void SetKey(const QString &key) { key_ = key; }
+    // The collection is told when a group in it gets another key.
+    void SetKey(const QString &key);
     void SetIndex(int32_t n) { index_ = n; }
+    // Counts the name in the group collection's tally (null: in none).
+    void CountNameIn(const std::shared_ptr<NameTally> &tally) { name_.CountIn(tally); }
+    // Counts the quantity in the group collection's total from now on
+    // (null: in none).
+    void CountQuantityIn(const std::shared_ptr<QuantityTotal> &total);
     // While locked, every Quantity let is ignored without an error. The
     // engine locks a group only while it raises events about the group's
     // labels or about a change of the page count.
-    void SetQuantityLock(bool locked) { quantityLocked_ = locked; }
-    bool QuantityLocked() const { return quantityLocked_; }
+    void SetQuantityLock(bool locked);
+    bool QuantityLocked() const;
     // Set by the group collection once the group is one of the control's
     // groups: from then on Quantity changes update the page count.
     void SetAttached(bool attached) { attached_ = attached; }
@@ -191,12 +198,15 @@ public:
 private:
     QString key_;
     int32_t index_ = 0;
-    QString name_;
+    TalliedName name_;
     int32_t quantity_ = 0;
+    std::weak_ptr<QuantityTotal> quantityTotal_;
     int32_t backStyle_ = kvBS_Opaque;
     bool selected_ = false;
     bool released_ = false;
     bool quantityLocked_ = false;
+    // The collection's release count when the lock was taken.
+    uint64_t lockedAtRelease_ = 0;
     bool attached_ = false;
     std::weak_ptr<LabelPrinter> control_;
     std::shared_ptr<kvLabelPrinter5::Barcodes> barcodes_;

@@ -17,12 +17,30 @@ std::shared_ptr<LabelGroups> LabelGroups::Create()
     return std::make_shared<LabelGroups>();
 }
 
+std::ptrdiff_t LabelGroups::FindKey(const QString &key) const
+{
+    // The first group holding the key, as a walk from the front finds it.
+    return keyPlaces_.Find(key, items_.size(), [this](size_t i) { return items_[i]->Key(); });
+}
+
 bool LabelGroups::HasKey(const QString &key) const
 {
-    if (key.isEmpty())
-        return false;
-    return std::any_of(items_.begin(), items_.end(),
-                       [&key](const auto &g) { return g->Key().compare(key, Qt::CaseInsensitive) == 0; });
+    return FindKey(key) >= 0;
+}
+
+void LabelGroups::Join(const std::shared_ptr<LabelGroup> &group)
+{
+    items_.push_back(group);
+    keyPlaces_.Appended(group->Key(), items_.size() - 1);
+    group->CountNameIn(names_);
+    group->CountQuantityIn(quantities_);
+}
+
+void LabelGroups::Leave(LabelGroup &group)
+{
+    group.CountNameIn(nullptr);
+    group.CountQuantityIn(nullptr);
+    keyPlaces_.MarkStale();
 }
 
 size_t LabelGroups::Resolve(const platform::CollectionPosition &indexKey) const
@@ -33,10 +51,9 @@ size_t LabelGroups::Resolve(const platform::CollectionPosition &indexKey) const
         return static_cast<size_t>(*i - 1);
     }
     if (const auto *k = std::get_if<QString>(&indexKey.Value())) {
-        if (!k->isEmpty())
-            for (size_t i = 0; i < items_.size(); ++i)
-                if (items_[i]->Key().compare(*k, Qt::CaseInsensitive) == 0)
-                    return i;
+        const std::ptrdiff_t i = FindKey(*k);
+        if (i >= 0)
+            return static_cast<size_t>(i);
     }
     platform::RaiseRuntimeError(platform::kErrInvalidProcedureCall);
 }
@@ -44,6 +61,23 @@ size_t LabelGroups::Resolve(const platform::CollectionPosition &indexKey) const
 std::shared_ptr<LabelGroup> LabelGroups::Item(const platform::CollectionPosition &indexKey) const
 {
     return items_[Resolve(indexKey)];
+}
+
+std::pair<size_t, int64_t> LabelGroups::GroupOfLabel(int64_t label) const
+{
+    if (!labelEndsValid_ || labelEndsAt_ != quantities_->changes || labelEnds_.size() != items_.size()) {
+        labelEnds_.resize(items_.size());
+        int64_t sum = 0;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            sum += items_[i] ? std::max(0, items_[i]->Quantity()) : 0;
+            labelEnds_[i] = sum;
+        }
+        labelEndsAt_ = quantities_->changes;
+        labelEndsValid_ = true;
+    }
+    const size_t g = static_cast<size_t>(std::lower_bound(labelEnds_.begin(), labelEnds_.end(), label) -
+                                         labelEnds_.begin());
+    return {g, g > 0 ? labelEnds_[g - 1] : 0};
 }
 
 int32_t LabelGroups::SelectionCount() const
@@ -81,7 +115,7 @@ std::shared_ptr<LabelGroup> LabelGroups::Add(int32_t quantity, const QString &ke
         group->ReleaseAll();
         throw;
     }
-    items_.push_back(group);
+    Join(group);
     const int32_t count = control->ComputePageCount();
     if (count != countBefore)
         RaisePageCountChange(control->Page(), count);
@@ -109,6 +143,7 @@ void LabelGroups::Remove(const platform::CollectionPosition &indexKey)
     const size_t at = Resolve(indexKey);
     const auto group = items_[at];
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+    Leave(*group);
     group->SetAttached(false);
     group->ReleaseAll();
     for (size_t i = 0; i < items_.size(); ++i)
@@ -131,18 +166,12 @@ void LabelGroups::RaisePageCountChange(int32_t currPage, int32_t count)
     const auto control = LabelPrinterFromPtr(control_);
     if (!control)
         return;
-    // Copies: a handler may add or remove groups.
-    const auto groups = items_;
-    for (const auto &group : groups)
-        group->SetQuantityLock(true);
+    // Every lock, also one a handler took and left, is released when the
+    // call ends, however it ends.
     struct Unlock {
-        const std::vector<std::shared_ptr<LabelGroup>> &groups;
-        ~Unlock()
-        {
-            for (const auto &group : groups)
-                group->SetQuantityLock(false);
-        }
-    } unlock{groups};
+        LabelGroups &groups;
+        ~Unlock() { groups.UnlockAllQuantities(); }
+    } unlock{*this};
     control->SetPageCount(currPage, count);
 }
 
@@ -151,6 +180,7 @@ void LabelGroups::ReleaseAll()
     while (!items_.empty()) {
         const auto group = items_.back();
         items_.pop_back();
+        Leave(*group);
         group->SetAttached(false);
         group->ReleaseAll();
     }
@@ -160,8 +190,10 @@ std::vector<std::shared_ptr<LabelGroup>> LabelGroups::TakeAll()
 {
     std::vector<std::shared_ptr<LabelGroup>> taken;
     taken.swap(items_);
-    for (const auto &group : taken)
+    for (const auto &group : taken) {
+        Leave(*group);
         group->SetAttached(false);
+    }
     return taken;
 }
 
@@ -177,7 +209,7 @@ void LabelGroups::AppendTaken(const std::vector<std::shared_ptr<LabelGroup>> &gr
         }
         group->SetIndex(Count() + 1);
         group->SetAttached(true);
-        items_.push_back(group);
+        Join(group);
     }
 }
 

@@ -5,12 +5,14 @@
 // releases it, even when a host still holds it.
 #pragma once
 
+#include "engine/model/NameTally.h"
 #include "platform/KeyedCollection.h"
 #include "platform/OleColor.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kvLabelPrinter5 {
@@ -64,10 +66,22 @@ public:
     std::vector<std::shared_ptr<LabelGroup>> TakeAll();
     void AppendTaken(const std::vector<std::shared_ptr<LabelGroup>> &groups);
     // Stores a new page count on the control and raises PageCountChange
-    // (currPage, count), with every group's quantity locked around the
-    // call; the quantities are unlocked when it returns. Nothing once the
-    // control is gone.
+    // (currPage, count); every group's quantity is unlocked before the event
+    // (by the control's SetPageCount) and again when it returns. Nothing
+    // once the control is gone.
     void RaisePageCountChange(int32_t currPage, int32_t count);
+    // Unlocks the quantity of every group at once.
+    void UnlockAllQuantities() { ++quantities_->releases; }
+    // The names of the groups in the collection.
+    const NameTally &Names() const { return *names_; }
+    // The sum of the groups' quantities: the labels of the job.
+    int64_t TotalQuantity() const { return quantities_->sum; }
+    // The 0-based place of the group that prints label `label` (1-based;
+    // Count when the job has fewer labels) and the labels of the groups in
+    // front of it.
+    std::pair<size_t, int64_t> GroupOfLabel(int64_t label) const;
+    // A group of the collection got another key.
+    void KeysChanged() { keyPlaces_.MarkStale(); }
 
 private:
     // 0-based place of the group at a position or key; raises 9 or 5.
@@ -77,7 +91,19 @@ private:
     void AfterRemoval(LabelPrinter &control, int32_t countBefore);
     bool HasKey(const QString &key) const;
 
+    // Joins or leaves the collection's name tally and key places.
+    void Join(const std::shared_ptr<LabelGroup> &group);
+    void Leave(LabelGroup &group);
+    std::ptrdiff_t FindKey(const QString &key) const;
+
     std::vector<std::shared_ptr<LabelGroup>> items_;
+    std::shared_ptr<NameTally> names_ = std::make_shared<NameTally>();
+    std::shared_ptr<QuantityTotal> quantities_ = std::make_shared<QuantityTotal>();
+    platform::KeyPlaces keyPlaces_;
+    // The labels up to and with each group, as of quantities_->changes.
+    mutable std::vector<int64_t> labelEnds_;
+    mutable uint64_t labelEndsAt_ = 0;
+    mutable bool labelEndsValid_ = false;
     std::weak_ptr<LabelPrinter> control_;
 };
 

@@ -132,7 +132,7 @@ void MoveableBase::SetScope(int32_t value)
 
 void MoveableBase::SetName(const QString &value)
 {
-    name_ = value.left(kMaxNameLength);
+    name_.Set(value.left(kMaxNameLength));
 }
 
 void MoveableBase::ReleaseReferences()

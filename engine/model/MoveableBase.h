@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/model/IMoveable.h"
+#include "engine/model/NameTally.h"
 #include "platform/Event.h"
 #include "platform/OleColor.h"
 
@@ -66,13 +67,15 @@ public:
     int32_t Scope() const override { return scope_; }
     // 1..3, else 380; redraws only when the preview bit is added.
     void SetScope(int32_t value) override;
-    QString Name() const override { return name_; }
+    QString Name() const override { return name_.Get(); }
     void SetName(const QString &value) override;
     bool IsRendered() const override { return isRendered_; }
 
     // Engine-internal operations; none tests its argument or redraws.
     void SetKey(const QString &key) { key_ = key; }
     void SetIndex(int32_t n) { index_ = n; }
+    // Counts the name in a collection's tally from now on (null: in none).
+    void CountNameIn(const std::shared_ptr<NameTally> &tally) { name_.CountIn(tally); }
     void SetRendering(bool flag) { rendering_ = flag; }
     bool Rendering() const { return rendering_; }
     void SetIsRendered(bool flag) { isRendered_ = flag; }
@@ -143,7 +146,7 @@ private:
     QVariant tag_;
     QString key_;
     int32_t scope_ = kvRP_Preview | kvRP_Print;
-    QString name_;
+    TalliedName name_;
     bool isRendered_ = false;
     bool rendering_ = false;
     bool released_ = false;

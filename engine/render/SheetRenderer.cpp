@@ -4,6 +4,7 @@
 #include "engine/control/SharedProcedures.h"
 #include "engine/model/ColorPlus.h"
 #include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
 #include "engine/model/PageBox.h"
 #include "engine/render/DrawingResources.h"
 #include "engine/render/LabelRenderer.h"
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace kvLabelPrinter5 {
 
@@ -54,6 +56,8 @@ std::vector<SheetLabel> LabelsOfPage(const LabelPrinter &control, int32_t page)
     const auto &groups = control.LabelGroupList();
     size_t g = 0;
     int64_t before = 0; // labels of the groups in front of groups[g]
+    if (label <= total)
+        std::tie(g, before) = control.LabelGroups()->GroupOfLabel(label);
     auto advanceTo = [&](int64_t n) {
         while (g < groups.size() && (!groups[g] || before + std::max(0, groups[g]->Quantity()) < n)) {
             before += groups[g] ? std::max(0, groups[g]->Quantity()) : 0;
