@@ -147,6 +147,30 @@ TEST_F(JobFilesTest, APictureThatCannotBeDecodedIsToldOnEveryRoadAndKeptBySaving
     }
 }
 
+// A job named on the command line: it opens, and the first activation of
+// the window says once which picture cannot be decoded and why.
+TEST_F(JobFilesTest, ACommandLineJobWithAPictureThatCannotBeDecodedIsToldAtFirstActivation)
+{
+    const QString file = Path(QStringLiteral("shelf labels.lpa"));
+    ASSERT_TRUE(kvtest::WriteJobWithPicture(file, kvtest::CutShort(kvtest::Encode(kvtest::QuadrantImage(), "tiff"), 0.5)));
+    messages_->shown.clear();
+    MainWindow window;
+    window.SetCommandLineFile(file);
+    window.LoadWindow();
+    EXPECT_FALSE(window.State().CommandLineLoadFailed);
+    EXPECT_EQ(window.Session().JobFile(), file);
+    EXPECT_TRUE(messages_->shown.empty()) << "nothing is shown during the load";
+    messages_->Answer(MrOk);
+    window.FirstActivation();
+    window.FirstActivation();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(messages_->shown[0].text.contains(file)) << messages_->shown[0].text.toStdString();
+    EXPECT_TRUE(NamesThePicture(messages_->shown[0].text, kvtest::Undecodable::Damaged))
+        << messages_->shown[0].text.toStdString();
+    EXPECT_EQ(messages_->shown[0].style, MbIconExclamation);
+    EXPECT_EQ(messages_->shown[0].owner, &window);
+}
+
 // Pictures filled from data: a path that names a file that does not decode
 // (a text file too) is reported with the path and why, beside the element.
 TEST_F(JobFilesTest, ADataPictureThatCannotBeDecodedIsReportedWithItsFile)
