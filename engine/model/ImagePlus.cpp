@@ -135,7 +135,7 @@ ImagePlus::LoadResult ImagePlus::LoadFile(const QString &path)
     QByteArray bytes;
     switch (ReadPictureFile(path, MaxPictureFileBytes(), &bytes)) {
     case FileRead::Missing: ClearState(); return LoadResult::Cleared;
-    case FileRead::Failed: loadFailure_ = platform::PictureDecodeFailure::TooLarge; return LoadResult::Failed;
+    case FileRead::Failed: return LoadResult::Failed;
     case FileRead::Read: break;
     }
     PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);

@@ -151,9 +151,9 @@ public:
     // array of fewer than two bytes clears the picture. True on success; a
     // failure raises 321 after Change and keeps the previous picture.
     bool LoadFromBytes(const QByteArray &bytes);
-    // Why the last load failed (the bytes or the file are no picture, are
-    // damaged, or are larger than can be decoded here); None after a load
-    // that did not fail.
+    // Why the last load's bytes did not decode (no picture, damaged, or
+    // larger than can be decoded here); None after a load that did not fail
+    // and after a file that could not be read.
     platform::PictureDecodeFailure LoadFailure() const { return loadFailure_; }
     // Stored picture bytes that do not decode on this machine (the label-file
     // reader, after LoadFromBytes failed): kept exactly as they were read,
