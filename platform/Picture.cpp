@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/MemoryBudget.h"
@@ -204,6 +205,43 @@ bool GifLooksComplete(const QByteArray &bytes)
     return false;
 }
 
+// The size of the image a reader of the format makes, from the file's own
+// header, for the formats whose reader may not tell it beforehand or tells
+// less than it takes: a GIF's reader draws its first image on the whole
+// logical screen; an icon's reader tells the size its directory gives
+// (which stops at 256), while the picture inside (a PNG or a bitmap) may be
+// larger; a BMP's header. An invalid size where the header says nothing.
+QSize DeclaredSize(const QByteArray &bytes, const QByteArray &fmt)
+{
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    if (fmt == "gif" && n >= 10)
+        return QSize(ReadU16(p + 6), ReadU16(p + 8));
+    if (fmt == "bmp" && n >= 26) {
+        const quint32 infoSize = ReadU32(p + 14);
+        if (infoSize == 12)
+            return QSize(qFromLittleEndian<qint16>(p + 18), std::abs(int(qFromLittleEndian<qint16>(p + 20))));
+        if (n >= 26 + 4) {
+            const qint32 height = ReadS32(p + 22);
+            return QSize(ReadS32(p + 18), height == std::numeric_limits<qint32>::min() ? height : std::abs(height));
+        }
+        return {};
+    }
+    if ((fmt == "ico" || fmt == "cur") && n >= 6 + 16) {
+        // The first entry of the directory is the image the reader reads.
+        const quint32 size = ReadU32(p + 6 + 8);
+        const quint32 offset = ReadU32(p + 6 + 12);
+        if (offset >= quint32(n) || size == 0)
+            return {};
+        const QByteArray inside = bytes.mid(qsizetype(offset), qsizetype(std::min<quint32>(size, quint32(n) - offset)));
+        if (inside.startsWith("\x89PNG\r\n\x1a\n"))
+            return PngHeaderSize(inside);
+        if (inside.size() >= 12 && ReadU32(inside.constData()) >= 12) // a bitmap's header: its height counts the mask too
+            return QSize(ReadS32(inside.constData() + 4), std::abs(ReadS32(inside.constData() + 8)) / 2);
+    }
+    return {};
+}
+
 } // namespace
 
 PictureDecodeLimits DecodeLimits()
@@ -286,26 +324,33 @@ QImage FlattenOntoWhite(const QImage &image)
     return opaque;
 }
 
-QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
+QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDecodeFailure *failure)
 {
     if (format)
         format->clear();
+    PictureDecodeFailure ignored = PictureDecodeFailure::None;
+    PictureDecodeFailure &why = failure ? *failure : ignored;
+    why = PictureDecodeFailure::None;
+    const auto fail = [&why](PictureDecodeFailure reason) {
+        why = reason;
+        return QImage();
+    };
     const QByteArray fmt = DetectImageFormat(bytes);
     if (fmt.isEmpty())
-        return {};
+        return fail(PictureDecodeFailure::NotAPicture);
     if (fmt == "jpeg" && !JpegLooksComplete(bytes))
-        return {};
+        return fail(PictureDecodeFailure::Damaged);
     if (fmt == "bmp" && !BmpLooksComplete(bytes))
-        return {};
+        return fail(PictureDecodeFailure::Damaged);
     if (fmt == "gif" && !GifLooksComplete(bytes))
-        return {};
+        return fail(PictureDecodeFailure::Damaged);
 
     const PictureDecodeLimits limits = DecodeLimits();
     PictureDecodeBudget *const budget = g_budget;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     if (!buffer.open(QIODevice::ReadOnly))
-        return {};
+        return fail(PictureDecodeFailure::Damaged);
     QImageReader reader(&buffer, fmt);
     reader.setAutoDetectImageFormat(false); // this format's reader or none
     reader.setAutoTransform(false);
@@ -331,16 +376,31 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     const QSize pngSize = fmt == "png" ? PngHeaderSize(bytes) : QSize();
     const bool beyondReader =
         pngSize.isValid() && (pngSize.width() > kPngReaderSideLimit || pngSize.height() > kPngReaderSideLimit);
+    // What the reader will take where the file's header says more than the
+    // reader tells (or the reader tells nothing, or refuses to read at all
+    // for the allocation limit): that is counted first, so that a picture
+    // refused for its size is told as such.
+    const QSize declared = beyondReader ? QSize() : DeclaredSize(bytes, fmt);
+    if (declared.isValid() && !declared.isEmpty()) {
+        refuseForPixels(declared);
+        if (tooLarge(declared))
+            return fail(PictureDecodeFailure::TooLarge);
+    }
     if (!beyondReader && !reader.canRead())
-        return {};
+        return fail(PictureDecodeFailure::Damaged);
     const QSize announced = beyondReader ? pngSize : reader.size();
-    const bool counted = announced.isValid() && !announced.isEmpty();
+    const bool declaredMore = declared.isValid() && !declared.isEmpty() &&
+                              (!announced.isValid() || announced.isEmpty() ||
+                               int64_t(declared.width()) * declared.height() >
+                                   int64_t(announced.width()) * announced.height());
+    const QSize size = declaredMore ? declared : announced;
+    const bool counted = size.isValid() && !size.isEmpty();
     if (counted) {
-        refuseForPixels(announced);
-        if (tooLarge(announced))
-            return {};
+        refuseForPixels(size);
+        if (tooLarge(size))
+            return fail(PictureDecodeFailure::TooLarge);
         if (budget)
-            budget->Take(announced.width(), announced.height());
+            budget->Take(size.width(), size.height());
     }
     QImage image;
     // A reader fills a fresh image of its own only where the file has pixels:
@@ -348,21 +408,25 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format)
     // Handed an image of the size and format it decodes to, the reader fills
     // that one, so the skipped pixels are cleared.
     const QImage::Format readFormat = beyondReader ? QImage::Format_Invalid : reader.imageFormat();
-    if (counted && readFormat != QImage::Format_Invalid) {
+    if (counted && !declaredMore && readFormat != QImage::Format_Invalid) {
         image = QImage(announced, readFormat);
+        if (image.isNull())
+            return fail(PictureDecodeFailure::TooLarge);
         image.fill(0);
     }
     if (beyondReader)
         image = DecodePngWithoutSideLimit(bytes);
     else if (!reader.read(&image))
-        return {};
-    if (image.isNull() || tooLarge(image.size()))
-        return {};
+        return fail(PictureDecodeFailure::Damaged);
+    if (image.isNull())
+        return fail(PictureDecodeFailure::Damaged);
+    if (tooLarge(image.size()))
+        return fail(PictureDecodeFailure::TooLarge);
     if (budget && !counted)
         budget->Take(image.width(), image.height());
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
-        return {};
+        return fail(PictureDecodeFailure::TooLarge);
     if (format)
         *format = fmt;
     return image;
@@ -420,38 +484,47 @@ bool IsPictureLoaderFormat(const QByteArray &format)
     return format == "bmp" || format == "jpeg" || format == "gif" || format == "ico" || format == "cur";
 }
 
-PicturePtr Picture::FromFileBytes(const QByteArray &bytes, bool stream)
+PicturePtr Picture::FromFileBytes(const QByteArray &bytes, bool stream, PictureDecodeFailure *failure)
 {
     // The picture loader reads its own formats only; the stream form carries
     // any format the decoder takes. Others are refused before decoding.
     const QByteArray detected = DetectImageFormat(bytes);
-    if (detected.isEmpty() || (!stream && !IsPictureLoaderFormat(detected)))
+    if (detected.isEmpty() || (!stream && !IsPictureLoaderFormat(detected))) {
+        *failure = PictureDecodeFailure::NotAPicture;
         return nullptr;
+    }
     QByteArray format;
-    QImage image = DecodeImageBytes(bytes, &format);
+    QImage image = DecodeImageBytes(bytes, &format, failure);
     if (image.isNull())
         return nullptr;
     const bool icon = format == "ico" || format == "cur";
     if (!icon)
         image = FlattenOntoWhite(image);
-    if (image.isNull())
+    if (image.isNull()) {
+        *failure = PictureDecodeFailure::TooLarge;
         return nullptr;
+    }
     return PicturePtr(new Picture(icon ? kPicTypeIcon : kPicTypeBitmap, std::move(image), bytes, format));
 }
 
-PicturePtr Picture::Load(const QByteArray &bytes)
+PicturePtr Picture::Load(const QByteArray &bytes, PictureDecodeFailure *failure)
 {
+    PictureDecodeFailure ignored = PictureDecodeFailure::None;
+    PictureDecodeFailure &why = failure ? *failure : ignored;
+    why = PictureDecodeFailure::None;
     if (PictureStream::HasMagic(bytes)) {
         Type type = kPicTypeNone;
         QByteArray fileBytes;
-        if (!PictureStream::Read(bytes, &type, &fileBytes))
+        if (!PictureStream::Read(bytes, &type, &fileBytes)) {
+            why = PictureDecodeFailure::Damaged;
             return nullptr;
-        PicturePtr picture = FromFileBytes(fileBytes, true);
+        }
+        PicturePtr picture = FromFileBytes(fileBytes, true, &why);
         if (picture && picture->type_ != type)
             return PicturePtr(new Picture(type, picture->image_, picture->data_, picture->format_));
         return picture;
     }
-    return FromFileBytes(bytes, false);
+    return FromFileBytes(bytes, false, &why);
 }
 
 PicturePtr Picture::FromImage(const QImage &image)

@@ -39,16 +39,29 @@ PictureDecodeLimits DecodeLimits();
 // Puts other limits in force; {} goes back to the machine's.
 void SetDecodeLimits(const PictureDecodeLimits &limits);
 
+// Why picture bytes gave no picture.
+enum class PictureDecodeFailure {
+    None = 0,
+    NotAPicture, // none of the formats read here (a text, an SVG, WebP, ...)
+    Damaged,     // cut short, or its header or data do not hold together
+    TooLarge,    // more pixels or a longer side than can be decoded here
+};
+
 // Decodes the first image of image-file bytes: BMP, GIF, JPEG, PNG, TIFF or
 // an icon or cursor. Returns a null image when the bytes are none of these,
 // are cut short, or exceed the decode limits (every decoder also gets an
-// allocation limit that matches them). When format is given it receives the
-// format name ("bmp", "gif", "jpeg", "png", "tiff", "ico", "cur"), empty on
-// failure. The result is Format_ARGB32 when the image has an alpha channel,
-// otherwise Format_RGB32. Inside a PictureDecodeBudget an image that would
-// pass the budget, or has more pixels than the limits allow, throws
-// PictureBudgetExceeded before it is decoded.
-QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format = nullptr);
+// allocation limit that matches them); failure, when given, then says which
+// (None on success). An image whose reader does not tell its size before
+// it decodes is measured from the file's own header where the format has
+// one (the screen of a GIF, the picture inside an icon), so that a picture
+// refused for its size is told as such. When format is given it receives
+// the format name ("bmp", "gif", "jpeg", "png", "tiff", "ico", "cur"), empty
+// on failure. The result is Format_ARGB32 when the image has an alpha
+// channel, otherwise Format_RGB32. Inside a PictureDecodeBudget an image
+// that would pass the budget, or has more pixels than the limits allow,
+// throws PictureBudgetExceeded before it is decoded.
+QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format = nullptr,
+                        PictureDecodeFailure *failure = nullptr);
 
 // The format name of image-file bytes from their first bytes (as for
 // DecodeImageBytes); empty for any other format. No decoder runs.
@@ -122,8 +135,9 @@ public:
     // Reads a picture from its stream form (Save), or from the bytes of a
     // BMP, JPEG, GIF, icon or cursor file. Null for anything else (refused
     // before it is decoded), for a damaged stream and for bytes that do not
-    // decode. A bitmap's transparent parts become white.
-    static PicturePtr Load(const QByteArray &bytes);
+    // decode. A bitmap's transparent parts become white. failure, when
+    // given, says why there is none (None when there is one).
+    static PicturePtr Load(const QByteArray &bytes, PictureDecodeFailure *failure = nullptr);
 
     // A bitmap picture of an image (the platform's picture of a device
     // bitmap): opaque, stored as PNG bytes. Null for a null image.
@@ -151,7 +165,7 @@ public:
 
 private:
     Picture(Type type, QImage image, QByteArray data, QByteArray format);
-    static PicturePtr FromFileBytes(const QByteArray &bytes, bool stream);
+    static PicturePtr FromFileBytes(const QByteArray &bytes, bool stream, PictureDecodeFailure *failure);
 
     Type type_;
     QImage image_;

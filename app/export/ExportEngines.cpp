@@ -6,6 +6,7 @@
 #include "app/export/JpegPdfWriter.h"
 #include "app/mainwindow/BusyPointer.h"
 #include "app/merge/LabelMerge.h"
+#include "app/session/UndecodedPictures.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSeam.h"
@@ -461,6 +462,16 @@ void RequireExportHost(const ExportHost &host)
         RaiseExportError(platform::kErrInvalidProcedureCall);
 }
 
+// Images without a picture the job holds would not be the job's labels: a
+// picture this computer cannot decode refuses the export before anything
+// is asked or written (of the group's graphics, or of the whole job).
+void RefuseUndecodedPictures(const LabelPrinter &control, const std::shared_ptr<LabelGroup> &group)
+{
+    const QStringList lines = UndecodedPictureLines(control, group);
+    if (!lines.isEmpty())
+        RaiseExportError(kErrPageImageRefused, UndecodedPicturesExportRefusal(lines));
+}
+
 } // namespace
 
 LabelLocation FirstDisplayedLocation(const LabelPrinter &control, const LabelGroup &group)
@@ -550,6 +561,7 @@ bool ExportLabels(const ExportHost &host, const std::shared_ptr<LabelGroup> &gro
     RequireExportHost(host);
     if (!progress || !group)
         RaiseExportError(platform::kErrInvalidProcedureCall);
+    RefuseUndecodedPictures(*host.control, group);
     return ExportElementOrGroup(host, *progress, formatName, resolution, group, group->Name(), kTitleFileExport,
                                 LabelsVary(*host.control, *group), host.control->LabelWidth(),
                                 host.control->LabelHeight(), DatabaseRule::Labels, databaseErrorCode,
@@ -565,6 +577,7 @@ bool ExportPages(const ExportHost &host, int32_t firstPage, int32_t lastPage, IP
     if (!progress)
         RaiseExportError(platform::kErrInvalidProcedureCall);
     LabelPrinter &control = *host.control;
+    RefuseUndecodedPictures(control, nullptr);
     const int32_t pageCount = control.PageCount();
     firstPage = qMax(firstPage, 1);
     if (firstPage > pageCount)

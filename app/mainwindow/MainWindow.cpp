@@ -156,6 +156,8 @@ void MainWindow::LoadStartJob()
             state_.CommandLineLoadFailed = true;
             state_.CommandLineLoadFailure = session_->LoadFailureText(state_.CommandLineFile);
             session_->NewJob();
+        } else {
+            state_.CommandLineLoadNotice = session_->LoadNotice();
         }
     } else {
         SplashText(GetText(111026));
@@ -199,6 +201,8 @@ void MainWindow::FirstActivation()
             text += QStringLiteral("\n\n") + state_.CommandLineLoadFailure;
         ShowMessage(text, MbIconStop, this);
     }
+    if (!state_.CommandLineLoadNotice.isEmpty())
+        ShowMessage(state_.CommandLineLoadNotice, MbIconExclamation, this);
     if (!state_.DeferredDataErrors.isEmpty())
         ShowMessage(state_.DeferredDataErrors, MbIconStop, this);
     if (isEnabled())

@@ -72,6 +72,9 @@ struct MainWindowState {
     // Why it loaded nothing, as File > Open says it (empty when the file
     // is not there).
     QString CommandLineLoadFailure;
+    // What opening it told beside the job (pictures that cannot be decoded
+    // here), shown at the first activation.
+    QString CommandLineLoadNotice;
     // Data-source errors met while the command-line file was opened, shown
     // at the first activation.
     QString DeferredDataErrors;

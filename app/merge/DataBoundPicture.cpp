@@ -1,6 +1,7 @@
 #include "app/merge/DataBoundPicture.h"
 
 #include "app/merge/OleObjectPicture.h"
+#include "app/session/UndecodedPictures.h"
 #include "app/shell/FilesAndPaths.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int32_t kDataModeField = 2;
 constexpr int32_t kTextPicturesBeyondMemory = 300530;
+constexpr int32_t kTextPictureNotDecoded = 300626;
 
 // Calls visit with the picture holder of each data-bound graphic of the
 // job's groups (of the graphic's own group when it has no control).
@@ -162,6 +164,10 @@ QString LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &canc
             try {
                 platform::PictureDecodeBudget budget(platform::MemoryBudgetPicturePixels() - held);
                 image->SetPicture(QVariant(bytes));
+            } catch (const platform::ComError &) {
+                // Bytes that do not decode: the picture (its file, or the
+                // field that holds it) and why.
+                failure = GetText(kTextPictureNotDecoded).arg(source, PictureDecodeFailureText(image->LoadFailure()));
             } catch (const platform::PictureBudgetExceeded &e) {
                 const platform::MemoryFigures figures = platform::MemoryFigureTexts(
                     (held + e.Pixels()) * platform::kPictureBytesPerPixel, platform::MemoryBudget(), InterfaceLocale());

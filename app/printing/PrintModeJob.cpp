@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/MainWindowState.h"
 #include "app/printing/PrintModeProgress.h"
+#include "app/session/UndecodedPictures.h"
 #include "app/shell/EngineLanguage.h"
 #include "app/shell/LayoutResize.h"
 #include "app/shell/Measures.h"
@@ -99,9 +100,19 @@ bool PrintModeJob::Load(const QString &file, QString *why)
     options_.LoadOptions(control_.get());
     // A refusal of the file is told in the interface language too.
     control_->SetErrorLanguage(LanguageIndex());
-    const bool loaded = session_->LoadFile(file, true, true) != 0;
+    bool loaded = session_->LoadFile(file, true, true) != 0;
     if (!loaded && why)
         *why = session_->LastLoadFailure();
+    // Labels printed without a picture their file holds would be a print
+    // that is not the job: a picture this computer cannot decode refuses it.
+    if (loaded) {
+        const QStringList undecoded = UndecodedPictureLines(*control_);
+        if (!undecoded.isEmpty()) {
+            loaded = false;
+            if (why)
+                *why = undecoded.join(QStringLiteral("; "));
+        }
+    }
     try {
         session_->ResetUndo();
     } catch (const platform::ComError &) {

@@ -4,6 +4,7 @@
 #include "app/session/JobFiles.h"
 #include "app/session/RecentFiles.h"
 #include "app/session/Templates.h"
+#include "app/session/UndecodedPictures.h"
 
 #include "app/mainwindow/BusyPointer.h"
 #include "app/mainwindow/DataFilters.h"
@@ -181,6 +182,7 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
     int32_t flags = 0;
     QString version;
     lastLoadFailure_.clear();
+    loadNotice_.clear();
     try {
         flags = c.Load(QVariant(file), &version);
     } catch (const platform::ComError &e) {
@@ -231,6 +233,13 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
         else
             RememberSavedJob();
         Notify(host_.jobReplaced);
+        // Pictures this computer cannot decode stay in the job as they are;
+        // the user hears which and why.
+        loadNotice_ = UndecodedPicturesOpenedMessage(path, UndecodedPictureLines(c));
+        if (reportFailure && !PrintMode() && !loadNotice_.isEmpty()) {
+            busy.Release();
+            ShowMessage(loadNotice_, MbIconExclamation, host_.owner);
+        }
     } catch (const platform::ComError &e) {
         c.SetScreenUpdate(true);
         busy.Release();

@@ -179,6 +179,12 @@ public:
     // reader's refusal when it gave one, else that the file is damaged,
     // with its path. Empty for a file that is not there (nothing was read).
     QString LoadFailureText(const QString &file) const;
+    // What the last file opened tells beside the job: the pictures it holds
+    // that cannot be decoded on this computer (kept as they are, not drawn),
+    // each with its element and why; empty when there are none. Opening a
+    // file from the window shows it at once; a file from the command line
+    // leaves it to its caller.
+    const QString &LoadNotice() const { return loadNotice_; }
 
 private:
     int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);
@@ -221,6 +227,7 @@ private:
     // SaveChangesFirst is asking or saving.
     bool asking_ = false;
     QString lastLoadFailure_;
+    QString loadNotice_;
     std::vector<platform::Connection> dropHandlers_;
 };
 

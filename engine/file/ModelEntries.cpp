@@ -278,13 +278,27 @@ void ReadImagePlusEntry(ImagePlus &picture, PropertyBag &bag, const QString &pre
     picture.SetImageType(imageType);
     // The stored type only chooses the entry; the picture ends with the type
     // its bytes give.
-    QByteArray bytes;
+    const auto bytesOf = [&](const char *name) {
+        QByteArray bytes;
+        Guarded([&] {
+            const auto v = read(name);
+            if (v && v->metaType().id() == QMetaType::QByteArray)
+                bytes = v->toByteArray();
+        });
+        return bytes;
+    };
+    const QByteArray bytes = bytesOf(imageType == kvIP_Gdiplus ? "ImageStream" : "ImageData");
+    bool loaded = false;
     Guarded([&] {
-        const auto v = read(imageType == kvIP_Gdiplus ? "ImageStream" : "ImageData");
-        if (v && v->metaType().id() == QMetaType::QByteArray)
-            bytes = v->toByteArray();
+        picture.LoadFromBytes(bytes);
+        loaded = true;
     });
-    Guarded([&] { picture.LoadFromBytes(bytes); });
+    // Bytes this machine cannot decode (another format, damaged, or larger
+    // than it decodes) are the user's all the same: they are kept as they
+    // were read and written back by every save.
+    if (!loaded && bytes.size() >= 2)
+        picture.KeepUndecoded(imageType, bytesOf("ImageData"),
+                              imageType == kvIP_Gdiplus ? bytes : QByteArray(), picture.LoadFailure());
 }
 
 // ----- data-source settings ------------------------------------------------

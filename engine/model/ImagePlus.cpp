@@ -70,6 +70,7 @@ template <typename Work> void ImagePlus::RunLoad(Work &&work)
     const bool wasSuspended = eventsSuspended_;
     eventsSuspended_ = true;
     LoadResult result = LoadResult::Failed;
+    loadFailure_ = platform::PictureDecodeFailure::None;
     try {
         result = work();
     } catch (...) {
@@ -89,6 +90,7 @@ void ImagePlus::ClearState()
     gdipSourceStream_.clear();
     imageType_ = kvIP_LegacyGdi;
     hasPicture_ = false;
+    undecoded_ = platform::PictureDecodeFailure::None;
     DisposeCachedImage();
     width_ = 0.0f;
     height_ = 0.0f;
@@ -120,8 +122,10 @@ ImagePlus::LoadResult ImagePlus::LoadBytes(const QByteArray &bytes)
         return LoadResult::Cleared;
     }
     PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
-    if (!decoded.picture)
+    if (!decoded.picture) {
+        loadFailure_ = decoded.failure;
         return LoadResult::Failed;
+    }
     Commit(decoded.picture, decoded.imageType, decoded.sourceStream, decoded.sourceImage);
     return LoadResult::Loaded;
 }
@@ -135,14 +139,28 @@ ImagePlus::LoadResult ImagePlus::LoadFile(const QString &path)
     case FileRead::Read: break;
     }
     PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
-    if (!decoded.picture)
+    if (!decoded.picture) {
+        loadFailure_ = decoded.failure;
         return LoadResult::Failed;
+    }
     Commit(decoded.picture, decoded.imageType, decoded.sourceStream, decoded.sourceImage);
     return LoadResult::Loaded;
 }
 
+void ImagePlus::KeepUndecoded(int32_t imageType, const QByteArray &imageData, const QByteArray &sourceStream,
+                              platform::PictureDecodeFailure why)
+{
+    ClearState();
+    imageType_ = static_cast<LabelPrinterImageType>(imageType);
+    imageData_ = imageData;
+    gdipSourceStream_ = sourceStream;
+    undecoded_ = why == platform::PictureDecodeFailure::None ? platform::PictureDecodeFailure::Damaged : why;
+}
+
 platform::PicturePtr ImagePlus::Picture() const
 {
+    if (undecoded_ != platform::PictureDecodeFailure::None)
+        return nullptr;
     return PictureBytes::LoadOlePicture(imageData_);
 }
 
@@ -338,6 +356,8 @@ ImageDrawRecord ImagePlus::GetDrawImage()
     }
 
     ImageDrawRecord record;
+    if (undecoded_ != platform::PictureDecodeFailure::None)
+        return record;
     QImage image;
     if (imageType_ == kvIP_Gdiplus) {
         if (gdipSourceStream_.isEmpty())

@@ -151,6 +151,20 @@ public:
     // array of fewer than two bytes clears the picture. True on success; a
     // failure raises 321 after Change and keeps the previous picture.
     bool LoadFromBytes(const QByteArray &bytes);
+    // Why the last load's bytes did not decode (no picture, damaged, or
+    // larger than can be decoded here); None after a load that did not fail
+    // and after a file that could not be read.
+    platform::PictureDecodeFailure LoadFailure() const { return loadFailure_; }
+    // Stored picture bytes that do not decode on this machine (the label-file
+    // reader, after LoadFromBytes failed): kept exactly as they were read,
+    // the image type with them, so that every save writes them back as they
+    // are. They are not drawn (no picture, size 0, Picture() null); a later
+    // load or ClearPicture replaces them as it replaces any picture. No Change.
+    void KeepUndecoded(int32_t imageType, const QByteArray &imageData, const QByteArray &sourceStream,
+                       platform::PictureDecodeFailure why);
+    // Why the bytes kept by KeepUndecoded are not drawn; None when the
+    // object holds no such bytes.
+    platform::PictureDecodeFailure UndecodedFailure() const { return undecoded_; }
     // Drops ImageData and the cached image and attributes (owner teardown).
     void ReleaseImage();
     // Drops the picture as ClearPicture does, but raises no Change: for a
@@ -194,6 +208,8 @@ private:
     float height_ = 0.0f;
     LabelPrinterImageType imageType_ = kvIP_LegacyGdi;
     QByteArray gdipSourceStream_;
+    platform::PictureDecodeFailure loadFailure_ = platform::PictureDecodeFailure::None;
+    platform::PictureDecodeFailure undecoded_ = platform::PictureDecodeFailure::None;
 
     // Kept while PersistGdiPlus is True.
     ImageDrawRecord cached_;

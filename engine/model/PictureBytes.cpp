@@ -23,21 +23,29 @@ bool IsLoaderInput(const QByteArray &bytes)
 DecodedPicture Decode(const QByteArray &bytes)
 {
     DecodedPicture out;
+    if (bytes.isEmpty()) {
+        out.failure = platform::PictureDecodeFailure::NotAPicture;
+        return out;
+    }
     if (!IsGif(bytes)) {
-        out.picture = LoadOlePicture(bytes);
+        out.picture = platform::Picture::Load(bytes, &out.failure);
         if (out.picture && !out.picture->Image().isNull())
             return out;
         out.picture.reset();
+        if (out.failure == platform::PictureDecodeFailure::None)
+            out.failure = platform::PictureDecodeFailure::Damaged;
         if (IsLoaderInput(bytes))
             return out;
     }
     QByteArray format;
-    QImage image = platform::DecodeImageBytes(bytes, &format);
+    QImage image = platform::DecodeImageBytes(bytes, &format, &out.failure);
     if (image.isNull())
         return out;
     out.picture = platform::Picture::FromFileImage(bytes, format, image);
-    if (!out.picture)
+    if (!out.picture) {
+        out.failure = platform::PictureDecodeFailure::TooLarge;
         return out;
+    }
     out.imageType = 1;
     out.sourceStream = bytes;
     out.sourceImage = std::move(image);

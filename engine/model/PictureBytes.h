@@ -46,6 +46,8 @@ struct DecodedPicture {
     int32_t imageType = 0;        // 0: picture only; 1: sourceStream holds the file bytes
     QByteArray sourceStream;      // the bytes as given, for image type 1
     QImage sourceImage;           // for image type 1: the decoded bytes, transparency kept
+    // Why nothing decoded (None when a picture did).
+    platform::PictureDecodeFailure failure = platform::PictureDecodeFailure::None;
 };
 
 // Decodes picture bytes: anything but a GIF is offered to the picture loader

@@ -5151,5 +5151,33 @@
         <source>the text needs at least %1 of memory to be laid out and drawn; at most %2 of the memory this program may use can be used for it.</source>
         <translation>der Text braucht mindestens %1 Speicher, um gesetzt und gezeichnet zu werden; höchstens %2 des Speichers, den dieses Programm nutzen darf, können dafür genutzt werden.</translation>
     </message>
+    <message id="300620">
+        <source>the picture cannot be decoded on this computer: %1</source>
+        <translation>das Bild kann auf diesem Computer nicht entschlüsselt werden: %1</translation>
+    </message>
+    <message id="300621">
+        <source>it is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, TIFF or icon).</source>
+        <translation>es ist kein Bild in einem Format, das dieses Programm liest (BMP, GIF, JPEG, PNG, TIFF oder Symbol).</translation>
+    </message>
+    <message id="300622">
+        <source>its data is damaged or cut short.</source>
+        <translation>seine Daten sind beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message id="300623">
+        <source>it has more pixels than this computer can decode.</source>
+        <translation>es hat mehr Bildpunkte, als dieser Computer entschlüsseln kann.</translation>
+    </message>
+    <message id="300624">
+        <source>The file &quot;%1&quot; was opened, but these pictures cannot be decoded on this computer. They are not drawn, and the job keeps them as they are: saving it writes them back unchanged.</source>
+        <translation>Die Datei „%1“ wurde geöffnet, aber diese Bilder können auf diesem Computer nicht entschlüsselt werden. Sie werden nicht gezeichnet, und der Auftrag behält sie, wie sie sind: Beim Speichern werden sie unverändert zurückgeschrieben.</translation>
+    </message>
+    <message id="300625">
+        <source>Nothing was exported: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
+        <translation>Es wurde nichts exportiert: Diese Bilder können auf diesem Computer nicht entschlüsselt werden, daher können die Etiketten nicht mit ihnen gezeichnet werden.</translation>
+    </message>
+    <message id="300626">
+        <source>the picture &quot;%1&quot; cannot be decoded: %2</source>
+        <translation>das Bild „%1“ kann nicht entschlüsselt werden: %2</translation>
+    </message>
 </context>
 </TS>

@@ -5151,5 +5151,33 @@
         <source>the text needs at least %1 of memory to be laid out and drawn; at most %2 of the memory this program may use can be used for it.</source>
         <translation>le texte a besoin d'au moins %1 de mémoire pour être mis en page et dessiné ; au plus %2 de la mémoire que ce programme peut utiliser peuvent y servir.</translation>
     </message>
+    <message id="300620">
+        <source>the picture cannot be decoded on this computer: %1</source>
+        <translation>l'image ne peut pas être décodée sur cet ordinateur : %1</translation>
+    </message>
+    <message id="300621">
+        <source>it is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, TIFF or icon).</source>
+        <translation>ce n'est pas une image dans un format que ce programme lit (BMP, GIF, JPEG, PNG, TIFF ou icône).</translation>
+    </message>
+    <message id="300622">
+        <source>its data is damaged or cut short.</source>
+        <translation>ses données sont endommagées ou tronquées.</translation>
+    </message>
+    <message id="300623">
+        <source>it has more pixels than this computer can decode.</source>
+        <translation>elle a plus de pixels que cet ordinateur ne peut en décoder.</translation>
+    </message>
+    <message id="300624">
+        <source>The file &quot;%1&quot; was opened, but these pictures cannot be decoded on this computer. They are not drawn, and the job keeps them as they are: saving it writes them back unchanged.</source>
+        <translation>Le fichier « %1 » a été ouvert, mais ces images ne peuvent pas être décodées sur cet ordinateur. Elles ne sont pas dessinées et le travail les garde telles quelles : l'enregistrer les réécrit sans changement.</translation>
+    </message>
+    <message id="300625">
+        <source>Nothing was exported: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
+        <translation>Rien n'a été exporté : ces images ne peuvent pas être décodées sur cet ordinateur, les étiquettes ne peuvent donc pas être dessinées avec elles.</translation>
+    </message>
+    <message id="300626">
+        <source>the picture &quot;%1&quot; cannot be decoded: %2</source>
+        <translation>l'image « %1 » ne peut pas être décodée : %2</translation>
+    </message>
 </context>
 </TS>

@@ -5151,5 +5151,33 @@
         <source>the text needs at least %1 of memory to be laid out and drawn; at most %2 of the memory this program may use can be used for it.</source>
         <translation>the text needs at least %1 of memory to be laid out and drawn; at most %2 of the memory this program may use can be used for it.</translation>
     </message>
+    <message id="300620">
+        <source>the picture cannot be decoded on this computer: %1</source>
+        <translation>the picture cannot be decoded on this computer: %1</translation>
+    </message>
+    <message id="300621">
+        <source>it is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, TIFF or icon).</source>
+        <translation>it is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, TIFF or icon).</translation>
+    </message>
+    <message id="300622">
+        <source>its data is damaged or cut short.</source>
+        <translation>its data is damaged or cut short.</translation>
+    </message>
+    <message id="300623">
+        <source>it has more pixels than this computer can decode.</source>
+        <translation>it has more pixels than this computer can decode.</translation>
+    </message>
+    <message id="300624">
+        <source>The file &quot;%1&quot; was opened, but these pictures cannot be decoded on this computer. They are not drawn, and the job keeps them as they are: saving it writes them back unchanged.</source>
+        <translation>The file &quot;%1&quot; was opened, but these pictures cannot be decoded on this computer. They are not drawn, and the job keeps them as they are: saving it writes them back unchanged.</translation>
+    </message>
+    <message id="300625">
+        <source>Nothing was exported: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
+        <translation>Nothing was exported: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</translation>
+    </message>
+    <message id="300626">
+        <source>the picture &quot;%1&quot; cannot be decoded: %2</source>
+        <translation>the picture &quot;%1&quot; cannot be decoded: %2</translation>
+    </message>
 </context>
 </TS>

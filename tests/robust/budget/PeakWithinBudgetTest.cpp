@@ -29,6 +29,7 @@
 #include "app/datasource/readers/ReaderTestSupport.h"
 #include "app/support/EnglishTexts.h"
 #include "support/PeakInChild.h"
+#include "support/UndecodedPictureJob.h"
 #include "support/Sanitizers.h"
 
 #include <QBuffer>
@@ -560,6 +561,29 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
                    Png(third, third + 3, false)}),
          Printed, Expect::RefusedForMemory},
     };
+    RunCases(cases);
+}
+
+// Label files of a picture that does not decode here, printed by /P: one
+// whose header announces more than the budget holds (also where only the
+// file's own header tells it) is refused for its memory before it is
+// decoded; the others are refused naming the picture and why.
+TEST(PeakWithinBudget, PicturesThatDoNotDecodeAreRefusedWithinTheBudget)
+{
+    static const auto pictures = kvtest::UndecodablePictures();
+    std::vector<Case> cases;
+    static std::vector<std::string> files;
+    files.clear();
+    for (size_t i = 0; i < pictures.size(); ++i)
+        files.push_back("undecodable" + std::to_string(i) + ".lbl");
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto &p = pictures[i];
+        const bool tooLarge = p.why == kvtest::Undecodable::TooLarge;
+        cases.push_back({p.what, files[i].c_str(),
+                         [bytes = p.bytes](const QString &path) { EXPECT_TRUE(kvtest::WriteJobWithPicture(path, bytes)); },
+                         PrintedByTheProgram, tooLarge ? Expect::RefusedForMemory : Expect::Either, kBudget, kBudget,
+                         tooLarge ? nullptr : "Graphic \"Logo\", group \"Shelf labels\": the picture cannot be decoded"});
+    }
     RunCases(cases);
 }
 
