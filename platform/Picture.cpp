@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "platform/JpegScans.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -340,6 +341,12 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
         return fail(PictureDecodeFailure::NotAPicture);
     if (fmt == "jpeg" && !JpegLooksComplete(bytes))
         return fail(PictureDecodeFailure::Damaged);
+    // Every scan of a progressive JPEG goes over the whole picture once.
+    if (fmt == "jpeg") {
+        const JpegScans scans = CountJpegScans(bytes, MaxJpegScans(1));
+        if (scans.scans > MaxJpegScans(scans.pixels))
+            return fail(PictureDecodeFailure::TooManyScans);
+    }
     if (fmt == "bmp" && !BmpLooksComplete(bytes))
         return fail(PictureDecodeFailure::Damaged);
     if (fmt == "gif" && !GifLooksComplete(bytes))

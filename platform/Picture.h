@@ -45,6 +45,7 @@ enum class PictureDecodeFailure {
     NotAPicture, // none of the formats read here (a text, an SVG, WebP, ...)
     Damaged,     // cut short, or its header or data do not hold together
     TooLarge,    // more pixels or a longer side than can be decoded here
+    TooManyScans, // a JPEG of far more scans than a real one has: minutes to decode
 };
 
 // Decodes the first image of image-file bytes: BMP, GIF, JPEG, PNG, TIFF or

@@ -26,6 +26,7 @@ constexpr int32_t kCannotBeDecoded = 300620;
 constexpr int32_t kNotAPicture = 300621;
 constexpr int32_t kDamaged = 300622;
 constexpr int32_t kTooLarge = 300623;
+constexpr int32_t kTooManyScans = 300627;
 constexpr int32_t kOpenedWithout = 300624;
 constexpr int32_t kExportRefused = 300625;
 
@@ -49,6 +50,7 @@ QString PictureDecodeFailureText(platform::PictureDecodeFailure why)
     switch (why) {
     case platform::PictureDecodeFailure::NotAPicture: return GetText(kNotAPicture);
     case platform::PictureDecodeFailure::TooLarge: return GetText(kTooLarge);
+    case platform::PictureDecodeFailure::TooManyScans: return GetText(kTooManyScans);
     case platform::PictureDecodeFailure::None:
     case platform::PictureDecodeFailure::Damaged: break;
     }

@@ -5179,5 +5179,9 @@
         <source>the picture &quot;%1&quot; cannot be decoded: %2</source>
         <translation>the picture &quot;%1&quot; cannot be decoded: %2</translation>
     </message>
+    <message id="300627">
+        <source>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</source>
+        <translation>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</translation>
+    </message>
 </context>
 </TS>

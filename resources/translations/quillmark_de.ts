@@ -5179,5 +5179,9 @@
         <source>the picture &quot;%1&quot; cannot be decoded: %2</source>
         <translation>das Bild „%1“ kann nicht entschlüsselt werden: %2</translation>
     </message>
+    <message id="300627">
+        <source>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</source>
+        <translation>es ist ein JPEG aus weit mehr Durchgängen, als ein echtes Bild hat, und bräuchte Minuten zum Entschlüsseln.</translation>
+    </message>
 </context>
 </TS>

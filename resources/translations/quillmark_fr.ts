@@ -5179,5 +5179,9 @@
         <source>the picture &quot;%1&quot; cannot be decoded: %2</source>
         <translation>l'image « %1 » ne peut pas être décodée : %2</translation>
     </message>
+    <message id="300627">
+        <source>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</source>
+        <translation>c'est un JPEG de bien plus de passes qu'une vraie image n'en a, et son décodage prendrait des minutes.</translation>
+    </message>
 </context>
 </TS>

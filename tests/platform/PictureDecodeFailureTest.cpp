@@ -18,6 +18,7 @@ platform::PictureDecodeFailure Expected(kvtest::Undecodable why)
     switch (why) {
     case kvtest::Undecodable::NotAPicture: return platform::PictureDecodeFailure::NotAPicture;
     case kvtest::Undecodable::Damaged: return platform::PictureDecodeFailure::Damaged;
+    case kvtest::Undecodable::TooManyScans: return platform::PictureDecodeFailure::TooManyScans;
     case kvtest::Undecodable::TooLarge: break;
     }
     return platform::PictureDecodeFailure::TooLarge;

@@ -6,7 +6,9 @@
 
 #include "support/PictureSamples.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageWriter>
 #include <QtEndian>
 #include <cstdint>
 #include <vector>
@@ -90,8 +92,26 @@ inline QByteArray BrokenSvg()
                       "<rect width=\"100\" height=\"");
 }
 
+// A progressive JPEG of 2,048 x 4,096 with its last scan written again
+// `repeats` times: a file of a couple of megabytes that a decoder goes
+// over scan by scan, minutes long.
+inline QByteArray JpegOfManyScans(int repeats)
+{
+    QImage image(2048, 4096, QImage::Format_RGB32);
+    image.fill(qRgb(200, 120, 40));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const qsizetype sos = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const qsizetype eoi = jpeg.lastIndexOf(QByteArray("\xFF\xD9", 2));
+    return jpeg.left(eoi) + jpeg.mid(sos, eoi - sos).repeated(repeats) + jpeg.mid(eoi);
+}
+
 // Why a picture does not decode, as the tests expect it.
-enum class Undecodable { NotAPicture, Damaged, TooLarge };
+enum class Undecodable { NotAPicture, Damaged, TooLarge, TooManyScans };
 
 struct UndecodablePicture {
     const char *what;
@@ -115,6 +135,7 @@ inline std::vector<UndecodablePicture> UndecodablePictures()
          Undecodable::TooLarge, true},
         {"a broken SVG", BrokenSvg(), Undecodable::NotAPicture, false},
         {"a text file", QByteArray("Name;Street\nA;B\n"), Undecodable::NotAPicture, false},
+        {"a progressive JPEG of 100,000 scans", JpegOfManyScans(100000), Undecodable::TooManyScans, false},
     };
 }
 

@@ -43,6 +43,7 @@ QString Reason(kvtest::Undecodable why)
     switch (why) {
     case kvtest::Undecodable::NotAPicture: return QStringLiteral("it is not a picture in a format this program reads");
     case kvtest::Undecodable::Damaged: return QStringLiteral("its data is damaged or cut short");
+    case kvtest::Undecodable::TooManyScans: return QStringLiteral("far more scans than any real picture has");
     case kvtest::Undecodable::TooLarge: break;
     }
     return QStringLiteral("memory");

@@ -35,6 +35,7 @@
 #include "engine/model/Graphics.h"
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
+#include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "engine/model/DataHolder.h"
 #include "platform/RecordSet.h"
