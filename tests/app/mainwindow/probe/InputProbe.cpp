@@ -289,7 +289,7 @@ public:
                     kvRO_RowThenCol);
         c.SetStarPosition(1, 1);
         c.LabelGroups()->Clear();
-        first_ = c.LabelGroups()->Add(1, QString(), Ole(kYellow), kvBS_Opaque);
+        c.LabelGroups()->Add(1, QString(), Ole(kYellow), kvBS_Opaque);
         c.UpdatePageCount();
         AddBox();
         c.SetZoom(50);
@@ -307,7 +307,7 @@ public:
 
     void AddBox()
     {
-        first_->Graphics()->Add(kvOTRectangle, Ole(kBlue), kvBS_Opaque, 0, kvBS_Transparent, Ole(kBlue),
+        First()->Graphics()->Add(kvOTRectangle, Ole(kBlue), kvBS_Opaque, 0, kvBS_Transparent, Ole(kBlue),
                                        0.1f, nullptr, kvPA_Stretch, 20, 30, 40, 30);
         Control().RedrawPreview(true);
         Settle();
@@ -341,7 +341,6 @@ public:
 private:
     MainWindow window_;
     Sheet sheet_{window_};
-    std::shared_ptr<LabelGroup> first_;
 };
 
 // ------------------------------------------------------------------ focus
@@ -392,6 +391,20 @@ int RunFocus()
              other.hide();
          },
          false},
+        {"another window activated and the main window again by a click on the Text tool",
+         [&] {
+             other.show();
+             Settle(500);
+             ClickAt(Centre(&other));
+             if (!WaitActive(other))
+                 Fault(QStringLiteral("the other window was never activated"));
+             probe.ClickTool("FRMTEXT");
+             if (!WaitActive(probe.Window()))
+                 Fault(QStringLiteral("the main window did not come back"));
+             Settle();
+             other.hide();
+         },
+         false},
         {"a click into the count box", [&] { ClickAt(Centre(probe.CountField())); }, true},
     };
     for (const Way &way : ways) {
@@ -437,16 +450,14 @@ int RunKeys()
     LabelPrinter &c = probe.Control();
     const auto boxCentre = [&] { return probe.View().Find(kBlue).value_or(QPoint()); };
 
-    // Delete after the box's editor was left with Esc: the box goes.
-    Note(QStringLiteral("CASE Delete after the element editor closed with Esc"));
-    OpenAndClose(probe, boxCentre(), Close::Esc);
+    // Undo and redo from the count box, after a click into it: the box
+    // deleted on the sheet comes back and goes again.
+    Note(QStringLiteral("CASE Ctrl+Z and Ctrl+Shift+Z in the count box"));
     const int elements = probe.First()->LabelElements()->Count();
+    ClickAt(probe.View().Global(boxCentre()));
     Key(QStringLiteral("Delete"));
     if (probe.First()->LabelElements()->Count() != elements - 1)
-        Fault(QStringLiteral("Delete after the element editor closed with Esc left the box"));
-
-    // Undo and redo from the count box, after a click into it.
-    Note(QStringLiteral("CASE Ctrl+Z and Ctrl+Shift+Z in the count box"));
+        Fault(QStringLiteral("Delete after a click on the box left it"));
     ClickAt(Centre(probe.CountField()));
     if (!probe.CountField()->hasFocus())
         Fault(QStringLiteral("a click into the count box did not give it the focus"));
@@ -456,6 +467,16 @@ int RunKeys()
     Key(QStringLiteral("ctrl+shift+z"));
     if (probe.First()->LabelElements()->Count() != elements - 1)
         Fault(QStringLiteral("Ctrl+Shift+Z in the count box did not take the box away again"));
+    // The box again, for what follows.
+    while (probe.First()->LabelElements()->Count() < elements)
+        probe.AddBox();
+
+    // Delete after the box's editor was left with Esc: the box goes.
+    Note(QStringLiteral("CASE Delete after the element editor closed with Esc"));
+    OpenAndClose(probe, boxCentre(), Close::Esc);
+    Key(QStringLiteral("Delete"));
+    if (probe.First()->LabelElements()->Count() != elements - 1)
+        Fault(QStringLiteral("Delete after the element editor closed with Esc left the box"));
 
     // The zoom key after the label-group dialog was left with Esc.
     Note(QStringLiteral("CASE keypad + after the label-group dialog closed with Esc"));
