@@ -30,7 +30,8 @@ cPreview::cPreview(LabelPrinter &owner, QWidget *parent) : QAbstractScrollArea(p
 {
     setFocusPolicy(Qt::StrongFocus);
     focusHolder_ = QApplication::focusWidget();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusHolder_ = now; });
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusHolder_ = now; });
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,6 +90,8 @@ void cPreview::showEvent(QShowEvent *event)
 
 cPreview::~cPreview()
 {
+    // The widget's own ending moves the focus: this object no longer hears it.
+    QObject::disconnect(focusConnection_);
     passConnection_.Disconnect();
     scrollbars_.AttachWindow(nullptr);
 }

@@ -259,6 +259,7 @@ private:
     // application; while the sheet takes the focus it still names the one
     // that had it.
     QPointer<QWidget> focusHolder_;
+    QMetaObject::Connection focusConnection_;
     bool drawing_ = false;
     bool inPaint_ = false;
     int32_t passCount_ = 0;
