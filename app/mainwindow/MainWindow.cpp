@@ -104,8 +104,21 @@ MainWindow::~MainWindow()
 
 void MainWindow::SafeSetFocus(QWidget *widget)
 {
-    if (widget && widget->isEnabled())
-        widget->setFocus();
+    if (!widget || !widget->isEnabled())
+        return;
+    // The main window holds no focus of its own: it hands it back to the
+    // control that had it last, and to the sheet when that one cannot
+    // take it.
+    if (auto *main = dynamic_cast<MainWindow *>(widget)) {
+        QWidget *control = main->focusWidget();
+        if (!control || control == main || !main->isAncestorOf(control) || !control->isVisible() ||
+            !control->isEnabled())
+            control = main->lbpMain()->View();
+        if (control && control->isEnabled())
+            control->setFocus();
+        return;
+    }
+    widget->setFocus();
 }
 
 void MainWindow::LoadWindow()

@@ -75,7 +75,8 @@ public:
     void LoadLanguage();
     // The work of the window's first activation; later calls do nothing.
     void FirstActivation();
-    // Gives widget the focus when it is enabled; never fails.
+    // Gives widget the focus when it is enabled; never fails. The main
+    // window passes it on to its last focused control, or the sheet.
     static void SafeSetFocus(QWidget *widget);
 
     // The render-time merge and the printing of the job, on the label view.
@@ -225,6 +226,10 @@ private:
     void InstallKeyboard();
     bool SheetKeyEvent(QEvent *event);
     EventHook *sheetKeyHook_ = nullptr;
+    // Undo and redo reach the job from the label-count boxes too.
+    void WatchCountBoxKeys();
+    bool CountBoxKeyEvent(QEvent *event);
+    EventHook *countBoxKeyHook_ = nullptr;
 
     // Data-source refresh: wires the component to this window.
     void InstallDataRefresh();

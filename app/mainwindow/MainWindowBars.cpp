@@ -57,6 +57,7 @@ void MainWindow::LoadToolbarsAndPalette()
         return;
     toolbar_->Load();
     toolPanel_->LoadPalette();
+    WatchCountBoxKeys();
     LoadToolbarLanguage();
     toolPanel_->DockedCount()->LimitEditStart();
     statusPanels_->ShowAll();

@@ -15,6 +15,7 @@
 #include "app/mainwindow/ToolPalette.h"
 #include "app/selection/SelectionGestures.h"
 #include "app/selection/WindowKeys.h"
+#include "app/widgets/LabelCountBox.h"
 
 #include "app/menus/MenuCommands.h"
 #include "app/shell/MessageSeam.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QWindow>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace Quillmark5 {
 
@@ -97,6 +99,38 @@ bool MainWindow::SheetKeyEvent(QEvent *event)
     else if (event->type() == QEvent::KeyRelease)
         gestures_->KeyRelease(key->key(), key->isAutoRepeat());
     // The control's own key handling and its key events follow.
+    return false;
+}
+
+// ----------------------------------------------------------- the count boxes
+
+void MainWindow::WatchCountBoxKeys()
+{
+    if (!countBoxKeyHook_)
+        countBoxKeyHook_ = new EventHook([this](QObject *, QEvent *event) { return CountBoxKeyEvent(event); }, this);
+    const ToolPalette *palette = toolPanel_->ToolBox();
+    for (LabelCountBox *box : {toolPanel_->DockedCount(), palette ? palette->Count() : nullptr})
+        if (box && box->NumberField())
+            countBoxKeyHook_->Watch(box->NumberField());
+}
+
+bool MainWindow::CountBoxKeyEvent(QEvent *event)
+{
+    // A box keeps its digits and its clipboard keys; undo and redo are the
+    // job's, not the box's own undo of its digits. The box's claim on the
+    // stroke is taken from it, and the stroke runs the window's command.
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (QAction *action : {actUndo_, actRedo_}) {
+        if (!action || !action->shortcuts().contains(pressed))
+            continue;
+        if (event->type() == QEvent::KeyPress && action->isEnabled() && !key->isAutoRepeat())
+            action->trigger();
+        key->accept();
+        return true;
+    }
     return false;
 }
 

@@ -229,6 +229,14 @@ void cPreview::KeyUp(int16_t keyCode, int16_t shift)
 void cPreview::dragEnterEvent(QDragEnterEvent *event)
 {
     RaiseDrag(event, 0);
+    // The drag is judged again at every move: the sheet stays its target
+    // even where the host refuses it (the border around the labels), so
+    // that it hears the moves that follow. The refused point keeps the
+    // no-drop answer.
+    if (!event->isAccepted()) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+    }
 }
 
 void cPreview::dragMoveEvent(QDragMoveEvent *event)

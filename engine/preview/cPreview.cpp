@@ -13,6 +13,7 @@
 #include "engine/preview/PreviewShapes.h"
 #include "platform/VbMath.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QScrollBar>
@@ -28,6 +29,9 @@ using platform::RoundToInt;
 cPreview::cPreview(LabelPrinter &owner, QWidget *parent) : QAbstractScrollArea(parent), owner_(owner)
 {
     setFocusPolicy(Qt::StrongFocus);
+    focusHolder_ = QApplication::focusWidget();
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusHolder_ = now; });
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -86,6 +90,8 @@ void cPreview::showEvent(QShowEvent *event)
 
 cPreview::~cPreview()
 {
+    // The widget's own ending moves the focus: this object no longer hears it.
+    QObject::disconnect(focusConnection_);
     passConnection_.Disconnect();
     scrollbars_.AttachWindow(nullptr);
 }
@@ -725,13 +731,28 @@ void cPreview::scrollContentsBy(int, int)
 void cPreview::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    GotFocus.Raise(nullptr);
+    // The focus that comes back with the window (a closed dialog, another
+    // window or program left, a popup menu closed) passes through the
+    // window itself; so does a focus that had no holder or whose holder
+    // is gone from the screen.
+    QWidget *from = focusHolder_;
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !from || from == this ||
+        !from->isVisible())
+        from = window();
+    GotFocus.Raise(from);
 }
 
 void cPreview::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    LostFocus.Raise(nullptr);
+    // The application names the new holder before the old one hears of
+    // it. A popup menu takes the keys without taking the focus: the focus
+    // stays in the window.
+    QWidget *to = QApplication::focusWidget();
+    if (event->reason() == Qt::PopupFocusReason || to == this)
+        to = window();
+    LostFocus.Raise(to);
 }
 
 } // namespace kvLabelPrinter5

@@ -15,6 +15,7 @@
 #include "platform/Event.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QImage>
 #include <cstdint>
 #include <exception>
@@ -158,6 +159,10 @@ public:
     // (content width, content height by reference, page width, page height,
     // ruler height, ruler width)
     platform::Event<int32_t &, int32_t &, int32_t, int32_t, int32_t, int32_t> Resize;
+    // GotFocus: the widget that had the focus before (the sheet's own
+    // window when the focus comes back with the window's activation);
+    // LostFocus: the widget that receives it (nullptr when the focus
+    // leaves the program).
     platform::Event<QWidget *> GotFocus;
     platform::Event<QWidget *> LostFocus;
     platform::Event<bool> VisibilityChanged;
@@ -250,6 +255,11 @@ private:
     bool mouseTracking_ = false;
     bool mouseInside_ = false;
     QPoint lastMouse_;
+    // The widget that has the program's focus, followed from the
+    // application; while the sheet takes the focus it still names the one
+    // that had it.
+    QPointer<QWidget> focusHolder_;
+    QMetaObject::Connection focusConnection_;
     bool drawing_ = false;
     bool inPaint_ = false;
     int32_t passCount_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/model/LabelGroup.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
+#include "engine/preview/cPreview.h"
 #include "platform/RecordSet.h"
 
 #include <QGuiApplication>
@@ -107,6 +108,40 @@ TEST_F(ToolbarTest, InsertToolsSetTheModeAndTheFocusElsewhereEndsIt)
     c_->FocusChange.Raise(&elsewhere);
     EXPECT_EQ(window_->InsertMode(), kInsertSelect);
     EXPECT_TRUE(Tool("MOUSE")->isChecked());
+    EXPECT_TRUE(DockedTool("MOUSE")->isChecked());
+}
+
+// The same with the focus moved by clicks and by another window's
+// activation: a click into the count box keeps the Text tool, a window
+// that takes the focus from the sheet ends it.
+TEST_F(ToolbarTest, AClickIntoTheCountBoxKeepsTheToolAndAnotherWindowEndsIt)
+{
+    Groups({10});
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QWidget *viewport = c_->Preview()->viewport();
+    // The sheet takes the focus with a click on its border, the select tool on.
+    const auto focusSheet = [&] {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        ASSERT_TRUE(c_->Preview()->hasFocus());
+    };
+    focusSheet();
+    Click(DockedTool("FRMTEXT"));
+    ASSERT_EQ(window_->InsertMode(), kInsertText);
+    QLineEdit *count = window_->ToolPanel().DockedCount()->NumberField();
+    Click(count);
+    ASSERT_TRUE(count->hasFocus());
+    EXPECT_EQ(window_->InsertMode(), kInsertText);
+
+    Click(DockedTool("MOUSE"));
+    focusSheet();
+    Click(DockedTool("FRMTEXT"));
+    ASSERT_EQ(window_->InsertMode(), kInsertText);
+    QLineEdit other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(window_->InsertMode(), kInsertSelect);
     EXPECT_TRUE(DockedTool("MOUSE")->isChecked());
 }
 

@@ -1,0 +1,117 @@
+// The main window driven as a user drives it, under a real window manager:
+// a display of the test's own (Xvfb) with openbox, and the input probe run
+// on it with the display's pointer and keyboard (xdotool). The focus moves
+// by closing dialogs and activating windows; a file is dragged from another
+// program's window in over the sheet's border.
+#include "app/support/SettingsSandbox.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace KV_UNITY_ID {
+
+namespace {
+
+// Ends a program the test started, and waits for it.
+struct Started {
+    QProcess process;
+    ~Started()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(5000)) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+        }
+    }
+};
+
+class WindowManagerInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || openbox.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed (scripts/install-deps installs them)";
+        server_.process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                     QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
+                                     QStringLiteral("tcp")});
+        ASSERT_TRUE(server_.process.waitForStarted(30000));
+        QByteArray number;
+        QElapsedTimer clock;
+        clock.start();
+        while (!number.contains('\n') && clock.elapsed() < 60000 && server_.process.state() == QProcess::Running) {
+            server_.process.waitForReadyRead(1000);
+            number += server_.process.readAllStandardOutput();
+        }
+        ASSERT_TRUE(number.contains('\n')) << "Xvfb named no display";
+        // The user's folders of the sandbox go to the probe with the rest.
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+        environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        manager_.process.setProcessEnvironment(environment_);
+        manager_.process.start(openbox, {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(manager_.process.waitForStarted(30000));
+    }
+
+    // The probe's report of one mode; its faults fail the test.
+    void RunProbe(const QString &mode)
+    {
+        QProcess probe;
+        probe.setProcessEnvironment(environment_);
+        probe.setProcessChannelMode(QProcess::SeparateChannels);
+        probe.start(QStringLiteral(INPUT_PROBE), {mode});
+        ASSERT_TRUE(probe.waitForStarted(30000));
+        // Half a minute to two alone; a bound only against a hang.
+        const bool finished = probe.waitForFinished(900000);
+        if (!finished)
+            probe.kill();
+        const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
+        ASSERT_TRUE(finished) << output.toStdString();
+        for (const QString &line : output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("FAULT ")))
+                ADD_FAILURE() << line.mid(6).toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("DONE 0"))) << output.toStdString();
+        EXPECT_EQ(probe.exitCode(), 0) << output.toStdString();
+    }
+
+    QuillmarkTest::SettingsSandbox sandbox_;
+    Started server_;
+    Started manager_;
+    QProcessEnvironment environment_;
+};
+
+} // namespace
+
+// Each way the focus leaves the sheet and comes back (a dialog closed with
+// OK, Esc or by the window manager, an element editor's OK and Esc, the
+// label-group dialog's, another window and back, a click into the count
+// box), then the Text tool and a drag that starts on a box: a new text, and
+// the box stays where it was.
+TEST_F(WindowManagerInputTest, TheTextToolDrawsATextAfterEveryWayTheFocusMoves)
+{
+    RunProbe(QStringLiteral("focus"));
+}
+
+// Delete and the zoom key reach the sheet right after an editor or the
+// label-group dialog was left with Esc; undo and redo reach the job from
+// the count box.
+TEST_F(WindowManagerInputTest, KeysReachTheSheetAfterEscAndTheJobFromTheCountBox)
+{
+    RunProbe(QStringLiteral("keys"));
+}
+
+// A data file dragged from another program's window enters the sheet over
+// its border, outside every label, and is dropped on a label of the second
+// of two groups: that group's dialog opens with the file, and OK binds it.
+TEST_F(WindowManagerInputTest, ADataFileDraggedInOverTheBorderDropsOnTheSecondGroup)
+{
+    RunProbe(QStringLiteral("drop"));
+}
+
+} // namespace KV_UNITY_ID

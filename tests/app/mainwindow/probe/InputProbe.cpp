@@ -1,0 +1,655 @@
+// Run under a real window manager by WindowManagerInputTest: the main
+// window with the program's own dialogs, driven with the pointer and the
+// keyboard of the display (xdotool). Points on the sheet are found by their
+// colour on the screen: the box is pure blue, the first group's labels
+// yellow, the second group's green, the paper white.
+//   input_probe focus   the Text tool after each way the focus moves
+//   input_probe keys    the sheet's keys after Esc, undo from the count box
+//   input_probe drop    a data file dragged in over the border onto group 2
+//   input_probe source <file>   the file manager the drop drags from
+// Prints one line per fault and ends with status 0 when there was none.
+#include "app/dialogs/labelgroup/LabelGroupDialog.h"
+#include "app/editors/common/EditorFrame.h"
+#include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowOptions.h"
+#include "app/mainwindow/ToolButtonStrip.h"
+#include "app/selection/SelectionGestures.h"
+#include "app/shell/ProgramWindows.h"
+#include "app/shell/TextTable.h"
+#include "app/widgets/LabelCountBox.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/model/DataHolder.h"
+#include "engine/model/Geometrics.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
+#include "engine/model/LabelElements.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/Text.h"
+#include "engine/model/Texts.h"
+#include "engine/preview/cPreview.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+using namespace Quillmark5;
+using namespace kvLabelPrinter5;
+
+namespace {
+
+int faults = 0;
+
+void Fault(const QString &what)
+{
+    ++faults;
+    std::printf("FAULT %s\n", qPrintable(what));
+    std::fflush(stdout);
+}
+
+void Note(const QString &what)
+{
+    std::printf("%s\n", qPrintable(what));
+    std::fflush(stdout);
+}
+
+void Xdo(const QStringList &arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+QString N(int v)
+{
+    return QString::number(v);
+}
+
+// Lets the display, the window manager and the program answer.
+void Settle(int ms = 250)
+{
+    QTest::qWait(ms);
+}
+
+void MoveTo(QPoint global)
+{
+    Xdo({QStringLiteral("mousemove"), N(global.x()), N(global.y())});
+    Settle(60);
+}
+
+void ClickAt(QPoint global)
+{
+    MoveTo(global);
+    Xdo({QStringLiteral("click"), QStringLiteral("1")});
+    Settle();
+}
+
+void DoubleClickAt(QPoint global)
+{
+    MoveTo(global);
+    Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+         QStringLiteral("60"), QStringLiteral("1")});
+}
+
+void Key(const QString &key)
+{
+    Xdo({QStringLiteral("key"), key});
+    Settle();
+}
+
+void DragOnScreen(QPoint from, QPoint to)
+{
+    MoveTo(from);
+    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    Settle(80);
+    for (int i = 1; i <= 6; ++i)
+        MoveTo(from + (to - from) * i / 6);
+    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    Settle();
+}
+
+QPoint Centre(QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+// Waits for the window manager to give a window the activation.
+bool WaitActive(QWidget &window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (window.isActiveWindow())
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+// A colour as drawn, also under the tint of a selected label.
+bool Near(QRgb drawn, QRgb colour)
+{
+    return std::abs(qRed(drawn) - qRed(colour)) <= 48 && std::abs(qGreen(drawn) - qGreen(colour)) <= 48 &&
+           std::abs(qBlue(drawn) - qBlue(colour)) <= 48;
+}
+
+// The sheet as the screen shows it.
+class Sheet {
+public:
+    explicit Sheet(MainWindow &window) : window_(window) {}
+    QWidget *Viewport() const { return window_.lbpMain()->Preview()->viewport(); }
+    // The middle of the first patch of one colour (from the top left): half
+    // way along its first row, half way down from there; with away, only
+    // pixels at least 30 pixels off that rectangle count.
+    std::optional<QPoint> Find(QRgb colour, const QRect &away = QRect()) const
+    {
+        QCoreApplication::processEvents();
+        const QImage image = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect off = away.isNull() ? QRect() : away.adjusted(-30, -30, 30, 30);
+        const auto match = [&](int x, int y) {
+            return image.rect().contains(x, y) && Near(image.pixel(x, y), colour) && !off.contains(x, y);
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!match(x, y))
+                    continue;
+                int right = x;
+                while (match(right + 1, y))
+                    ++right;
+                const int middle = (x + right) / 2;
+                // Over the thin lines of a label's edge.
+                int bottom = y;
+                for (int gap = 0, below = y + 1; gap <= 4 && below < image.height(); ++below) {
+                    if (match(middle, below)) {
+                        bottom = below;
+                        gap = 0;
+                    } else {
+                        ++gap;
+                    }
+                }
+                return QPoint(middle, (y + bottom) / 2);
+            }
+        return std::nullopt;
+    }
+    QRect Rect(QRgb colour) const
+    {
+        const QImage image = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Near(image.pixel(x, y), colour))
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    }
+    QPoint Global(QPoint local) const { return Viewport()->mapToGlobal(local); }
+
+private:
+    MainWindow &window_;
+};
+
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kYellow = 0xFFFF00;
+constexpr QRgb kGreen = 0x00FF00;
+constexpr QRgb kWhite = 0xFFFFFF;
+
+// The colour as the engine stores it (blue, green, red from the top).
+platform::OleColor Ole(QRgb rgb)
+{
+    return platform::OleColor(qBlue(rgb) << 16 | qGreen(rgb) << 8 | qRed(rgb));
+}
+
+// Runs action on the program's modal window once it is up (the window runs
+// its own loop inside the gesture that opened it).
+void WhenModal(std::function<void(QWidget *)> action)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, clock] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->isActiveWindow()) {
+            timer->stop();
+            timer->deleteLater();
+            // The window manager has framed it and it has its first paint.
+            QTest::qWait(300);
+            action(modal);
+        } else if (clock->elapsed() > 30000) {
+            timer->stop();
+            timer->deleteLater();
+            Fault(QStringLiteral("no window opened"));
+        }
+    });
+    timer->start();
+}
+
+// Waits until no modal window is left.
+bool WaitNoModal()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        QTest::qWait(50);
+        if (!QApplication::activeModalWidget())
+            return true;
+    }
+    return false;
+}
+
+enum class Close { Ok, Esc, WindowManager };
+
+void CloseModal(QWidget *modal, Close how)
+{
+    switch (how) {
+    case Close::Ok:
+        if (auto *frame = dynamic_cast<EditorFrame *>(modal); frame && frame->OkButton())
+            ClickAt(Centre(frame->OkButton()));
+        else
+            Fault(QStringLiteral("the window has no OK button"));
+        break;
+    case Close::Esc: Key(QStringLiteral("Escape")); break;
+    case Close::WindowManager: Key(QStringLiteral("alt+F4")); break;
+    }
+}
+
+class Probe {
+public:
+    Probe()
+    {
+        window_.LoadWindow();
+        window_.resize(1000, 760);
+        window_.move(20, 20);
+        window_.show();
+        window_.activateWindow();
+        if (!WaitActive(window_))
+            Fault(QStringLiteral("the main window was never activated"));
+        window_.Options().SetWarningDelete(false);
+        window_.Options().SetAutoStartEditor(false);
+        LabelPrinter &c = *window_.lbpMain();
+        c.SetBorderStyle(kvFTNone);
+        c.SetRulerView(kvRVNone);
+        c.SetLayout(2, 2, 200, 300, 256, kvPOPortrait, 10, 10, 10, 10, 10, 10, kvOTRectangle, 0.1f,
+                    kvRO_RowThenCol);
+        c.SetStarPosition(1, 1);
+        c.LabelGroups()->Clear();
+        c.LabelGroups()->Add(1, QString(), Ole(kYellow), kvBS_Opaque);
+        c.UpdatePageCount();
+        AddBox();
+        c.SetZoom(50);
+        c.SetScreenUpdate(true);
+        c.RedrawPreview(true);
+        Settle(500);
+    }
+
+    MainWindow &Window() { return window_; }
+    LabelPrinter &Control() { return *window_.lbpMain(); }
+    Sheet &View() { return sheet_; }
+    // Read from the job each time: an undo puts back objects of its own.
+    std::shared_ptr<LabelGroup> First() const { return window_.lbpMain()->LabelGroups()->Item(1); }
+    std::shared_ptr<Graphic> Box() const { return First()->Graphics()->Item(1); }
+
+    void AddBox()
+    {
+        First()->Graphics()->Add(kvOTRectangle, Ole(kBlue), kvBS_Opaque, 0, kvBS_Transparent, Ole(kBlue),
+                                       0.1f, nullptr, kvPA_Stretch, 20, 30, 40, 30);
+        Control().RedrawPreview(true);
+        Settle();
+    }
+    QRectF BoxPlace() const
+    {
+        const auto g = Box()->Geometrics();
+        return QRectF(g->SelectionL(), g->SelectionT(), g->SelectionW(), g->SelectionH());
+    }
+    int Texts() const { return First()->Texts()->Count(); }
+    void ClickTool(const char *key)
+    {
+        QToolButton *tool = window_.ToolPanel().DockedToolbar()->Button(QString::fromLatin1(key));
+        if (!tool || !tool->isVisible()) {
+            Fault(QStringLiteral("the docked tool %1 is not shown").arg(QLatin1String(key)));
+            return;
+        }
+        ClickAt(Centre(tool));
+    }
+    QLineEdit *CountField() const { return window_.ToolPanel().DockedCount()->NumberField(); }
+    void ActivateBack()
+    {
+        // A click on the title bar, as a user brings a window back.
+        const QRect frame = window_.windowHandle()->frameGeometry();
+        ClickAt(QPoint(frame.center().x(), frame.top() + window_.windowHandle()->frameMargins().top() / 2));
+        if (!WaitActive(window_))
+            Fault(QStringLiteral("the main window did not come back"));
+        Settle();
+    }
+
+private:
+    MainWindow window_;
+    Sheet sheet_{window_};
+};
+
+// ------------------------------------------------------------------ focus
+
+// Opens a window with a double click at a point of the sheet and closes it.
+void OpenAndClose(Probe &probe, QPoint at, Close how)
+{
+    WhenModal([how](QWidget *modal) { CloseModal(modal, how); });
+    DoubleClickAt(probe.View().Global(at));
+    if (!WaitNoModal())
+        Fault(QStringLiteral("the window did not close"));
+    Settle(400);
+}
+
+int RunFocus()
+{
+    Probe probe;
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another window"));
+    other.resize(300, 200);
+    other.move(600, 400);
+
+    struct Way {
+        const char *name;
+        std::function<void()> move;
+        bool afterTool;
+    };
+    auto boxCentre = [&] { return probe.View().Find(kBlue).value_or(QPoint()); };
+    auto freeLabel = [&] { return probe.View().Find(kYellow, probe.View().Rect(kBlue)).value_or(QPoint()); };
+    auto paper = [&] { return probe.View().Find(kWhite).value_or(QPoint()); };
+    const Way ways[] = {
+        {"the sheet layout dialog closed with OK", [&] { OpenAndClose(probe, paper(), Close::Ok); }, false},
+        {"the sheet layout dialog closed with Esc", [&] { OpenAndClose(probe, paper(), Close::Esc); }, false},
+        {"the sheet layout dialog closed by the window manager",
+         [&] { OpenAndClose(probe, paper(), Close::WindowManager); }, false},
+        {"the element editor closed with OK", [&] { OpenAndClose(probe, boxCentre(), Close::Ok); }, false},
+        {"the element editor closed with Esc", [&] { OpenAndClose(probe, boxCentre(), Close::Esc); }, false},
+        {"the label-group dialog closed with OK", [&] { OpenAndClose(probe, freeLabel(), Close::Ok); }, false},
+        {"the label-group dialog closed with Esc", [&] { OpenAndClose(probe, freeLabel(), Close::Esc); }, false},
+        {"another window activated and the main window again",
+         [&] {
+             other.show();
+             Settle(500);
+             ClickAt(Centre(&other));
+             if (!WaitActive(other))
+                 Fault(QStringLiteral("the other window was never activated"));
+             probe.ActivateBack();
+             other.hide();
+         },
+         false},
+        {"another window activated and the main window again by a click on the Text tool",
+         [&] {
+             other.show();
+             Settle(500);
+             ClickAt(Centre(&other));
+             if (!WaitActive(other))
+                 Fault(QStringLiteral("the other window was never activated"));
+             probe.ClickTool("FRMTEXT");
+             if (!WaitActive(probe.Window()))
+                 Fault(QStringLiteral("the main window did not come back"));
+             Settle();
+             other.hide();
+         },
+         false},
+        {"a click into the count box", [&] { ClickAt(Centre(probe.CountField())); }, true},
+    };
+    for (const Way &way : ways) {
+        Note(QStringLiteral("CASE %1").arg(QLatin1String(way.name)));
+        const int faultsBefore = faults;
+        if (!way.afterTool)
+            way.move();
+        probe.ClickTool("FRMTEXT");
+        if (way.afterTool)
+            way.move();
+        const int texts = probe.Texts();
+        const QRectF place = probe.BoxPlace();
+        const std::optional<QPoint> box = probe.View().Find(kBlue);
+        if (!box) {
+            Fault(QStringLiteral("%1: the box is not on the screen").arg(QLatin1String(way.name)));
+            continue;
+        }
+        DragOnScreen(probe.View().Global(*box), probe.View().Global(*box + QPoint(60, 20)));
+        Settle(300);
+        if (probe.Texts() != texts + 1)
+            Fault(QStringLiteral("%1: the Text tool's drag made %2 texts").arg(QLatin1String(way.name)).arg(probe.Texts() - texts));
+        if (probe.BoxPlace() != place)
+            Fault(QStringLiteral("%1: the box under the drag moved or changed size").arg(QLatin1String(way.name)));
+        // The next case starts from the box alone, with the select tool.
+        while (probe.Texts() > 0)
+            probe.First()->Texts()->Remove(1);
+        if (probe.BoxPlace() != place)
+            probe.Box()->Geometrics()->SelectionMove(float(place.left()), float(place.top()), float(place.width()),
+                                                      float(place.height()));
+        probe.Window().Gestures().SetInsertMode(kInsertSelect);
+        probe.Control().RedrawPreview(true);
+        Settle();
+        Note(QStringLiteral("%1 %2").arg(faults == faultsBefore ? "PASS" : "FAIL", QLatin1String(way.name)));
+    }
+    return faults;
+}
+
+// ------------------------------------------------------------------- keys
+
+int RunKeys()
+{
+    Probe probe;
+    LabelPrinter &c = probe.Control();
+    const auto boxCentre = [&] { return probe.View().Find(kBlue).value_or(QPoint()); };
+
+    // Undo and redo from the count box, after a click into it: the box
+    // deleted on the sheet comes back and goes again.
+    Note(QStringLiteral("CASE Ctrl+Z and Ctrl+Shift+Z in the count box"));
+    const int elements = probe.First()->LabelElements()->Count();
+    ClickAt(probe.View().Global(boxCentre()));
+    Key(QStringLiteral("Delete"));
+    if (probe.First()->LabelElements()->Count() != elements - 1)
+        Fault(QStringLiteral("Delete after a click on the box left it"));
+    ClickAt(Centre(probe.CountField()));
+    if (!probe.CountField()->hasFocus())
+        Fault(QStringLiteral("a click into the count box did not give it the focus"));
+    Key(QStringLiteral("ctrl+z"));
+    if (probe.First()->LabelElements()->Count() != elements)
+        Fault(QStringLiteral("Ctrl+Z in the count box did not bring the box back"));
+    Key(QStringLiteral("ctrl+shift+z"));
+    if (probe.First()->LabelElements()->Count() != elements - 1)
+        Fault(QStringLiteral("Ctrl+Shift+Z in the count box did not take the box away again"));
+    // The box again, for what follows.
+    while (probe.First()->LabelElements()->Count() < elements)
+        probe.AddBox();
+
+    // Delete after the box's editor was left with Esc: the box goes.
+    Note(QStringLiteral("CASE Delete after the element editor closed with Esc"));
+    OpenAndClose(probe, boxCentre(), Close::Esc);
+    Key(QStringLiteral("Delete"));
+    if (probe.First()->LabelElements()->Count() != elements - 1)
+        Fault(QStringLiteral("Delete after the element editor closed with Esc left the box"));
+
+    // The zoom key after the label-group dialog was left with Esc.
+    Note(QStringLiteral("CASE keypad + after the label-group dialog closed with Esc"));
+    const auto label = probe.View().Find(kYellow);
+    if (!label) {
+        Fault(QStringLiteral("the label is not on the screen"));
+        return faults;
+    }
+    OpenAndClose(probe, *label, Close::Esc);
+    const int16_t zoom = c.Zoom();
+    Key(QStringLiteral("KP_Add"));
+    if (c.Zoom() <= zoom)
+        Fault(QStringLiteral("keypad + after the label-group dialog closed with Esc did not zoom in (%1)").arg(c.Zoom()));
+    return faults;
+}
+
+// ------------------------------------------------------------------- drop
+
+// The file manager: a window whose picture of the file is dragged.
+class FileIcon : public QLabel {
+public:
+    explicit FileIcon(const QString &file) : file_(file)
+    {
+        setText(QFileInfo(file).fileName());
+        setAlignment(Qt::AlignCenter);
+        setWindowTitle(QStringLiteral("Files"));
+        resize(220, 160);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { pressed_ = event->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton) || (event->position().toPoint() - pressed_).manhattanLength() < 8)
+            return;
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file_)});
+        auto *drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
+    }
+
+private:
+    QString file_;
+    QPoint pressed_;
+};
+
+int RunSource(const QString &file)
+{
+    FileIcon icon(file);
+    icon.move(700, 500);
+    icon.show();
+    WaitActive(icon);
+    Settle(500);
+    const QPoint centre = Centre(&icon);
+    std::printf("READY %d %d\n", centre.x(), centre.y());
+    std::fflush(stdout);
+    QTimer::singleShot(120000, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+int RunDrop(const char *self)
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("names.csv"));
+    {
+        QFile out(csv);
+        out.open(QIODevice::WriteOnly);
+        out.write("Name\nAda\nBrian\n");
+    }
+    Probe probe;
+    LabelPrinter &c = probe.Control();
+    // Two groups: one label of the first, three of the second.
+    const auto second = c.LabelGroups()->Add(3, QString(), Ole(kGreen), kvBS_Opaque);
+    c.UpdatePageCount();
+    c.RedrawPreview(true);
+    Settle(500);
+    const auto over = probe.View().Find(kGreen);
+    if (!over) {
+        Fault(QStringLiteral("no label of the second group on the screen"));
+        return faults;
+    }
+    // The border around the page, left of it.
+    const QPoint border(3, probe.View().Viewport()->height() / 2);
+
+    QProcess source;
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    source.start(QString::fromLocal8Bit(self), {QStringLiteral("source"), csv});
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains('\n') && clock.elapsed() < 30000) {
+        QTest::qWait(50);
+        said += source.readAllStandardOutput();
+    }
+    const QList<QByteArray> words = said.trimmed().split(' ');
+    if (words.size() != 3 || words[0] != "READY") {
+        Fault(QStringLiteral("the file window did not start: %1").arg(QString::fromLocal8Bit(said)));
+        return faults;
+    }
+    const QPoint from(words[1].toInt(), words[2].toInt());
+
+    bool opened = false;
+    WhenModal([&](QWidget *modal) {
+        opened = dynamic_cast<LabelGroupDialog *>(modal) != nullptr;
+        CloseModal(modal, Close::Ok);
+    });
+    // The drag: from the file window, in over the border, onto the label.
+    const QPoint in = probe.View().Global(border);
+    const QPoint onto = probe.View().Global(*over);
+    QProcess drag;
+    drag.start(QStringLiteral("sh"),
+               {QStringLiteral("-c"),
+                QStringLiteral("xdotool mousemove %1 %2 && sleep 0.3 && xdotool mousedown 1 && sleep 0.3 && "
+                               "xdotool mousemove %3 %4 && sleep 0.3 && xdotool mousemove %5 %6 && sleep 0.4 && "
+                               "xdotool mousemove %7 %8 && sleep 0.4 && xdotool mousemove %9 %10 && sleep 0.4 && "
+                               "xdotool mousemove %11 %12 && sleep 0.6 && xdotool mouseup 1")
+                    .arg(from.x())
+                    .arg(from.y())
+                    .arg(from.x() + 20)
+                    .arg(from.y() + 10)
+                    .arg(in.x())
+                    .arg(in.y())
+                    .arg(in.x() + 3)
+                    .arg(in.y() + 2)
+                    .arg((in.x() + onto.x()) / 2)
+                    .arg((in.y() + onto.y()) / 2)
+                    .arg(onto.x())
+                    .arg(onto.y())});
+    clock.restart();
+    while (drag.state() != QProcess::NotRunning && clock.elapsed() < 60000)
+        QTest::qWait(50);
+    QTest::qWait(1000);
+    if (!WaitNoModal())
+        Fault(QStringLiteral("the label-group dialog did not close"));
+    source.terminate();
+    source.waitForFinished(10000);
+    if (!opened)
+        Fault(QStringLiteral("the drop onto the second group's label opened no label-group dialog"));
+    if (second->DataHolder()->ConnectionType() != 6 || second->DataHolder()->File() != csv)
+        Fault(QStringLiteral("the second group's data source is %1 \"%2\", not the dropped file")
+                  .arg(second->DataHolder()->ConnectionType())
+                  .arg(second->DataHolder()->File()));
+    if (probe.First()->DataHolder()->ConnectionType() != 0)
+        Fault(QStringLiteral("the first group got a data source"));
+    return faults;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("source") && argc > 2)
+        return RunSource(QString::fromLocal8Bit(argv[2]));
+    QString error;
+    if (!LoadLanguageFile(error)) {
+        Fault(QStringLiteral("no text table: %1").arg(error));
+        return 1;
+    }
+    SetLanguageIndex(kEnglish);
+    RegisterProgramWindows();
+    int result = 0;
+    if (mode == QLatin1String("focus"))
+        result = RunFocus();
+    else if (mode == QLatin1String("keys"))
+        result = RunKeys();
+    else if (mode == QLatin1String("drop"))
+        result = RunDrop(argv[0]);
+    else
+        Fault(QStringLiteral("unknown mode %1").arg(mode));
+    std::printf("DONE %d\n", faults);
+    std::fflush(stdout);
+    return result == 0 && faults == 0 ? 0 : 1;
+}
