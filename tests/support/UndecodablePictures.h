@@ -135,7 +135,7 @@ inline std::vector<UndecodablePicture> UndecodablePictures()
          Undecodable::TooLarge, true},
         {"a broken SVG", BrokenSvg(), Undecodable::NotAPicture, false},
         {"a text file", QByteArray("Name;Street\nA;B\n"), Undecodable::NotAPicture, false},
-        {"a progressive JPEG of 100,000 scans", JpegOfManyScans(100000), Undecodable::TooManyScans, false},
+        {"a progressive JPEG of 30,000 scans", JpegOfManyScans(30000), Undecodable::TooManyScans, false},
     };
 }
 
