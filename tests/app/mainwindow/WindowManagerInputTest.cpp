@@ -4,59 +4,24 @@
 // by closing dialogs and activating windows; a file is dragged from another
 // program's window in over the sheet's border.
 #include "app/support/SettingsSandbox.h"
+#include "app/support/WindowManagerDisplay.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
 
 namespace {
 
-// Ends a program the test started, and waits for it.
-struct Started {
-    QProcess process;
-    ~Started()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished(5000);
-            }
-        }
-    }
-};
-
 class WindowManagerInputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || openbox.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (!QuillmarkTest::WindowManagerDisplay::ToolsInstalled())
             GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed (scripts/install-deps installs them)";
-        server_.process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                     QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                                     QStringLiteral("tcp")});
-        ASSERT_TRUE(server_.process.waitForStarted(30000));
-        QByteArray number;
-        QElapsedTimer clock;
-        clock.start();
-        while (!number.contains('\n') && clock.elapsed() < 60000 && server_.process.state() == QProcess::Running) {
-            server_.process.waitForReadyRead(1000);
-            number += server_.process.readAllStandardOutput();
-        }
-        ASSERT_TRUE(number.contains('\n')) << "Xvfb named no display";
+        ASSERT_TRUE(display_.Start(QSize(1280, 900))) << display_.Error().toStdString();
         // The user's folders of the sandbox go to the probe with the rest.
-        environment_ = QProcessEnvironment::systemEnvironment();
-        environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
-        environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        manager_.process.setProcessEnvironment(environment_);
-        manager_.process.start(openbox, {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(manager_.process.waitForStarted(30000));
+        environment_ = display_.Environment();
     }
 
     // The probe's report of one mode; its faults fail the test.
@@ -81,8 +46,7 @@ protected:
     }
 
     QuillmarkTest::SettingsSandbox sandbox_;
-    Started server_;
-    Started manager_;
+    QuillmarkTest::WindowManagerDisplay display_;
     QProcessEnvironment environment_;
 };
 

@@ -1,11 +1,11 @@
 // Windows come back where they were under a real window manager, which
 // frames a window only once it is shown: a display of the test's own
 // (Xvfb, 960 x 720) with openbox, and the placement probe run on it.
+#include "app/support/WindowManagerDisplay.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -13,54 +13,15 @@ namespace KV_UNITY_ID {
 
 namespace {
 
-// Ends a program the test started, and waits for it.
-struct Started {
-    QProcess process;
-    ~Started()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished(5000);
-            }
-        }
-    }
-};
-
 // A display of the test's own with openbox running on it.
 class WindowPlacementUnderAWindowManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (xvfb.isEmpty() || openbox.isEmpty() || xdotool.isEmpty())
+        if (!QuillmarkTest::WindowManagerDisplay::ToolsInstalled())
             GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed (scripts/install-deps installs them)";
-
-        // A free display: Xvfb picks it and writes its number.
-        server_.process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                     QStringLiteral("0"), QStringLiteral("960x720x24"), QStringLiteral("-nolisten"),
-                                     QStringLiteral("tcp")});
-        ASSERT_TRUE(server_.process.waitForStarted(30000));
-        QByteArray number;
-        QElapsedTimer clock;
-        clock.start();
-        while (!number.contains('\n') && clock.elapsed() < 60000 && server_.process.state() == QProcess::Running) {
-            server_.process.waitForReadyRead(1000);
-            number += server_.process.readAllStandardOutput();
-        }
-        ASSERT_TRUE(number.contains('\n')) << "Xvfb named no display";
-        const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-
-        environment_ = QProcessEnvironment::systemEnvironment();
-        environment_.insert(QStringLiteral("DISPLAY"), display);
-        environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        manager_.process.setProcessEnvironment(environment_);
-        manager_.process.start(openbox, {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(manager_.process.waitForStarted(30000));
+        ASSERT_TRUE(display_.Start(QSize(960, 720))) << display_.Error().toStdString();
+        environment_ = display_.Environment();
     }
 
     // Runs the probe to its end (it waits for the window manager to frame
@@ -84,8 +45,7 @@ protected:
                output.contains(QStringLiteral("DONE 0"));
     }
 
-    Started server_;
-    Started manager_;
+    QuillmarkTest::WindowManagerDisplay display_;
     QProcessEnvironment environment_;
 };
 
