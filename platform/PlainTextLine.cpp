@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextBoundaryFinder>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -363,7 +366,8 @@ bool TakesGlyphRuns(const QPainter &painter)
     return engine && engine->type() == QPaintEngine::User;
 }
 
-void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &text, const QPointF &position)
+void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &text, const QFont &font,
+                     const QPointF &position)
 {
     const QList<QGlyphRun> runs = line.glyphRuns();
     if (runs.isEmpty())
@@ -372,12 +376,62 @@ void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &te
     CharsOfRuns(line, text, runs, chars);
     // As QTextLine::draw brings its position to the layout's grid.
     const QPointF origin(OnGrid(position.x()), OnGrid(position.y()));
+    // A run of a font that stands in for the line's own (Hebrew, CJK, an
+    // emoji) would draw its underline and strike-out with its own metrics,
+    // or none: the lines are drawn below for the whole line instead, with
+    // the metrics of the line's own font, as QTextLine::draw draws them.
+    QRawFont own;
     for (qsizetype r = 0; r < runs.size(); ++r) {
         if (runs[r].isEmpty())
             continue;
-        runDrawing = {&runs[r], origin, &text, &chars[size_t(r)]};
-        painter.drawGlyphRun(origin, runs[r]);
+        QGlyphRun run = runs[r];
+        const bool decorated = run.underline() || run.strikeOut() || run.overline();
+        if (decorated) {
+            run.setUnderline(false);
+            run.setStrikeOut(false);
+            run.setOverline(false);
+        }
+        runDrawing = {&run, origin, &text, &chars[size_t(r)]};
+        painter.drawGlyphRun(origin, run);
         runDrawing = {};
+        if (!decorated)
+            continue;
+        if (!own.isValid()) {
+            own = QRawFont::fromFont(font);
+            own.setPixelSize(run.rawFont().pixelSize());
+        }
+        const QRawFont &metrics = own.isValid() ? own : run.rawFont();
+        const QList<QPointF> positions = run.positions();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
+        double left = std::numeric_limits<double>::max();
+        double right = std::numeric_limits<double>::lowest();
+        for (qsizetype g = 0; g < positions.size() && g < advances.size(); ++g) {
+            left = std::min(left, positions[g].x());
+            right = std::max(right, positions[g].x() + advances[g].x());
+        }
+        if (!(right > left))
+            continue;
+        const double base = origin.y() + positions.first().y();
+        QPen pen(painter.pen().brush(), metrics.lineThickness());
+        pen.setCapStyle(Qt::FlatCap);
+        painter.save();
+        painter.setPen(pen);
+        const auto across = [&](double y) {
+            painter.drawLine(QLineF(origin.x() + left, y, origin.x() + right, y));
+        };
+        if (runs[r].underline()) {
+            // As Qt lays it: below the base line, within the descent.
+            double offset = std::ceil(metrics.underlinePosition()) + 0.5;
+            if (metrics.underlinePosition() <= metrics.descent())
+                offset = std::min(offset, metrics.descent() - 0.5);
+            across(base + offset);
+        }
+        if (runs[r].overline())
+            across(base - metrics.ascent());
+        if (runs[r].strikeOut())
+            across(base - metrics.ascent() / 3);
+        painter.restore();
     }
 }
 

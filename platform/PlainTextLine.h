@@ -79,7 +79,10 @@ bool TakesGlyphRuns(const QPainter &painter);
 // the characters of its glyphs beside it (GlyphRunBeingDrawn), so that the
 // engine writes the layout's own glyphs at their own size, whatever the
 // script, and no second layout is made of them.
-void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &text, const QPointF &position);
+// Underline, overline and strike-out go across the whole line with the
+// metrics of the line's own font (`font`, the layout's).
+void DrawLaidOutLine(QPainter &painter, const QTextLine &line, const QString &text, const QFont &font,
+                     const QPointF &position);
 
 // The glyph run DrawLaidOutLine is drawing, for a paint engine that writes
 // text; null at any other time. `chars` holds, for each glyph of the run,

@@ -588,7 +588,7 @@ void DrawTextString(const RenderSurface &s, const QFont &font, const QString &te
         laid->ForEachLineOfLayout([&](const QTextLine &line, double paragraphTop, const QTextLayout &layout) {
             const double x = box.left() + HorizontalOffset(horizontal, box.width(), laid->lineWidths[i++]);
             if (runs)
-                platform::DrawLaidOutLine(painter, line, layout.text(), QPointF(x, top + paragraphTop));
+                platform::DrawLaidOutLine(painter, line, layout.text(), layout.font(), QPointF(x, top + paragraphTop));
             else
                 line.draw(&painter, QPointF(x, top + paragraphTop));
         });

@@ -92,7 +92,45 @@ struct Cell {
     QString text;
     bool readBack = true; // the text comes back from the PDF
     bool inOrder = true;  // and in its order (see GivesBack)
+    bool lines = false;   // underlined and struck out: lines across the whole text
 };
+
+// The lines across a cell's text (underline, strike-out): bands of rows of
+// the picture at dpi in which one dark run goes across nearly all of the
+// text's width.
+inline int LinesAcross(const QImage &page, double dpi, const QRectF &mm)
+{
+    const QRect px = QRectF(mm.x() * dpi / 25.4, mm.y() * dpi / 25.4, mm.width() * dpi / 25.4,
+                            mm.height() * dpi / 25.4)
+                         .toAlignedRect()
+                         .intersected(page.rect());
+    const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+    int left = px.right() + 1;
+    int right = px.left() - 1;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            if (dark(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    if (right <= left)
+        return 0;
+    int bands = 0;
+    bool inBand = false;
+    for (int y = px.top(); y <= px.bottom(); ++y) {
+        int longest = 0;
+        int run = 0;
+        for (int x = left; x <= right; ++x) {
+            run = dark(x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        const bool across = longest >= 0.9 * (right - left + 1);
+        if (across && !inBand)
+            ++bands;
+        inBand = across;
+    }
+    return bands;
+}
 
 struct Ink {
     double total = 0;
@@ -210,6 +248,13 @@ inline void ExpectCellsLike(const QImage &reference, double referenceDpi, const 
         EXPECT_LT(ink.apart / std::max(shown, 1e-9), 0.2)
             << target << ", " << cell.what << ": " << ink.apart << " mm\u00b2 of ink where the preview has none ("
             << shown << " mm\u00b2 in all)";
+        if (cell.lines) {
+            // Underline and strike-out go across the whole text, whichever
+            // fonts its letters come from.
+            const int lines = LinesAcross(a, referenceDpi, cell.rectMm);
+            EXPECT_EQ(lines, 2) << cell.what << ": the preview's lines across the text";
+            EXPECT_EQ(LinesAcross(b, dpi, cell.rectMm), lines) << target << ", " << cell.what;
+        }
     }
 }
 

@@ -46,13 +46,14 @@ enum Road {
     kTurned30,
     kFading,
     kOutlined,
+    kDecorated,
     kBarcode,
     kRoads
 };
 
 const char *const kRoadNames[] = {
     "plain",         "wrapped", "shrink to fit",          "zoom", "turned 90", "turned 180", "turned 270", "turned 30",
-    "fading colour", "outline", "barcode's readable line"};
+    "fading colour", "outline", "underlined and struck out", "barcode's readable line"};
 
 // A sheet of 4 x 4 labels of 50 x 60 mm on A4 with a page box below them.
 constexpr double kLabelW = 50, kLabelH = 60, kLeft = 5, kTop = 10;
@@ -143,6 +144,17 @@ struct ParityJob {
                     box = QRectF(2, 5, 46, 14);
                     break;
                 }
+                case kDecorated: {
+                    // Lines across letters of the text's own font and of
+                    // the fonts that stand in for it.
+                    auto font = std::make_shared<QFont>(QStringLiteral("Liberation Sans"));
+                    font->setPointSizeF(16);
+                    font->setUnderline(true);
+                    font->setStrikeOut(true);
+                    text->SetFont(font);
+                    box = QRectF(2, 5, 46, 14);
+                    break;
+                }
                 default: break;
                 }
                 Put(*text->Geometrics(), box);
@@ -195,6 +207,7 @@ struct ParityJob {
             // An outline is drawn as paths; a barcode's line is its code.
             cell.readBack = road != kOutlined;
             cell.inOrder = road != kTurned30 && classes[c].inOrder;
+            cell.lines = road == kDecorated;
             cells.push_back(cell);
         }
         for (size_t c = 0; c < classes.size(); ++c) {
