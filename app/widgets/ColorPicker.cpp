@@ -919,12 +919,17 @@ void ColorPicker::SampleClicked()
 bool ColorPicker::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+C, Ctrl+V and Ctrl+D are the control's colour commands wherever
-    // the focus is in it. A box keeps none of them for itself: it would
-    // paste the clipboard's digits after the pasted colour's, copy its text
-    // over the system clipboard, or delete a character.
-    if (event->type() == QEvent::KeyPress && ClipboardKey(static_cast<QKeyEvent *>(event)) != 0
-        && qobject_cast<QLineEdit *>(watched))
-        return true;
+    // the focus is in it, where its window copies and pastes colours: a box
+    // then keeps none of them for itself (it would paste the clipboard's
+    // digits after the pasted colour's, or copy its text over the system
+    // clipboard). Where no window does (the plain colour dialog), the boxes
+    // copy and paste their text as any box does. Ctrl+D would delete a
+    // character: never the box's.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
+        const int32_t key = ClipboardKey(static_cast<QKeyEvent *>(event));
+        if (key == 3 || (key != 0 && ClipboardKeyDown.HandlerCount() > 0))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -8,10 +8,13 @@
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/ColorPicker.h"
+#include "app/widgets/PickerBox.h"
 #include "engine/model/ColorPlus.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -225,5 +228,30 @@ TEST_F(ColorDialogTest, TheOptionsColourFallsBackToThePlainColour)
 }
 
 } // namespace
+
+// The plain colour dialog copies and pastes no colours of its own: Ctrl+C
+// and Ctrl+V in its red, green and blue boxes copy and paste the boxes'
+// text as in any box.
+TEST_F(ColorDialogTest, ItsChannelBoxesCopyAndPasteTheirText)
+{
+    ColorDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ColorPicker *picker = dialog.Picker();
+    PickerBox *boxes[3] = {picker->RedBox(2), picker->GreenBox(2), picker->BlueBox(2)};
+    for (PickerBox *box : boxes) {
+        QApplication::clipboard()->setText(QStringLiteral("77"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("77"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+    }
+    dialog.CancelButton()->click();
+}
 
 } // namespace KV_UNITY_ID
