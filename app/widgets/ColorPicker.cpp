@@ -925,9 +925,10 @@ bool ColorPicker::eventFilter(QObject *watched, QEvent *event)
     // clipboard). Where no window does (the plain colour dialog), the boxes
     // copy and paste their text as any box does. Ctrl+D would delete a
     // character: never the box's.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
+    if (event->type() == QEvent::KeyPress) {
+        // Raised for every part of the control the focus may be in.
         const int32_t key = ClipboardKey(static_cast<QKeyEvent *>(event));
-        if (key == 3 || (key != 0 && ClipboardKeyDown.HandlerCount() > 0))
+        if (qobject_cast<QLineEdit *>(watched) && (key == 3 || (key != 0 && ClipboardKeyDown.HandlerCount() > 0)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
