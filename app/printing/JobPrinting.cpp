@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 
 namespace Quillmark5 {
@@ -48,6 +49,23 @@ QString DeviceFailureText(const QString &reason, const PrintSettings &settings)
     if (const std::optional<platform::WriteFailure> noted = platform::LastSaveFailure())
         return WriteFailureDetails(*noted);
     return reason;
+}
+
+// The same on one line, for the line a print without a window writes: the
+// file in quotes and why, without the sentence's full stop (the line goes
+// on).
+QString DeviceFailureLine(const QString &reason, const PrintSettings &settings)
+{
+    if (reason.isEmpty() || reason != settings.PrintFailure())
+        return reason;
+    const std::optional<platform::WriteFailure> noted = platform::LastSaveFailure();
+    if (!noted)
+        return reason;
+    QString why = WriteFailureReason(*noted);
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    return noted->path.isEmpty() ? why
+                                 : QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(noted->path), why);
 }
 
 // The counters of one element that continue after a good job: each takes
@@ -175,7 +193,7 @@ bool JobPrinting::SendToPrinter(QString *failure)
             printed = control_->PrintLabels();
             const PrintSettings &settings = *control_->PrintSettings();
             if (!printed)
-                why = !settings.PrintFailure().isEmpty() ? settings.PrintFailure()
+                why = !settings.PrintFailure().isEmpty() ? DeviceFailureLine(settings.PrintFailure(), settings)
                       : aborted_                         ? QStringLiteral("the print job was cancelled")
                                                          : QStringLiteral("there was nothing to print");
             if (!printed)
@@ -186,6 +204,10 @@ bool JobPrinting::SendToPrinter(QString *failure)
     } catch (const platform::ComError &e) {
         printed = false;
         why = e.Description().isEmpty() ? QStringLiteral("error %1").arg(HexNumber(e.Number())) : e.Description();
+        try {
+            why = DeviceFailureLine(why, *control_->PrintSettings());
+        } catch (const platform::ComError &) {
+        }
         try {
             why += IncompleteSetNote(control_->PrintSettings()->PrintedFiles());
         } catch (const platform::ComError &) {

@@ -327,10 +327,10 @@ TEST_F(PrintModeTest, StartsThatCannotPrintSayWhyInOneLine)
          [](QProcessEnvironment &, const QString &home) {
              QuillmarkTest::SettingsSandbox::WriteBytes(home + QStringLiteral("/Documents"), "x");
          },
-         4, "/Documents/Quillmark - stock.lpa 1.pdf\": Not a directory."},
+         4, "/Documents/Quillmark - stock.lpa 1.pdf\": A file stands where one of its folders should be."},
         {"no home", {QStringLiteral("/P"), QStringLiteral("stock.lpa")},
          [](QProcessEnvironment &env, const QString &) { env.remove(QStringLiteral("HOME")); }, 4,
-         "there is no documents folder to write the PDF file to (HOME is not set)."},
+         "There is no home folder (HOME is not set)."},
     };
     for (const auto &c : cases) {
         QDir(Home()).removeRecursively();

@@ -176,7 +176,13 @@ TEST_F(MainWindowTest, ThePdfPrintersFailureIsToldInTheInterfaceLanguage)
             PrintToFile(window, folder + QLatin1Char('/') + QString::fromLatin1(c.file), c.copies);
             messages_->shown.clear();
             messages_->Answer(MrOk);
-            EXPECT_FALSE(window.Printing().SendToPrinter());
+            // What the message says, and what a print without a window
+            // writes on its line.
+            QString failure;
+            EXPECT_FALSE(window.Printing().SendToPrinter(&failure));
+            EXPECT_TRUE(failure.contains(GetText(c.reason).chopped(1))) << failure.toStdString();
+            EXPECT_FALSE(failure.contains(QLatin1String(c.systemWords))) << failure.toStdString();
+            EXPECT_FALSE(failure.contains(QLatin1Char('\n'))) << failure.toStdString();
             ASSERT_EQ(messages_->shown.size(), 1u);
             const QString text = messages_->shown[0].text;
             EXPECT_TRUE(text.startsWith(GetText(110278))) << text.toStdString();
@@ -241,7 +247,7 @@ TEST_F(MainWindowTest, APrintModeFailureOfTheSetIsOneLine)
         ps.SetCollate(true);
     });
     EXPECT_EQ(status, 4);
-    EXPECT_EQ(err, QStringLiteral("Quillmark5: cannot print \"%1\": cannot write \"%2/out (2).pdf\": Is a directory; "
+    EXPECT_EQ(err, QStringLiteral("Quillmark5: cannot print \"%1\": \"%2/out (2).pdf\": A folder has the file's name; "
                                   "the set of documents is incomplete: only \"%3\" was written.\n")
                        .arg(job, sandbox_.Root(), file));
 }
