@@ -786,7 +786,7 @@ The {t:104102} menu holds:
 {t:104038} :: looks for a newer version of the program. When the program was installed by the system's package manager, the command is greyed and its tooltip says that updates come from there.
 {t:104039} :: opens the support page.
 {t:104040} :: opens the program's web site.
-{t:104041} Quillmark :: the program's version and licence.
+{t:104041} Quillmark :: shows the program's version and licence.
 
 When the desktop cannot open a help page (no web browser is set up), a message names the page's file, so that you can open it in a browser yourself.
 """),
