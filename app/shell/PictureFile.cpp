@@ -9,7 +9,9 @@
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace Quillmark5 {
@@ -49,6 +51,10 @@ QString ChoosePictureFile(QWidget *owner)
 
 namespace {
 
+// The run-time errors of a picture file that could not be opened or read.
+constexpr int32_t kErrFileNotOpened = 53;
+constexpr int32_t kErrFileNotRead = 57;
+
 // The formats the platform's picture loader reads; others go to the engine.
 bool LoaderFormat(const QByteArray &format)
 {
@@ -87,6 +93,45 @@ platform::PicturePtr ReadWithQt(QByteArray &bytes)
 }
 
 } // namespace
+
+void ReadPickedPictureFile(const QString &path, QByteArray &bytes)
+{
+    // Checked before anything is read: a file no picture can be is refused
+    // without taking its size in memory.
+    const int64_t most = kvLabelPrinter5::ImagePlus::MaxPictureFileBytes();
+    if (QFileInfo(path).size() > most)
+        platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::ComError(kErrFileNotOpened, QString(), file.errorString());
+    bytes = file.read(most + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw platform::ComError(kErrFileNotRead, QString(), file.errorString());
+    if (bytes.size() > most || bytes.isEmpty())
+        platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
+}
+
+QString PictureLoadFailureText(int32_t number, const QString &description, const QString &path)
+{
+    QString reason = description;
+    switch (number) {
+    case platform::kErrInvalidFileFormat:
+    case platform::kErrInvalidPropertyValue:
+        reason = GetText(110875);
+        break;
+    case kErrFileNotOpened:
+    case kErrFileNotRead:
+        if (!path.isEmpty())
+            reason = GetText(110914);
+        break;
+    default:
+        break;
+    }
+    QString text = GetText(110874) + QStringLiteral("\r\n");
+    if (!path.isEmpty())
+        text += QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    return text + reason;
+}
 
 platform::PicturePtr LoadPictureFile(const QString &path)
 {

@@ -969,17 +969,14 @@ void LayoutDialog::PictureToolbar(const QString &key)
 {
     if (!transaction_)
         return;
+    QString path;
     try {
         if (key == QLatin1String("LOADIMAGE")) {
-            const QString path = ChoosePictureFile(this);
+            path = ChoosePictureFile(this);
             if (path.isEmpty())
                 return;
-            const QFileInfo info(path);
-            if (info.size() > ImagePlus::MaxPictureFileBytes())
-                platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
             QByteArray bytes;
-            if (!ReadFileBytes(path, bytes))
-                platform::RaiseRuntimeError(platform::kErrInvalidPropertyValue);
+            ReadPickedPictureFile(path, bytes);
             transaction_->TakeScreenImage(bytes);
         } else if (key == QLatin1String("TWAIN")) {
             cEZTwain twain;
@@ -995,9 +992,7 @@ void LayoutDialog::PictureToolbar(const QString &key)
         RefreshScreenImageThumbnail();
         PlaceScreenImageThumbnail();
     } catch (const platform::ComError &e) {
-        ShowMessage(GetText(110874) + QStringLiteral("\r\n") +
-                        (e.Number() == platform::kErrInvalidPropertyValue ? GetText(110875) : e.Description()),
-                    MbIconStop, this);
+        ShowMessage(PictureLoadFailureText(e.Number(), e.Description(), path), MbIconStop, this);
     }
 }
 

@@ -43,9 +43,6 @@ constexpr int32_t kAlignItems[9][2] = {
     {110926, kvPA_Left | kvPA_Bottom}, {110927, kvPA_Center | kvPA_Bottom}, {110928, kvPA_Right | kvPA_Bottom},
 };
 constexpr int kCenterMiddle = 4;
-// The run-time errors of a picture file that could not be opened or read.
-constexpr int32_t kErrFileNotOpened = 53;
-constexpr int32_t kErrFileNotRead = 57;
 
 PicturePanel::ClipArtSource &ClipArtSourceSlot()
 {
@@ -501,19 +498,7 @@ bool PicturePanel::ReadPictureFile(QByteArray &bytes, QString &path)
     path = ChoosePictureFile(window());
     if (path.isEmpty())
         return false;
-    // Checked before anything is read: a file no picture can be is refused
-    // without taking its size in memory.
-    const QFileInfo info(path);
-    if (info.size() > ImagePlus::MaxPictureFileBytes())
-        platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::ComError(kErrFileNotOpened, QString(), file.errorString());
-    bytes = file.read(ImagePlus::MaxPictureFileBytes() + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw platform::ComError(kErrFileNotRead, QString(), file.errorString());
-    if (bytes.size() > ImagePlus::MaxPictureFileBytes() || bytes.isEmpty())
-        platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
+    ReadPickedPictureFile(path, bytes);
     return true;
 }
 
@@ -558,27 +543,7 @@ void PicturePanel::TakePicture(const QByteArray &bytes)
 
 void PicturePanel::ShowLoadFailure(int32_t number, const QString &description, const QString &path)
 {
-    // The reason in the interface language where it is ours to give: bytes
-    // that are no picture, and a file that could not be opened or read (the
-    // system's own words for these are English).
-    QString reason = description;
-    switch (number) {
-    case platform::kErrInvalidFileFormat:
-    case platform::kErrInvalidPropertyValue:
-        reason = GetText(110875);
-        break;
-    case kErrFileNotOpened:
-    case kErrFileNotRead:
-        if (!path.isEmpty())
-            reason = GetText(110914);
-        break;
-    default:
-        break;
-    }
-    QString text = GetText(110874) + QStringLiteral("\r\n");
-    if (!path.isEmpty())
-        text += QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
-    ShowMessage(text + reason, MbIconStop, window());
+    ShowMessage(PictureLoadFailureText(number, description, path), MbIconStop, window());
 }
 
 } // namespace Quillmark5

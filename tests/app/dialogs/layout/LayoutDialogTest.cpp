@@ -573,15 +573,30 @@ TEST_F(LayoutDialogTest, LoadingAPictureFileAndAFileThatIsNoPicture)
     EXPECT_EQ(dialog_->Transaction()->ScreenImageBytes(), SettingsSandbox::ReadBytes(good));
     EXPECT_TRUE(dialog_->Preview()->LayoutScreenImage()->HasPicture());
     EXPECT_FALSE(Find<QLabel>("imgPic")->pixmap().isNull());
-    {
-        DialogSeamScope dialogs;
-        dialogs.seam->AnswerFile({bad});
-        messages_.seam->Answer(MrOk);
-        load->trigger();
+    // A file that is no picture, or is gone, is named with the reason in
+    // the interface language, and the picture held stays.
+    struct EnglishAfter {
+        ~EnglishAfter() { SetLanguageIndex(kEnglish); }
+    } english;
+    SetLanguageIndex(LanguageOfLocale(QLocale(QLocale::French)));
+    const struct {
+        QString path;
+        int32_t reason;
+    } refused[] = {{bad, 110875}, {sandbox_.Home() + "/gone.png", 110914}};
+    for (const auto &c : refused) {
+        messages_.seam->shown.clear();
+        {
+            DialogSeamScope dialogs;
+            dialogs.seam->AnswerFile({c.path});
+            messages_.seam->Answer(MrOk);
+            load->trigger();
+        }
+        ASSERT_EQ(messages_.seam->shown.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(messages_.seam->shown[0].text, GetText(110874) + "\r\n" + QDir::toNativeSeparators(c.path) +
+                                                     "\r\n" + GetText(c.reason));
+        EXPECT_EQ(dialog_->Transaction()->ScreenImageBytes(), SettingsSandbox::ReadBytes(good));
     }
-    ASSERT_EQ(messages_.seam->shown.size(), 1u);
-    EXPECT_TRUE(messages_.seam->shown[0].text.startsWith(GetText(110874)));
-    EXPECT_EQ(dialog_->Transaction()->ScreenImageBytes(), SettingsSandbox::ReadBytes(good));
+    EXPECT_NE(GetText(110875), QStringLiteral("The data is not a picture in a format this program can read."));
     EXPECT_TRUE(dialog_->PreviewShown());
     Find<QAction>("ERASE")->trigger();
     EXPECT_TRUE(dialog_->Transaction()->ScreenImageBytes().isEmpty());
