@@ -78,7 +78,7 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure, QStrin
     source = field.Name();
     if (field.Type() == platform::adLongVarBinary) {
         const int32_t size = field.ActualSize();
-        if (size <= 0 || size > kMaxFieldPictureBytes)
+        if (size <= 0 || size > MaxFieldPictureBytes())
             return {};
         const QVariant value = field.Value();
         if (!value.isValid() || value.isNull())
@@ -118,10 +118,10 @@ bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
     if (!platform::OpenRegularFile(file, path))
         return false;
     const qint64 size = file.size();
-    if (size < 1 || size > kMaxFieldPictureBytes)
+    if (size < 1 || size > MaxFieldPictureBytes())
         return false;
     // A file that grew past the bound in between is refused too.
-    std::optional<QByteArray> read = platform::ReadWholeWithin(file, kMaxFieldPictureBytes);
+    std::optional<QByteArray> read = platform::ReadWholeWithin(file, MaxFieldPictureBytes());
     if (!read || read->isEmpty())
         return false;
     bytes = std::move(*read);

@@ -37,7 +37,7 @@ QString LoadDataBoundPicture(const std::shared_ptr<kvLabelPrinter5::Graphic> &gr
 void ReleaseDataBoundPictures(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &group);
 
 // The bytes of a picture file named by a field: a regular file (no folder,
-// FIFO or device) of 1 byte to kMaxFieldPictureBytes, read once. False,
+// FIFO or device) of 1 byte to MaxFieldPictureBytes, read once. False,
 // with bytes empty, for anything else.
 bool ReadFieldPictureFile(const QString &path, QByteArray &bytes);
 

@@ -1,5 +1,7 @@
 #include "app/merge/OleObjectPicture.h"
 
+#include "platform/MemoryBudget.h"
+
 namespace Quillmark5 {
 
 namespace {
@@ -24,7 +26,7 @@ bool ReadUInt32(const QByteArray &head, qsizetype at, uint32_t &value)
 // within the size limit.
 FieldPicture Slice(const QByteArray &value, qsizetype at, uint32_t length, FieldPictureKind kind)
 {
-    if (length == 0 || int64_t(length) > kMaxFieldPictureBytes || at < 0 || at > value.size() ||
+    if (length == 0 || int64_t(length) > MaxFieldPictureBytes() || at < 0 || at > value.size() ||
         int64_t(length) > int64_t(value.size() - at))
         return {};
     return {kind, value.mid(at, qsizetype(length))};
@@ -32,9 +34,14 @@ FieldPicture Slice(const QByteArray &value, qsizetype at, uint32_t length, Field
 
 } // namespace
 
+int64_t MaxFieldPictureBytes()
+{
+    return platform::MemoryBudget();
+}
+
 FieldPicture ExtractFieldPicture(const QByteArray &value)
 {
-    if (value.isEmpty() || value.size() > kMaxFieldPictureBytes)
+    if (value.isEmpty() || value.size() > MaxFieldPictureBytes())
         return {};
     const QByteArray head = value.left(kHeaderWindow);
 

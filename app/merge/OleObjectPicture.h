@@ -6,7 +6,7 @@
 //
 // The field's bytes come from outside: every offset, length and terminator
 // is checked against what is there, and no length read from the bytes is
-// trusted before it is; nothing larger than kMaxFieldPictureBytes is copied.
+// trusted before it is; nothing larger than MaxFieldPictureBytes is copied.
 #pragma once
 
 #include <QByteArray>
@@ -14,8 +14,10 @@
 
 namespace Quillmark5 {
 
-// The largest field value, picture file or embedded picture that is read.
-constexpr int64_t kMaxFieldPictureBytes = int64_t(1) << 20;
+// The largest field value, picture file or embedded picture that is read:
+// what one piece of work may hold, as for a graphic's own picture file, so
+// a photograph the machine can hold is never refused for a fixed size.
+int64_t MaxFieldPictureBytes();
 
 enum class FieldPictureKind {
     // No OLE object recognised: the value itself is offered as a picture.
@@ -34,7 +36,7 @@ struct FieldPicture {
 };
 
 // Finds the picture in a binary field's value. An empty value or one larger
-// than kMaxFieldPictureBytes is Unreadable.
+// than MaxFieldPictureBytes is Unreadable.
 FieldPicture ExtractFieldPicture(const QByteArray &value);
 
 } // namespace Quillmark5

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     case FieldPictureKind::PBrush:
     case FieldPictureKind::Package:
-        if (found.bytes.isEmpty() || found.bytes.size() > Quillmark5::kMaxFieldPictureBytes ||
+        if (found.bytes.isEmpty() || found.bytes.size() > Quillmark5::MaxFieldPictureBytes() ||
             found.bytes.size() > value.size() || !value.contains(found.bytes))
             std::abort();
         break;

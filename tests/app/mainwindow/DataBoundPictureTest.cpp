@@ -5,6 +5,7 @@
 #include "app/mainwindow/OleObjectBytes.h"
 #include "app/merge/OleObjectPicture.h"
 #include "engine/print/PrintTestSupport.h"
+#include "platform/MemoryBudget.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -15,9 +16,16 @@ using namespace kvLabelPrinter5;
 using namespace QuillmarkTest;
 using Quillmark5::ExtractFieldPicture;
 using Quillmark5::FieldPictureKind;
-using Quillmark5::kMaxFieldPictureBytes;
+using Quillmark5::MaxFieldPictureBytes;
 
 namespace {
+
+// A small machine's budget, so that the largest picture a field may name is
+// a few megabytes here.
+struct SmallBudget {
+    SmallBudget() { platform::SetMemoryBudget(int64_t(2) << 20); }
+    ~SmallBudget() { platform::SetMemoryBudget(0); }
+};
 
 QByteArray Padded(QByteArray bytes, qsizetype size)
 {
@@ -38,6 +46,9 @@ QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 
 TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
 {
+    SmallBudget small;
+    const qsizetype most = MaxFieldPictureBytes();
+    ASSERT_EQ(most, int64_t(2) << 20);
     const QByteArray png = PictureFile(Qt::red, "PNG");
     const QByteArray bmp = PictureFile(Qt::green, "BMP");
     QByteArray brushNearEnd = QByteArray(488, 'x') + OleObject("PBrush", bmp, uint32_t(bmp.size()));
@@ -60,7 +71,7 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
         {"PBrush of length 4 GiB - 1", PBrushField(bmp, 0xFFFFFFFFu), FieldPictureKind::Unreadable, {}},
         {"PBrush one byte longer than the value", PBrushField(bmp, uint32_t(bmp.size() + 1)),
          FieldPictureKind::Unreadable, {}},
-        {"PBrush above 1 MiB", PBrushField(Padded(bmp, kMaxFieldPictureBytes - 100), kMaxFieldPictureBytes + 1),
+        {"PBrush above the budget", PBrushField(Padded(bmp, most - 100), uint32_t(most + 1)),
          FieldPictureKind::Unreadable, {}},
         {"PBrush cut inside its header", PBrushField(bmp).left(DatabaseHeader("Bitmap Image", "Paint.Picture").size() + 25),
          FieldPictureKind::Unreadable, {}},
@@ -72,7 +83,7 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
         {"Package without terminators", packageNoNul, FieldPictureKind::Unreadable, {}},
         {"Package cut after its paths", packageCut, FieldPictureKind::Unreadable, {}},
         {"empty", QByteArray(), FieldPictureKind::Unreadable, {}},
-        {"1 MiB + 1", Padded(png, kMaxFieldPictureBytes + 1), FieldPictureKind::Unreadable, {}},
+        {"the budget + 1", Padded(png, most + 1), FieldPictureKind::Unreadable, {}},
     };
     for (const Case &k : cases) {
         const auto got = ExtractFieldPicture(k.value);
@@ -85,11 +96,14 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
             ExtractFieldPicture(whole.left(n));
 }
 
-// Picture files named by a field: regular files of 1 byte to 1 MiB only,
-// never a FIFO (which would block), a folder or a device.
-TEST(DataBoundPicture, PictureFilesAreRegularAndAtMostOneMebibyte)
+// Picture files named by a field: regular files of 1 byte up to what the
+// memory budget lets one picture file be, never a FIFO (which would block),
+// a folder or a device.
+TEST(DataBoundPicture, PictureFilesAreRegularAndWithinTheBudget)
 {
     QTemporaryDir dir;
+    SmallBudget small;
+    const qsizetype most = MaxFieldPictureBytes();
     const QByteArray png = PictureFile(Qt::red, "PNG");
     auto write = [&](const QString &name, const QByteArray &bytes) { return WriteFile(dir, name, bytes); };
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
@@ -100,9 +114,9 @@ TEST(DataBoundPicture, PictureFilesAreRegularAndAtMostOneMebibyte)
         bool read;
     };
     const Case cases[] = {
-        {write(QStringLiteral("exact.png"), Padded(png, kMaxFieldPictureBytes)), true},
+        {write(QStringLiteral("exact.png"), Padded(png, most)), true},
         {write(QStringLiteral("one.bin"), "x"), true},
-        {write(QStringLiteral("big.png"), Padded(png, kMaxFieldPictureBytes + 1)), false},
+        {write(QStringLiteral("big.png"), Padded(png, most + 1)), false},
         {write(QStringLiteral("empty.png"), {}), false},
         {fifo, false},
         {dir.filePath(QStringLiteral("folder")), false},
@@ -118,6 +132,19 @@ TEST(DataBoundPicture, PictureFilesAreRegularAndAtMostOneMebibyte)
     }
 }
 
+// A photograph of a few megabytes, as a camera or a telephone makes them,
+// is read on any machine the program runs on: the bound is the machine's,
+// not a fixed size.
+TEST(DataBoundPicture, APhotographOfSomeMegabytesIsRead)
+{
+    QTemporaryDir dir;
+    const QByteArray photo = Padded(PictureFile(Qt::red, "JPEG"), 6 << 20);
+    QByteArray bytes;
+    EXPECT_TRUE(Quillmark5::ReadFieldPictureFile(WriteFile(dir, QStringLiteral("photo.jpg"), photo), bytes));
+    EXPECT_EQ(bytes, photo);
+    EXPECT_EQ(ExtractFieldPicture(photo).bytes, photo);
+}
+
 namespace {
 
 struct Seen {
@@ -130,29 +157,31 @@ struct Seen {
 
 // Graphics bound to a binary field and to a path field, over the labels of
 // a group: a plain PNG, a PBrush and a Package object, Null, a field of
-// exactly 1 MiB and one of 1 MiB + 1; paths to a good file, a FIFO, a
-// folder, a 0-byte file, a file of 1 MiB + 1 and nothing. A label without a
+// exactly the largest size and one byte more; paths to a good file, a FIFO,
+// a folder, a 0-byte file, a file one byte above the largest and nothing. A label without a
 // record, and a graphic without a field name, are not drawn.
 TEST_F(MergeTest, GraphicsShowThePictureOfTheirRecord)
 {
+    SmallBudget small;
+    const qsizetype most = MaxFieldPictureBytes();
     const QByteArray red = PictureFile(Qt::red, "PNG");
     const QByteArray green = PictureFile(Qt::green, "BMP");
     const QByteArray blue = PictureFile(Qt::blue, "PNG");
     auto write = [&](const QString &name, const QByteArray &bytes) { return WriteFile(dir_, name, bytes); };
-    const QString good = write(QStringLiteral("good.png"), Padded(blue, kMaxFieldPictureBytes));
+    const QString good = write(QStringLiteral("good.png"), Padded(blue, most));
     const QString fifo = dir_.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     QDir(dir_.path()).mkdir(QStringLiteral("folder"));
     const QString empty = write(QStringLiteral("empty.png"), {});
-    const QString big = write(QStringLiteral("big.png"), Padded(blue, kMaxFieldPictureBytes + 1));
+    const QString big = write(QStringLiteral("big.png"), Padded(blue, most + 1));
 
     auto rs = Records({{QStringLiteral("Picture"), platform::adLongVarBinary}, {QStringLiteral("Path"), platform::adVarWChar}},
                       {{red, good},
                        {PBrushField(green), fifo},
                        {PackageField(blue), dir_.filePath(QStringLiteral("folder"))},
                        {QVariant(), empty},
-                       {Padded(red, kMaxFieldPictureBytes), big},
-                       {Padded(red, kMaxFieldPictureBytes + 1), QVariant()},
+                       {Padded(red, most), big},
+                       {Padded(red, most + 1), QVariant()},
                        {red, dir_.filePath(QStringLiteral("missing.png"))}});
     auto group = c_->LabelGroups()->Add(8);
     Bind(group, rs);
