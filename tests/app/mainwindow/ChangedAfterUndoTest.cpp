@@ -83,7 +83,7 @@ protected:
         Redraw();
         Click(InLabel(1, 1, 15, 15));
         ASSERT_EQ(window_->State().LastSelMov, Box());
-        Stroke(Qt::Key_S, Qt::ControlModifier);
+        SheetStroke(Qt::Key_S, Qt::ControlModifier);
         ASSERT_FALSE(window_->Session().IsDirty());
     }
     void TearDown() override
@@ -106,18 +106,6 @@ protected:
         return control->LabelGroups()->Item(1)->LabelElements()->Item(1)->Geometrics()->SelectionL();
     }
 
-    // A stroke through the window system with the focus on the sheet.
-    void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        if (QApplication::activeWindow() != window_.get()) {
-            window_->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        }
-        c_->Preview()->setFocus();
-        QCoreApplication::processEvents();
-        QTest::keyClick(window_->windowHandle(), key, modifiers);
-        QTest::keyRelease(window_->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
-    }
     void RunKey(char key)
     {
         switch (key) {
@@ -126,13 +114,13 @@ protected:
             // Selected it stays through the steps; a click to select it
             // would be a step of its own.
             ASSERT_EQ(window_->State().LastSelMov, Box());
-            Stroke(Qt::Key_Right, Qt::ShiftModifier);
+            SheetStroke(Qt::Key_Right, Qt::ShiftModifier);
             ASSERT_NEAR(Left(), before + 1, 1e-4) << "the box moved";
             break;
         }
-        case 'S': Stroke(Qt::Key_S, Qt::ControlModifier); break;
-        case 'Z': Stroke(Qt::Key_Z, Qt::ControlModifier); break;
-        case 'Y': Stroke(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); break;
+        case 'S': SheetStroke(Qt::Key_S, Qt::ControlModifier); break;
+        case 'Z': SheetStroke(Qt::Key_Z, Qt::ControlModifier); break;
+        case 'Y': SheetStroke(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); break;
         }
     }
     // The File menu's recent item of file, chosen as the user chooses it.
@@ -154,12 +142,12 @@ protected:
     {
         switch (road) {
         case Road::Close: window_->close(); break;
-        case Road::New: Stroke(Qt::Key_N, Qt::ControlModifier); break;
+        case Road::New: SheetStroke(Qt::Key_N, Qt::ControlModifier); break;
         case Road::Open:
             dialogs_.seam->AnswerFile({other_});
-            Stroke(Qt::Key_O, Qt::ControlModifier);
+            SheetStroke(Qt::Key_O, Qt::ControlModifier);
             break;
-        case Road::Quit: Stroke(Qt::Key_Q, Qt::ControlModifier); break;
+        case Road::Quit: SheetStroke(Qt::Key_Q, Qt::ControlModifier); break;
         case Road::RecentFile: ChooseRecent(other_); break;
         }
     }

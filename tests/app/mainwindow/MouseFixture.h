@@ -18,6 +18,7 @@
 #include "engine/preview/PreviewTypes.h"
 #include "engine/preview/cPreview.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
@@ -138,6 +139,20 @@ protected:
         for (int i = 1; i <= steps; ++i)
             MoveTo(from + (to - from) * i / steps, keys);
         Release(to, keys);
+    }
+
+    // A key stroke through the window system with the focus on the sheet;
+    // no modifier is left held for what follows.
+    void SheetStroke(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        if (QApplication::activeWindow() != window_.get()) {
+            window_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        }
+        c_->Preview()->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(window_->windowHandle(), key, modifiers);
+        QTest::keyRelease(window_->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
     }
 
     int32_t UndoSteps() const { return c_->UndoRedo()->UndoCount(); }

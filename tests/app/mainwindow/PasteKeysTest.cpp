@@ -48,19 +48,6 @@ protected:
         MouseTest::TearDown();
     }
 
-    // A stroke with the focus on the sheet, through the window system.
-    void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        if (QApplication::activeWindow() != window_.get()) {
-            window_->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        }
-        c_->Preview()->setFocus();
-        QCoreApplication::processEvents();
-        QTest::keyClick(window_->windowHandle(), key, modifiers);
-        // Leave no modifier held for what follows.
-        QTest::keyRelease(window_->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
-    }
     // Copy label group, as the Labels menu runs it on the group.
     void CopyGroup() { window_->Menus().Codes().RunManageCode(80, group_); }
     // Hides the kind as the View menu does.
@@ -88,7 +75,7 @@ TEST_F(PasteKeysTest, CtrlVAfterCopyLabelGroupPastesTheGroup)
     ASSERT_EQ(window_->Editing().IsCopyPaste(), 0) << "no element was copied";
     window_->statusBar()->clearMessage();
 
-    Stroke(Qt::Key_V, Qt::ControlModifier);
+    SheetStroke(Qt::Key_V, Qt::ControlModifier);
 
     ASSERT_EQ(c_->LabelGroups()->Count(), 2);
     const auto pasted = Group(2);
@@ -101,7 +88,7 @@ TEST_F(PasteKeysTest, CtrlVAfterCopyLabelGroupPastesTheGroup)
     EXPECT_EQ(UndoSteps(), 1);
 
     // Again: one more group each time.
-    Stroke(Qt::Key_V, Qt::ControlModifier);
+    SheetStroke(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(c_->LabelGroups()->Count(), 3);
     EXPECT_EQ(UndoSteps(), 2);
 }
@@ -113,11 +100,11 @@ TEST_F(PasteKeysTest, CopiedElementsGoBeforeACopiedGroup)
     CopyGroup();
     Click(InLabel(1, 1, 20, 15));
     ASSERT_EQ(window_->State().LastSelMov, std::static_pointer_cast<IMoveable>(barcode_));
-    Stroke(Qt::Key_C, Qt::ControlModifier);
+    SheetStroke(Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(window_->Editing().IsCopyPaste(), 1);
     const int32_t steps = UndoSteps();
 
-    Stroke(Qt::Key_V, Qt::ControlModifier);
+    SheetStroke(Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(c_->LabelGroups()->Count(), 1);
     EXPECT_EQ(group_->Barcodes()->Count(), 2);
@@ -142,14 +129,14 @@ TEST_F(PasteKeysTest, APastedObjectIsHiddenWhileItsKindIsHidden)
         } else {
             Click(InLabel(1, 1, 20, 15));
             ASSERT_EQ(window_->State().LastSelMov, std::static_pointer_cast<IMoveable>(barcode_));
-            Stroke(Qt::Key_C, Qt::ControlModifier);
+            SheetStroke(Qt::Key_C, Qt::ControlModifier);
             ASSERT_EQ(window_->Editing().IsCopyPaste(), 1);
         }
         HideKind(kvET_Barcode);
         const int32_t groups = c_->LabelGroups()->Count();
         const int32_t barcodes = group_->Barcodes()->Count();
 
-        Stroke(Qt::Key_V, Qt::ControlModifier);
+        SheetStroke(Qt::Key_V, Qt::ControlModifier);
 
         const auto target = way.group ? Group(groups + 1) : group_;
         ASSERT_TRUE(target);

@@ -239,18 +239,20 @@ struct Rendered {
     QImage picture; // the same drawing on a QImage
 };
 
-Rendered RenderBoth(const QString &dir)
+// The same drawing on the PDF writer and on a picture of the writer's
+// resolution; the PDF's first page rendered back.
+Rendered RenderBoth(const QString &dir, const std::function<void(QPainter &)> &draw,
+                    const QString &name = QStringLiteral("fixture.pdf"))
 {
     Rendered r;
-    r.pdf = dir + QStringLiteral("/fixture.pdf");
-    const QImage picture = AlphaPicture();
+    r.pdf = dir + QLatin1Char('/') + name;
     {
         PdfWriter writer(r.pdf);
         writer.SetPageLayout(kFixtureLayout);
         writer.SetResolution(kDpi);
         QPainter p;
         EXPECT_TRUE(p.begin(&writer));
-        DrawFixture(p, picture);
+        draw(p);
         EXPECT_TRUE(p.end());
     }
     QImage image(kFixtureLayout.paintRectPixels(kDpi).size(), QImage::Format_RGB32);
@@ -259,11 +261,17 @@ Rendered RenderBoth(const QString &dir)
     image.fill(Qt::white);
     {
         QPainter p(&image);
-        DrawFixture(p, picture);
+        draw(p);
     }
     r.picture = image;
     r.page = printtest::RenderPdfPage(r.pdf, 1, kDpi, dir);
     return r;
+}
+
+Rendered RenderBoth(const QString &dir)
+{
+    const QImage picture = AlphaPicture();
+    return RenderBoth(dir, [&](QPainter &p) { DrawFixture(p, picture); });
 }
 
 // The share of the cell's pixels whose grey levels differ by more than 64,
@@ -658,24 +666,11 @@ TEST(PdfWriter, KernedShapedAndPlainTextLandWhereThePainterPutsIt)
         }
     };
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
-    {
-        PdfWriter writer(pdf);
-        writer.SetPageLayout(kFixtureLayout);
-        writer.SetResolution(kDpi);
-        QPainter p;
-        ASSERT_TRUE(p.begin(&writer));
-        draw(p);
-        ASSERT_TRUE(p.end());
-    }
-    QImage image(kFixtureLayout.paintRectPixels(kDpi).size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        draw(p);
-    }
+    const Rendered r = RenderBoth(dir.path(), draw, QStringLiteral("text.pdf"));
+    const QString &pdf = r.pdf;
+    const QImage &image = r.picture;
+    const QImage &page = r.page;
     printtest::ExpectQpdfClean(pdf);
-    const QImage page = printtest::RenderPdfPage(pdf, 1, kDpi, dir.path());
     ASSERT_FALSE(page.isNull());
     for (int i = 0; i < 4; ++i) {
         const CellDiff d = CompareCell(page, image, i, 0);
@@ -719,23 +714,10 @@ TEST(PdfWriter, ALineLaidOutForAnotherDevicePrintsAtItsOwnSize)
         }
     };
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("laid-out.pdf"));
-    {
-        PdfWriter writer(pdf);
-        writer.SetPageLayout(kFixtureLayout);
-        writer.SetResolution(kDpi);
-        QPainter p;
-        ASSERT_TRUE(p.begin(&writer));
-        draw(p);
-        ASSERT_TRUE(p.end());
-    }
-    QImage image(kFixtureLayout.paintRectPixels(kDpi).size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        draw(p);
-    }
-    const QImage page = printtest::RenderPdfPage(pdf, 1, kDpi, dir.path());
+    const Rendered r = RenderBoth(dir.path(), draw, QStringLiteral("laid-out.pdf"));
+    const QString &pdf = r.pdf;
+    const QImage &image = r.picture;
+    const QImage &page = r.page;
     ASSERT_FALSE(page.isNull());
     for (int i = 0; i < 4; ++i) {
         const CellDiff d = CompareCell(page, image, i, 0);
