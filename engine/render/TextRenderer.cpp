@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QTextBoundaryFinder>
 #include <QTextLine>
 #include <algorithm>
 #include <bit>
@@ -667,7 +668,13 @@ QPainterPath CircleTextPath(const QString &text, float startAngle, float length,
     shown.replace(QLatin1String("\r\n"), QLatin1String(" "));
     shown.replace(QChar('\r'), QChar(' '));
     shown.replace(QChar('\n'), QChar(' '));
-    const int n = static_cast<int>(shown.size());
+    // One place on the circle for each character as the reader sees it: a
+    // letter with its marks, an emoji of two UTF-16 units, a flag.
+    QStringList characters;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, shown);
+    for (qsizetype from = 0, to = clusters.toNextBoundary(); to > from; from = to, to = clusters.toNextBoundary())
+        characters.append(shown.mid(from, to - from));
+    const int n = static_cast<int>(characters.size());
     double step = 0;
     if (length == 0.0f)
         step = 0;
@@ -709,7 +716,7 @@ QPainterPath CircleTextPath(const QString &text, float startAngle, float length,
     turn.rotate(step);
     turn.translate(-c.x(), -c.y());
     for (int i = n - 1; i >= 0; --i) {
-        const QString ch = shown.mid(i, 1);
+        const QString &ch = characters[i];
         const double advance = metrics.horizontalAdvance(ch) * k;
         QPainterPath glyph;
         glyph.addText(QPointF(0, metrics.ascent()), reference, ch);

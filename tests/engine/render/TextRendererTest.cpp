@@ -383,6 +383,29 @@ TEST(TextRenderer, CircleTextStartsAtTheTopAndTurnsWithTheStartAngle)
     EXPECT_GT(two.boundingRect().bottom(), 85);
 }
 
+// Each character a reader sees takes one place on the circle, whole: an
+// emoji of two UTF-16 units, a flag, a letter with its combining mark. One
+// such character alone with CircleLength 1 stands at the top only; drawn in
+// halves, the second half stood at the bottom as a replacement mark.
+TEST(TextRenderer, CircleTextPlacesEachCharacterWhole)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10);
+    const QRectF box(0, 0, 100, 100);
+    const char16_t *characters[] = {u"\U0001F600", u"\U0001F1E9\U0001F1EA", u"e\u0301", u"\u05E9\u05C1", u"\u4E2D"};
+    for (const char16_t *ch : characters) {
+        const QString one = QString::fromUtf16(ch);
+        const QPainterPath path = CircleTextPath(one, 0, 1, font, box, 10, false);
+        ASSERT_FALSE(path.isEmpty()) << one.toStdString();
+        EXPECT_LT(path.boundingRect().bottom(), 30) << one.toStdString();
+        // Two of them: one at the top, one at the bottom, and nothing
+        // between.
+        const QPainterPath two = CircleTextPath(one + one, 0, 1, font, box, 10, false);
+        EXPECT_GT(two.boundingRect().bottom(), 70) << one.toStdString();
+        EXPECT_FALSE(two.intersects(QRectF(0, 35, 100, 30))) << one.toStdString();
+    }
+}
+
 TEST(TextRenderer, CircleTextIgnoresTheTextRotation)
 {
     TextCanvas c;
