@@ -64,14 +64,45 @@ public:
         QFile file;
         if (!platform::OpenRegularFile(file, path))
             RaiseReaderError(QStringLiteral("The table %1 does not exist.").arg(QFileInfo(path).fileName()));
-        if (file.size() > DbaseMaxFileBytes())
-            RaiseReaderError(FileOverBudgetText(path, file.size(), DbaseMaxFileBytes()));
-        const std::optional<QByteArray> dbfRead = platform::ReadWholeWithin(file, DbaseMaxFileBytes());
-        if (!dbfRead)
+        const QFileInfo info(path);
+        // The table's own faults name the table: the user may have
+        // several in the folder.
+        const DbaseMemoFile *memoRead = nullptr;
+        // Called while e is handled.
+        const auto named = [&](const platform::ComError &e) {
+            // A refusal that names its file (the table's, or its memo
+            // file's) stands as it is.
+            if (e.Description().contains(info.fileName())
+                || (memoRead && !memoRead->path.isEmpty()
+                    && e.Description().contains(QFileInfo(memoRead->path).fileName())))
+                throw;
+            RaiseReaderError(
+                QStringLiteral("The table \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), e.Description()));
+        };
+        const int64_t fileSize = file.size();
+        if (fileSize > DbaseMaxFileBytes())
+            RaiseReaderError(FileOverBudgetText(path, fileSize, DbaseMaxFileBytes()));
+        // The records take more than the file: they are counted from the
+        // header before any is read. A load of the fields reads the first
+        // record only.
+        int64_t readUpTo = fileSize;
+        try {
+            const QByteArray head = file.read(kDbaseHeaderMostBytes);
+            if (const int64_t needs = DbaseLoadBytes(head, fileSize); !link.fieldsOnly && needs > DbaseMaxFileBytes())
+                RaiseReaderError(FileOverBudgetText(path, needs, DbaseMaxFileBytes()));
+            if (link.fieldsOnly)
+                readUpTo = std::min(fileSize, DbaseFirstRecordEnd(head));
+        } catch (const platform::ComError &e) {
+            named(e);
+        }
+        std::optional<QByteArray> dbfRead;
+        if (file.seek(0))
+            dbfRead = readUpTo < fileSize ? std::optional<QByteArray>(file.read(readUpTo))
+                                          : platform::ReadWholeWithin(file, DbaseMaxFileBytes());
+        if (!dbfRead || dbfRead->size() < readUpTo)
             RaiseReaderError(QStringLiteral("The table %1 cannot be read.").arg(QFileInfo(path).fileName()));
         const QByteArray &dbf = *dbfRead;
         QByteArray cpg;
-        const QFileInfo info(path);
         QFile cpgFile;
         const QString cpgPath = SiblingFile(info, QStringLiteral("cpg"));
         if (!cpgPath.isEmpty() && platform::OpenRegularFile(cpgFile, cpgPath))
@@ -99,23 +130,12 @@ public:
             memo.bytes = std::move(*memoRead);
             memo.path = memoPath;
         }
-        // The table's own faults name the table: the user may have
-        // several in the folder.
         DbaseTable table;
+        memoRead = &memo;
         try {
-            // The records take more than the file: they are counted before
-            // any is read.
-            if (const int64_t needs = DbaseLoadBytes(dbf); needs > DbaseMaxFileBytes())
-                RaiseReaderError(FileOverBudgetText(path, needs, DbaseMaxFileBytes()));
-            table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo);
+            table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo, fileSize);
         } catch (const platform::ComError &e) {
-            // A refusal that names its file (the table's, or its memo
-            // file's) stands as it is.
-            if (e.Description().contains(info.fileName())
-                || (!memo.path.isEmpty() && e.Description().contains(QFileInfo(memo.path).fileName())))
-                throw;
-            RaiseReaderError(
-                QStringLiteral("The table \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), e.Description()));
+            named(e);
         }
         // Each reason apart: a missing memo file is the user's to mend.
         QStringList notes;

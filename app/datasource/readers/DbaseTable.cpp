@@ -152,7 +152,9 @@ uint16_t DbaseU16(const QByteArray &b, int at)
 // The header as shapelib will read it, checked against the file's size:
 // header length, field descriptors inside it, record length covering the
 // fields, and all records inside the file.
-void CheckDbaseHeader(const QByteArray &dbf)
+// The header of a table of fileSize bytes, of which dbf holds the first
+// (at least the header, or the whole file where it is shorter).
+void CheckDbaseHeader(const QByteArray &dbf, int64_t fileSize)
 {
     if (dbf.size() < 32)
         RaiseReaderError(QStringLiteral("The file is too short for a dBase table."));
@@ -193,7 +195,7 @@ void CheckDbaseHeader(const QByteArray &dbf)
         RaiseReaderError(QStringLiteral("The dBase fields (%1 bytes) do not fit the record length (%2).")
                              .arg(width)
                              .arg(recordLength));
-    if (int64_t(headerLength) + int64_t(records) * recordLength > dbf.size())
+    if (int64_t(headerLength) + int64_t(records) * recordLength > fileSize)
         RaiseReaderError(QStringLiteral("The dBase table is truncated: %1 records of %2 bytes do not fit the file.")
                              .arg(records)
                              .arg(recordLength));
@@ -402,19 +404,24 @@ private:
 
 } // namespace
 
-int64_t DbaseLoadBytes(const QByteArray &dbf)
+int64_t DbaseLoadBytes(const QByteArray &head, int64_t fileSize)
 {
-    CheckDbaseHeader(dbf);
-    const int64_t records = int64_t(qFromLittleEndian<uint32_t>(dbf.constData() + 4));
-    const int64_t headerLength = qFromLittleEndian<uint16_t>(dbf.constData() + 8);
-    const int64_t recordLength = qFromLittleEndian<uint16_t>(dbf.constData() + 10);
+    CheckDbaseHeader(head, fileSize);
+    const int64_t records = int64_t(qFromLittleEndian<uint32_t>(head.constData() + 4));
+    const int64_t headerLength = qFromLittleEndian<uint16_t>(head.constData() + 8);
+    const int64_t recordLength = qFromLittleEndian<uint16_t>(head.constData() + 10);
     const int64_t fields = std::max<int64_t>((headerLength - 32) / 32, 1);
     // A record holds its characters (a byte each, as a text of Latin-1 is
     // held), and for every value its end, its Null mark and the number or
     // date it may be read as; the print mark and the view besides.
     const int64_t perRecord = recordLength + fields * 8 + 16;
     const int64_t held = records * perRecord;
-    return held + std::max<int64_t>(dbf.size(), held);
+    return held + std::max<int64_t>(fileSize, held);
+}
+
+int64_t DbaseFirstRecordEnd(const QByteArray &head)
+{
+    return int64_t(qFromLittleEndian<uint16_t>(head.constData() + 8)) + qFromLittleEndian<uint16_t>(head.constData() + 10);
 }
 
 QByteArray DbaseCodecName(const QString &codePage)
@@ -506,9 +513,10 @@ QString DbaseMemoSuffix(const QByteArray &dbf)
                                                                             : QStringLiteral("dbt");
 }
 
-DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly, const DbaseMemoFile &memo)
+DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly, const DbaseMemoFile &memo,
+                          int64_t fileSize)
 {
-    CheckDbaseHeader(dbf);
+    CheckDbaseHeader(dbf, fileSize >= 0 ? fileSize : dbf.size());
     const uint8_t version = static_cast<uint8_t>(dbf[0]);
     const bool visualFoxPro = IsVisualFoxProVersion(version);
     const auto &shp = ReaderLibrary<ShapelibFunctions>(KV_SONAME_SHP);

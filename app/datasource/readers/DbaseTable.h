@@ -18,9 +18,15 @@ int64_t DbaseMaxFileBytes();
 // About the memory a load of the table holds at its peak: its records as
 // the reader's record set holds them and as the data source's copy of them
 // does, or the file beside the first while it is read. From the header
-// alone, before any record is read; a header that does not fit the file is
-// refused as ReadDbaseTable refuses it.
-int64_t DbaseLoadBytes(const QByteArray &dbf);
+// alone (head: the first bytes of a file of fileSize bytes, at least the
+// header), before any record is read; a header that does not fit the file
+// is refused as ReadDbaseTable refuses it.
+int64_t DbaseLoadBytes(const QByteArray &head, int64_t fileSize);
+// Where the first record ends: all a load of the fields alone reads. From a
+// header DbaseLoadBytes has checked.
+int64_t DbaseFirstRecordEnd(const QByteArray &head);
+// The most bytes a table's header takes (its length is 16 bits).
+constexpr int64_t kDbaseHeaderMostBytes = 65535;
 // The most memo text (bytes before decoding) a table delivers in all: a
 // memo that many records name is counted each time. Half the memory
 // budget: a text takes up to two bytes a character once decoded.
@@ -50,9 +56,11 @@ QString DbaseMemoSuffix(const QByteArray &dbf);
 // Reads a table from its bytes, those of its .cpg file (null when there is
 // none) and its memo file (kind None when there is none: memo fields then
 // come through empty and are listed in memoFieldsWithoutFile). Raises a reader error
-// for a damaged or truncated table or memo file.
+// for a damaged or truncated table or memo file. A load of the fields alone
+// may be given the file's first bytes only, up to the end of its first
+// record, with the whole file's size.
 DbaseTable ReadDbaseTable(const QByteArray &dbf, const QByteArray &cpg, bool fieldsOnly,
-                          const DbaseMemoFile &memo = DbaseMemoFile());
+                          const DbaseMemoFile &memo = DbaseMemoFile(), int64_t fileSize = -1);
 
 // The codec name (for QStringDecoder) of a code page as shapelib reports it:
 // "LDID/<n>" from the header, or the text of a .cpg file; windows-1252 when

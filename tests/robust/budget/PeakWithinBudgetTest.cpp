@@ -133,13 +133,15 @@ void LabelFileWithLongTexts(const QString &path, int chars, const std::vector<QB
                        kvRO_ColThenRow);
     control->SetPropertiesRead(true);
     const auto group = control->LabelGroups()->Add(8);
-    if (picturesFirst)
-        for (const QByteArray &png : pngs)
+    if (picturesFirst) {
+        for (const QByteArray &png : pngs) {
             EXPECT_TRUE(group->Graphics()
                             ->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0, 0, nullptr,
                                   kvPA_Stretch, 60, 40, 20, 20)
                             ->ImagePlus()
                             ->LoadFromBytes(png));
+        }
+    }
     group->Texts()
         ->Add(text, kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 10,
               false, 5, 5, 80, 30)
@@ -750,6 +752,10 @@ TEST(PeakWithinBudget, DataFilesAreLoadedOrRefusedWithinTheBudget)
         // before they are read, as the other readers count theirs.
         {"a dBase table of 1,000,000 records", "articles.dbf", text(DbaseTableOf(1000000)), Dbase, Expect::Done},
         {"a dBase table of 10,000,000 records", "more-articles.dbf", text(DbaseTableOf(10000000)), Dbase,
+         Expect::RefusedForMemory},
+        // A table file almost as large as the budget is refused from its
+        // header, before its bytes are read.
+        {"a dBase table of 11,500,000 records (241 MB)", "most-articles.dbf", text(DbaseTableOf(11500000)), Dbase,
          Expect::RefusedForMemory},
         // As a job stores its records.
         {"200,000 addresses as saved records", "addresses.rs",

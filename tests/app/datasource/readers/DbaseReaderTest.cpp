@@ -170,12 +170,13 @@ struct ReadOutcome {
 };
 
 // Reads dir/name through the reader family of dBase III.
-ReadOutcome ReadInFolder(const QTemporaryDir &dir, const QString &name)
+ReadOutcome ReadInFolder(const QTemporaryDir &dir, const QString &name, bool fieldsOnly = false)
 {
     ReadOutcome out;
     auto reader = Quillmark5::MakeProviderReader(7);
     QString why;
-    const auto link = DbaseLink(dir.filePath(name));
+    auto link = DbaseLink(dir.filePath(name));
+    link.fieldsOnly = fieldsOnly;
     if (!reader->Open(link, why)) {
         out.error = why;
         return out;
@@ -637,6 +638,28 @@ TEST(DbaseReader, AMemoFileLargerThanATableIsReadOnlyForMemoFields)
     out = ReadInFolder(dir, "t.dbf");
     ASSERT_TRUE(out.rs) << out.error.toStdString();
     EXPECT_EQ(AllRows(*out.rs)[0][0].toString(), "Anna");
+}
+
+// A table whose records take more than the budget is refused, naming it,
+// from its header; its fields are still listed, from its first record.
+TEST(DbaseReader, ATableBeyondTheBudgetIsRefusedFromItsHeaderAndStillListsItsFields)
+{
+    const SmallMemoryBudget budget;
+    QuillmarkTest::UseEnglishTexts();
+    QTemporaryDir dir;
+    const std::vector<QByteArray> records(300000, QByteArray("Anna"));
+    WriteTempFile(dir, "t.dbf", BuildDbf(0x03, {{"NAME", 'C', 4}}, records));
+    ASSERT_LT(QFileInfo(dir.filePath("t.dbf")).size(), DbaseMaxFileBytes());
+    const auto whole = ReadInFolder(dir, "t.dbf");
+    EXPECT_FALSE(whole.rs);
+    EXPECT_TRUE(whole.error.startsWith(QStringLiteral("The file \"%1\" needs about").arg(dir.filePath("t.dbf"))))
+        << whole.error.toStdString();
+    const auto fields = ReadInFolder(dir, "t.dbf", true);
+    ASSERT_TRUE(fields.rs) << fields.error.toStdString();
+    EXPECT_EQ(FieldNames(*fields.rs), QStringList{"NAME"});
+    const auto rows = AllRows(*fields.rs);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].toString(), "Anna");
 }
 
 TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)

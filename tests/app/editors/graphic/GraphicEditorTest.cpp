@@ -578,8 +578,9 @@ TEST_F(GraphicEditorTest, ColourKeysInAChannelBoxDoOneThingEach)
             QTest::keyClick(box, Qt::Key_End);
             QTest::keyClick(box, c.key, Qt::ControlModifier);
             EXPECT_EQ(channels(back), texts(c.shown)) << name;
-            if (c.selectsAll)
+            if (c.selectsAll) {
                 EXPECT_EQ(box->selectedText(), box->text()) << name;
+            }
             // Leaving the box keeps what it shows.
             QTest::keyClick(box, Qt::Key_Tab);
             EXPECT_FALSE(box->hasFocus()) << name;
