@@ -15,21 +15,12 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-QString PictureKey(const QByteArray &data, const QByteArray &stream, const ImagePlus &p)
+// Pictures of equal bytes drawn with equal colour settings share one
+// converted image, whichever elements hold them.
+QString PictureKey(const ImagePlus &p)
 {
-    // Numbers as integers (the settings by their exact bits): quick to
-    // write, and the key is made for every drawing of a picture.
-    QString key;
-    key.reserve(96);
-    for (const qint64 n : {qint64(reinterpret_cast<quintptr>(data.constData())), qint64(data.size()),
-                           qint64(reinterpret_cast<quintptr>(stream.constData())), qint64(stream.size()),
-                           qint64(std::bit_cast<quint32>(p.Red())), qint64(std::bit_cast<quint32>(p.Green())),
-                           qint64(std::bit_cast<quint32>(p.Blue())), qint64(std::bit_cast<quint32>(p.Alpha())),
-                           qint64(std::bit_cast<quint32>(p.Gamma()))}) {
-        key += QString::number(n, 36);
-        key += QLatin1Char('|');
-    }
-    return key;
+    // Hexadecimal: the cache compares keys without regard to letter case.
+    return QString::fromLatin1((p.ContentKey() + p.AdjustmentKey()).toHex());
 }
 
 } // namespace
@@ -38,9 +29,7 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
 {
     if (!picture.HasPicture())
         return nullptr;
-    const QByteArray data = picture.ImageData();
-    const QByteArray stream = picture.GdipSourceStream();
-    const QString key = PictureKey(data, stream, picture);
+    const QString key = PictureKey(picture);
     auto &cache = RenderCaches().pictures;
     if (auto hit = cache.Get(key))
         return hit;
@@ -48,8 +37,6 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
     if (!record.HasImage())
         return nullptr;
     auto entry = std::make_shared<ConvertedPicture>();
-    entry->imageData = data;
-    entry->sourceStream = stream;
     entry->image = record.ImageToDraw().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry->widthMm = record.widthMm;
     entry->heightMm = record.heightMm;

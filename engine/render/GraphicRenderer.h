@@ -25,8 +25,6 @@ class ImagePlus;
 
 // A picture ready to draw, and its last scaled copy.
 struct ConvertedPicture {
-    QByteArray imageData;    // held, so that the cache key stays unique
-    QByteArray sourceStream; // held likewise
     QImage image;
     float widthMm = 0;
     float heightMm = 0;
