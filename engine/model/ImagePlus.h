@@ -159,7 +159,11 @@ public:
     // What identifies the colour adjustment: empty when unadjusted.
     QByteArray AdjustmentKey() const;
     // Stores the type as given (the label-file reader, before LoadFromBytes).
-    void SetImageType(int32_t type) { imageType_ = static_cast<LabelPrinterImageType>(type); }
+    void SetImageType(int32_t type)
+    {
+        imageType_ = static_cast<LabelPrinterImageType>(type);
+        contentKey_.clear();
+    }
     // Loads picture bytes (image-file bytes or the picture stream form). An
     // array of fewer than two bytes clears the picture. True on success; a
     // failure raises 321 after Change and keeps the previous picture.
