@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <bit>
 #include <cmath>
 
 #include "engine/control/EngineErrors.h"
@@ -91,6 +93,7 @@ void ImagePlus::ClearState()
     imageType_ = kvIP_LegacyGdi;
     hasPicture_ = false;
     undecoded_ = platform::PictureDecodeFailure::None;
+    contentKey_.clear();
     DisposeCachedImage();
     width_ = 0.0f;
     height_ = 0.0f;
@@ -121,7 +124,7 @@ ImagePlus::LoadResult ImagePlus::LoadBytes(const QByteArray &bytes)
         ClearState();
         return LoadResult::Cleared;
     }
-    PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
+    PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes, AdjustmentKey());
     if (!decoded.picture) {
         loadFailure_ = decoded.failure;
         return LoadResult::Failed;
@@ -138,7 +141,7 @@ ImagePlus::LoadResult ImagePlus::LoadFile(const QString &path)
     case FileRead::Failed: return LoadResult::Failed;
     case FileRead::Read: break;
     }
-    PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes);
+    PictureBytes::DecodedPicture decoded = PictureBytes::DecodePictureBytes(bytes, AdjustmentKey());
     if (!decoded.picture) {
         loadFailure_ = decoded.failure;
         return LoadResult::Failed;
@@ -205,6 +208,31 @@ bool ImagePlus::LoadFromBytes(const QByteArray &bytes)
 void ImagePlus::UpdateFlags()
 {
     matrixFlag_ = red_ != 1.0f || green_ != 1.0f || blue_ != 1.0f || alpha_ != 1.0f;
+}
+
+QByteArray ImagePlus::ContentKey() const
+{
+    if (!hasPicture_ || undecoded_ != platform::PictureDecodeFailure::None)
+        return QByteArray();
+    if (contentKey_.isEmpty())
+        contentKey_ = imageType_ == kvIP_Gdiplus && !gdipSourceStream_.isEmpty()
+                          ? PictureBytes::ContentKey(kvIP_Gdiplus, gdipSourceStream_)
+                          : PictureBytes::ContentKey(kvIP_LegacyGdi, imageData_);
+    return contentKey_;
+}
+
+QByteArray ImagePlus::AdjustmentKey() const
+{
+    if (IsUnadjusted())
+        return QByteArray();
+    // The settings by their exact bits.
+    QByteArray key(20, '\0');
+    int at = 0;
+    for (const float v : {red_, green_, blue_, alpha_, gamma_}) {
+        qToLittleEndian<quint32>(std::bit_cast<quint32>(v), key.data() + at);
+        at += 4;
+    }
+    return key;
 }
 
 std::shared_ptr<const ImageAttributes> ImagePlus::CurrentAttributes() const
@@ -321,14 +349,22 @@ void ImagePlus::RefreshImageCache(platform::PicturePtr picture, QImage sourceIma
     }
     if (!persistGdiPlus_)
         return;
-    QImage image;
-    if (imageType_ == kvIP_Gdiplus && !gdipSourceStream_.isEmpty())
-        image = sourceImage.isNull() ? PictureBytes::LoadGdipBitmap(gdipSourceStream_) : sourceImage;
-    else if (picture)
-        image = picture->Image();
-    if (image.isNull())
+    // The key before the picture counts as held: the image is the one of
+    // the bytes the picture is committed with.
+    const bool fromSource = imageType_ == kvIP_Gdiplus && !gdipSourceStream_.isEmpty();
+    const QByteArray key = fromSource ? PictureBytes::ContentKey(kvIP_Gdiplus, gdipSourceStream_)
+                                      : PictureBytes::ContentKey(kvIP_LegacyGdi, imageData_);
+    contentKey_ = key;
+    const std::shared_ptr<const QImage> shared = PictureBytes::SharedImage(key, [&]() -> QImage {
+        if (fromSource)
+            return sourceImage.isNull() ? PictureBytes::LoadGdipBitmap(gdipSourceStream_) : sourceImage;
+        return picture ? picture->Image() : QImage();
+    });
+    if (!shared)
         return;
+    const QImage &image = *shared;
     cached_.image = image;
+    cached_.sharedImage = shared;
     cached_.widthPx = image.width();
     cached_.heightPx = image.height();
     if (picture) {
@@ -344,29 +380,37 @@ ImageDrawRecord ImagePlus::GetDrawImage()
         if (!record.HasImage() || IsUnadjusted() || !cachedAttributes_) {
             record.attributes.reset();
             record.adjustedImage = QImage();
+            record.sharedAdjusted.reset();
             return record;
         }
         if (!cachedAdjustedValid_) {
-            cached_.adjustedImage = cachedAttributes_->Apply(cached_.image);
+            const QImage image = cached_.image;
+            const auto attributes = cachedAttributes_;
+            cached_.sharedAdjusted = PictureBytes::SharedImage(
+                ContentKey() + AdjustmentKey(), [&image, &attributes] { return attributes->Apply(image); });
+            cached_.adjustedImage = cached_.sharedAdjusted ? *cached_.sharedAdjusted : QImage();
             cachedAdjustedValid_ = true;
         }
         record.attributes = cachedAttributes_;
         record.adjustedImage = cached_.adjustedImage;
+        record.sharedAdjusted = cached_.sharedAdjusted;
         return record;
     }
 
     ImageDrawRecord record;
     if (undecoded_ != platform::PictureDecodeFailure::None)
         return record;
-    QImage image;
+    // Decoded again unless another holder of equal bytes keeps the image.
+    const QByteArray key = ContentKey();
     if (imageType_ == kvIP_Gdiplus) {
         if (gdipSourceStream_.isEmpty())
             return record;
-        image = PictureBytes::LoadGdipBitmap(gdipSourceStream_);
-        if (image.isNull())
+        record.sharedImage =
+            PictureBytes::SharedImage(key, [this] { return PictureBytes::LoadGdipBitmap(gdipSourceStream_); });
+        if (!record.sharedImage)
             return record;
-        record.widthMm = HimetricToMm(platform::PixelsToHimetric(image.width()));
-        record.heightMm = HimetricToMm(platform::PixelsToHimetric(image.height()));
+        record.widthMm = HimetricToMm(platform::PixelsToHimetric(record.sharedImage->width()));
+        record.heightMm = HimetricToMm(platform::PixelsToHimetric(record.sharedImage->height()));
     } else {
         platform::PicturePtr picture = Picture();
         if (!picture)
@@ -374,16 +418,21 @@ ImageDrawRecord ImagePlus::GetDrawImage()
         record.widthMm = HimetricToMm(picture->Width());
         record.heightMm = HimetricToMm(picture->Height());
         record.picture = picture;
-        image = picture->Image();
-        if (image.isNull())
+        record.sharedImage = PictureBytes::SharedImage(key, [&picture] { return picture->Image(); });
+        if (!record.sharedImage)
             return record;
     }
+    const QImage &image = *record.sharedImage;
     record.image = image;
     record.widthPx = image.width();
     record.heightPx = image.height();
     if (!IsUnadjusted()) {
         record.attributes = CurrentAttributes();
-        record.adjustedImage = record.attributes->Apply(image);
+        const auto attributes = record.attributes;
+        record.sharedAdjusted =
+            PictureBytes::SharedImage(key + AdjustmentKey(), [&image, &attributes] { return attributes->Apply(image); });
+        if (record.sharedAdjusted)
+            record.adjustedImage = *record.sharedAdjusted;
     }
     return record;
 }
@@ -391,6 +440,7 @@ ImageDrawRecord ImagePlus::GetDrawImage()
 void ImagePlus::ReleaseImage()
 {
     imageData_.clear();
+    contentKey_.clear();
     cachedAttributes_.reset();
     DisposeCachedImage();
 }

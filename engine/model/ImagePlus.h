@@ -72,6 +72,11 @@ struct ImageDrawRecord {
     int32_t heightPx = 0;
     // The picture the image came from, when the record keeps it.
     platform::PicturePtr picture;
+    // The shared images behind image and adjustedImage: while a record
+    // keeps them, every picture of equal bytes (and equal adjustment) is
+    // drawn from the same pixels (see PictureBytes::SharedImage).
+    std::shared_ptr<const QImage> sharedImage;
+    std::shared_ptr<const QImage> sharedAdjusted;
 
     bool HasImage() const { return !image.isNull(); }
     // The image to draw: the adjusted image when there is one.
@@ -144,9 +149,21 @@ public:
     // No colour matrix and Gamma exactly 1.
     bool IsUnadjusted() const { return !matrixFlag_ && gamma_ == 1.0f; }
     // The image and sizes to draw, and the colour adjustment to draw it with.
+    // Pictures of equal bytes share their decoded image, and those of equal
+    // bytes and adjustment their adjusted one: a record holds a shared copy
+    // that no other picture changes.
     ImageDrawRecord GetDrawImage();
+    // What identifies the image drawn: equal for pictures of equal bytes
+    // (see PictureBytes::ContentKey); empty without a picture.
+    QByteArray ContentKey() const;
+    // What identifies the colour adjustment: empty when unadjusted.
+    QByteArray AdjustmentKey() const;
     // Stores the type as given (the label-file reader, before LoadFromBytes).
-    void SetImageType(int32_t type) { imageType_ = static_cast<LabelPrinterImageType>(type); }
+    void SetImageType(int32_t type)
+    {
+        imageType_ = static_cast<LabelPrinterImageType>(type);
+        contentKey_.clear();
+    }
     // Loads picture bytes (image-file bytes or the picture stream form). An
     // array of fewer than two bytes clears the picture. True on success; a
     // failure raises 321 after Change and keeps the previous picture.
@@ -210,6 +227,9 @@ private:
     QByteArray gdipSourceStream_;
     platform::PictureDecodeFailure loadFailure_ = platform::PictureDecodeFailure::None;
     platform::PictureDecodeFailure undecoded_ = platform::PictureDecodeFailure::None;
+
+    // ContentKey, worked out when first asked for; empty: not yet.
+    mutable QByteArray contentKey_;
 
     // Kept while PersistGdiPlus is True.
     ImageDrawRecord cached_;

@@ -2,6 +2,11 @@
 
 #include "platform/MemoryBudget.h"
 
+#include <QCryptographicHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QtEndian>
+
 namespace kvLabelPrinter5 {
 namespace PictureBytes {
 
@@ -69,21 +74,40 @@ DecodeSession *DecodeSession::Current()
     return g_session;
 }
 
-DecodedPicture DecodeSession::DecodeOnce(const QByteArray &bytes)
+DecodedPicture DecodeSession::DecodeOnce(const QByteArray &bytes, const QByteArray &adjustment)
 {
-    const auto it = decoded_.constFind(bytes);
-    if (it != decoded_.cend())
-        return it.value();
-    platform::PictureDecodeBudget budget(pixelsLeft_);
     DecodedPicture decoded;
-    try {
-        decoded = Decode(bytes);
-    } catch (const platform::PictureBudgetExceeded &) {
+    const auto it = decoded_.constFind(bytes);
+    if (it != decoded_.cend()) {
+        decoded = it.value();
+    } else {
+        platform::PictureDecodeBudget budget(pixelsLeft_);
+        try {
+            decoded = Decode(bytes);
+        } catch (const platform::PictureBudgetExceeded &) {
+            pixelsLeft_ = budget.Left();
+            throw;
+        }
         pixelsLeft_ = budget.Left();
-        throw;
+        decoded_.insert(bytes, decoded);
     }
-    pixelsLeft_ = budget.Left();
-    decoded_.insert(bytes, decoded);
+    if (!decoded.picture)
+        return decoded;
+    // The first way of drawing the picture is counted with its decode; each
+    // further one makes copies of its own.
+    QList<QByteArray> &met = adjustments_[bytes];
+    if (met.contains(adjustment))
+        return decoded;
+    if (!met.isEmpty()) {
+        const QImage &image = decoded.sourceImage.isNull() ? decoded.picture->Image() : decoded.sourceImage;
+        const int64_t pixels = int64_t(image.width()) * image.height();
+        const int64_t more =
+            (pixels * kAdjustedBytesPerPixel + platform::kPictureBytesPerPixel - 1) / platform::kPictureBytesPerPixel;
+        if (more > pixelsLeft_)
+            throw platform::PictureBudgetExceeded(more);
+        pixelsLeft_ -= more;
+    }
+    met.append(adjustment);
     return decoded;
 }
 
@@ -128,10 +152,81 @@ bool IsGif(const QByteArray &bytes)
     return bytes.size() >= kGifHeaderSize && bytes.startsWith("GIF");
 }
 
-DecodedPicture DecodePictureBytes(const QByteArray &bytes)
+DecodedPicture DecodePictureBytes(const QByteArray &bytes, const QByteArray &adjustment)
 {
     DecodeSession *const session = g_session;
-    return session ? session->DecodeOnce(bytes) : Decode(bytes);
+    return session ? session->DecodeOnce(bytes, adjustment) : Decode(bytes);
+}
+
+QByteArray ContentKey(int32_t imageType, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QByteArray();
+    QByteArray key(12, '\0');
+    qToLittleEndian<qint32>(imageType, key.data());
+    qToLittleEndian<qint64>(bytes.size(), key.data() + 4);
+    return key + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+namespace {
+
+// The shared images by key, held weakly: their holders keep them.
+struct SharedImages {
+    QMutex mutex;
+    QHash<QByteArray, std::weak_ptr<const QImage>> images;
+    // Keys stored since the last sweep of the ones no holder keeps.
+    int sinceSweep = 0;
+
+    void Sweep()
+    {
+        for (auto it = images.begin(); it != images.end();)
+            it = it.value().expired() ? images.erase(it) : std::next(it);
+        sinceSweep = 0;
+    }
+};
+
+SharedImages &Shared()
+{
+    static SharedImages shared;
+    return shared;
+}
+
+} // namespace
+
+std::shared_ptr<const QImage> SharedImage(const QByteArray &key, const std::function<QImage()> &make)
+{
+    if (key.isEmpty()) {
+        QImage image = make();
+        return image.isNull() ? nullptr : std::make_shared<const QImage>(std::move(image));
+    }
+    SharedImages &shared = Shared();
+    {
+        QMutexLocker lock(&shared.mutex);
+        if (auto held = shared.images.value(key).lock())
+            return held;
+    }
+    // Made outside the lock: a decode takes long, and may ask for others.
+    QImage image = make();
+    if (image.isNull())
+        return nullptr;
+    auto made = std::make_shared<const QImage>(std::move(image));
+    QMutexLocker lock(&shared.mutex);
+    // Another thread may have made it meanwhile: its image is the one kept.
+    std::weak_ptr<const QImage> &slot = shared.images[key];
+    if (auto held = slot.lock())
+        return held;
+    slot = made;
+    if (++shared.sinceSweep >= 64 && shared.sinceSweep >= shared.images.size() / 2)
+        shared.Sweep();
+    return made;
+}
+
+int SharedImageCount()
+{
+    SharedImages &shared = Shared();
+    QMutexLocker lock(&shared.mutex);
+    shared.Sweep();
+    return int(shared.images.size());
 }
 
 } // namespace PictureBytes

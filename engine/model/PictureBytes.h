@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/Picture.h"
@@ -40,6 +42,22 @@ QImage LoadGdipBitmap(const QByteArray &bytes);
 // True when the bytes hold at least a GIF header (13 bytes) and start "GIF".
 bool IsGif(const QByteArray &bytes);
 
+// What identifies the image made of picture bytes, for sharing it: the kind
+// of image made of them (0: the picture's own, 1: the file bytes decoded
+// with their transparency), a digest of the bytes and their length. Empty
+// for empty bytes.
+QByteArray ContentKey(int32_t imageType, const QByteArray &bytes);
+
+// Images shared by every holder of equal bytes (the same logo on many
+// graphics): while one holder keeps the image of a key, the next one asking
+// for that key gets the same image, its pixels held once, and `make` does
+// not run; once no holder keeps it, it is gone. `make` decodes (or adjusts)
+// on a miss; a null image is not kept and gives null. An empty key shares
+// nothing. Safe to call from any thread.
+std::shared_ptr<const QImage> SharedImage(const QByteArray &key, const std::function<QImage()> &make);
+// The shared images some holder keeps now.
+int SharedImageCount();
+
 // The outcome of DecodePictureBytes.
 struct DecodedPicture {
     platform::PicturePtr picture; // null when nothing decoded
@@ -55,7 +73,15 @@ struct DecodedPicture {
 // image type 1. Bytes the loader refuses after decoding them (its own
 // formats, damaged) are not decoded a second time. Inside a DecodeSession
 // bytes decoded before give the same result again without decoding.
-DecodedPicture DecodePictureBytes(const QByteArray &bytes);
+// `adjustment` names the colour adjustment the holder draws the picture
+// with (empty: none): inside a DecodeSession each further adjustment of the
+// same bytes is counted as the copies it makes (kAdjustedBytesPerPixel).
+DecodedPicture DecodePictureBytes(const QByteArray &bytes, const QByteArray &adjustment = QByteArray());
+
+// What a picture's pixels hold for each further way of drawing it (a colour
+// adjustment of its own beside the one counted with its decode): the
+// adjusted image and its copy ready to draw, four bytes each.
+constexpr int64_t kAdjustedBytesPerPixel = 8;
 
 // The pictures of one load (a label file is read twice: to prove it, then
 // into the control): each distinct picture DecodePictureBytes meets is
@@ -85,8 +111,11 @@ public:
     static DecodeSession *Current();
     int64_t PixelsLeft() const { return pixelsLeft_; }
     // The decoded picture of the bytes: the one kept from before, or a new
-    // decode within the pixels left, which is kept.
-    DecodedPicture DecodeOnce(const QByteArray &bytes);
+    // decode within the pixels left, which is kept. A first decode counts
+    // the picture's pixels; an adjustment of the bytes not met before
+    // counts its copies beside them (see DecodePictureBytes). What passes
+    // the pixels left throws platform::PictureBudgetExceeded.
+    DecodedPicture DecodeOnce(const QByteArray &bytes, const QByteArray &adjustment = QByteArray());
     // A text of the load that is laid out whole when it is drawn, beside the
     // pictures: `bytes` is what its drawing holds. Texts are drawn one at a
     // time, so the largest one counts, out of the pixels left; a text that
@@ -99,6 +128,8 @@ private:
     int64_t pixelsLeft_;
     int64_t textBytes_ = 0;
     QHash<QByteArray, DecodedPicture> decoded_;
+    // The adjustments met for each of the bytes decoded.
+    QHash<QByteArray, QList<QByteArray>> adjustments_;
     DecodeSession *outer_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/VbMath.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -15,21 +16,12 @@ namespace kvLabelPrinter5 {
 
 namespace {
 
-QString PictureKey(const QByteArray &data, const QByteArray &stream, const ImagePlus &p)
+// Pictures of equal bytes drawn with equal colour settings share one
+// converted image, whichever elements hold them.
+QString PictureKey(const ImagePlus &p)
 {
-    // Numbers as integers (the settings by their exact bits): quick to
-    // write, and the key is made for every drawing of a picture.
-    QString key;
-    key.reserve(96);
-    for (const qint64 n : {qint64(reinterpret_cast<quintptr>(data.constData())), qint64(data.size()),
-                           qint64(reinterpret_cast<quintptr>(stream.constData())), qint64(stream.size()),
-                           qint64(std::bit_cast<quint32>(p.Red())), qint64(std::bit_cast<quint32>(p.Green())),
-                           qint64(std::bit_cast<quint32>(p.Blue())), qint64(std::bit_cast<quint32>(p.Alpha())),
-                           qint64(std::bit_cast<quint32>(p.Gamma()))}) {
-        key += QString::number(n, 36);
-        key += QLatin1Char('|');
-    }
-    return key;
+    // Hexadecimal: the cache compares keys without regard to letter case.
+    return QString::fromLatin1((p.ContentKey() + p.AdjustmentKey()).toHex());
 }
 
 } // namespace
@@ -38,9 +30,7 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
 {
     if (!picture.HasPicture())
         return nullptr;
-    const QByteArray data = picture.ImageData();
-    const QByteArray stream = picture.GdipSourceStream();
-    const QString key = PictureKey(data, stream, picture);
+    const QString key = PictureKey(picture);
     auto &cache = RenderCaches().pictures;
     if (auto hit = cache.Get(key))
         return hit;
@@ -48,14 +38,38 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
     if (!record.HasImage())
         return nullptr;
     auto entry = std::make_shared<ConvertedPicture>();
-    entry->imageData = data;
-    entry->sourceStream = stream;
     entry->image = record.ImageToDraw().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry->widthMm = record.widthMm;
     entry->heightMm = record.heightMm;
     std::shared_ptr<const ConvertedPicture> result = entry;
     cache.Put(key, result);
     return result;
+}
+
+const QImage &ConvertedPicture::ScaledTo(const QSize &size, int mode) const
+{
+    const auto same = [&](const Scaled &c) { return c.image.size() == size && c.mode == mode; };
+    auto it = std::find_if(scaled.begin(), scaled.end(), same);
+    if (it == scaled.end()) {
+        Scaled made{image.size() == size ? image
+                                         : image.scaled(size, Qt::IgnoreAspectRatio,
+                                                        mode == 1 ? Qt::SmoothTransformation : Qt::FastTransformation),
+                    mode};
+        scaled.insert(scaled.begin(), std::move(made));
+    } else if (it != scaled.begin()) {
+        std::rotate(scaled.begin(), it, it + 1);
+    }
+    // The older copies go once the copies together pass the picture's pixels.
+    const int64_t most = int64_t(image.width()) * image.height();
+    int64_t held = 0;
+    size_t keep = 0;
+    for (; keep < scaled.size() && keep < 4; ++keep) {
+        held += int64_t(scaled[keep].image.width()) * scaled[keep].image.height();
+        if (keep > 0 && held > most)
+            break;
+    }
+    scaled.resize(std::max<size_t>(keep, 1), Scaled{});
+    return scaled.front().image;
 }
 
 void FillHatch(const RenderSurface &s, int32_t hatchStyle, int32_t pattern, bool reverse, const ColorPlus *fore,
@@ -270,17 +284,8 @@ void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d,
         const QRect pixels(qRound(device.left()), qRound(device.top()), qRound(device.width()),
                            qRound(device.height()));
         if (pixels.width() > 0 && pixels.height() > 0) {
-            const int mode = smooth ? 1 : 2;
-            if (converted->scaled.size() != pixels.size() || converted->scaledMode != mode) {
-                converted->scaled =
-                    converted->image.size() == pixels.size()
-                        ? converted->image
-                        : converted->image.scaled(pixels.size(), Qt::IgnoreAspectRatio,
-                                                  smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
-                converted->scaledMode = mode;
-            }
             painter.setTransform(QTransform());
-            painter.drawImage(pixels.topLeft(), converted->scaled);
+            painter.drawImage(pixels.topLeft(), converted->ScaledTo(pixels.size(), smooth ? 1 : 2));
         }
     } else {
         painter.drawImage(target, converted->image);

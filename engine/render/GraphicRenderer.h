@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kvLabelPrinter5 {
 
@@ -23,15 +24,23 @@ class ColorPlus;
 class Graphic;
 class ImagePlus;
 
-// A picture ready to draw, and its last scaled copy.
+// A picture ready to draw, and its last scaled copies. Every element that
+// shows the picture with the same colours draws from it, at the sizes of
+// their boxes: the copies of the sizes drawn last are kept, newest first,
+// as long as together they have no more pixels than the picture itself
+// (the newest one is always kept).
 struct ConvertedPicture {
-    QByteArray imageData;    // held, so that the cache key stays unique
-    QByteArray sourceStream; // held likewise
     QImage image;
     float widthMm = 0;
     float heightMm = 0;
-    mutable QImage scaled;
-    mutable int scaledMode = 0;
+    struct Scaled {
+        QImage image;
+        int mode = 0;
+    };
+    mutable std::vector<Scaled> scaled;
+    // The copy of the picture at `size` drawn in `mode` (1 smooth, 2 fast),
+    // kept among the last copies.
+    const QImage &ScaledTo(const QSize &size, int mode) const;
 };
 
 // The picture of an ImagePlus ready to draw (null when it holds none).

@@ -1,6 +1,8 @@
 // ImagePlus: loading from bytes, files and picture objects, the stored byte
 // forms, the failure rules, the settings and their events.
 #include "engine/model/ImagePlus.h"
+#include "engine/render/GraphicRenderer.h"
+#include "engine/render/RenderCaches.h"
 
 #include <gtest/gtest.h>
 
@@ -514,11 +516,20 @@ TEST_F(ImagePlusTest, PersistGdiPlusKeepsOneDecodedAndOneAdjustedImage)
     image_.SetRed(0.5f);
     TakeChanges();
 
-    // Without it, every draw decodes again.
-    const ImageDrawRecord a = image_.GetDrawImage();
-    const ImageDrawRecord b = image_.GetDrawImage();
-    EXPECT_NE(a.image.cacheKey(), b.image.cacheKey());
-    EXPECT_NE(a.adjustedImage.cacheKey(), b.adjustedImage.cacheKey());
+    // Without it, a draw decodes again once no record of the picture is
+    // held.
+    qint64 drawn = 0;
+    qint64 adjusted = 0;
+    {
+        const ImageDrawRecord a = image_.GetDrawImage();
+        drawn = a.image.cacheKey();
+        adjusted = a.adjustedImage.cacheKey();
+    }
+    {
+        const ImageDrawRecord b = image_.GetDrawImage();
+        EXPECT_NE(b.image.cacheKey(), drawn);
+        EXPECT_NE(b.adjustedImage.cacheKey(), adjusted);
+    }
 
     image_.SetPersistGdiPlus(true);
     EXPECT_EQ(TakeChanges(), 0);
@@ -549,7 +560,76 @@ TEST_F(ImagePlusTest, PersistGdiPlusKeepsOneDecodedAndOneAdjustedImage)
 
     // Switched off again, nothing stays cached.
     image_.SetPersistGdiPlus(false);
-    EXPECT_NE(image_.GetDrawImage().image.cacheKey(), image_.GetDrawImage().image.cacheKey());
+    drawn = image_.GetDrawImage().image.cacheKey();
+    EXPECT_NE(image_.GetDrawImage().image.cacheKey(), drawn);
+}
+
+// The same picture on many elements: pictures of equal bytes draw from one
+// decoded image, and those of equal bytes and colours from one adjusted
+// image, whether they keep their images between draws or not; a colour or
+// a picture given to one of them changes none of the others.
+TEST(ImagePlusSharingTest, PicturesOfEqualBytesShareOneImageAndChangeAlone)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool keep;
+    } cases[] = {
+        {"a PNG kept decoded", QuadrantPng(true), true},
+        {"a PNG decoded at each draw", QuadrantPng(true), false},
+        {"a BMP kept decoded", kvtest::Encode(kvtest::QuadrantImage(), "bmp"), true},
+        {"a BMP decoded at each draw", kvtest::Encode(kvtest::QuadrantImage(), "bmp"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ImagePlus a;
+        ImagePlus b;
+        a.SetPersistGdiPlus(c.keep);
+        b.SetPersistGdiPlus(c.keep);
+        // Equal bytes, each its own copy of them.
+        a.LoadFromBytes(QByteArray(c.bytes.constData(), c.bytes.size()));
+        b.LoadFromBytes(QByteArray(c.bytes.constData(), c.bytes.size()));
+        const ImageDrawRecord ra = a.GetDrawImage();
+        const ImageDrawRecord rb = b.GetDrawImage();
+        ASSERT_TRUE(ra.HasImage());
+        EXPECT_EQ(ra.image.constBits(), rb.image.constBits());
+        EXPECT_EQ(a.ContentKey(), b.ContentKey());
+        // Drawn from one converted copy.
+        const auto converted = kvLabelPrinter5::ConvertPicture(a);
+        ASSERT_TRUE(converted);
+        EXPECT_EQ(kvLabelPrinter5::ConvertPicture(b), converted);
+        const QRgb corner = rb.image.pixel(39, 29);
+
+        // A colour of its own: the other stays unadjusted.
+        a.SetRed(0.5f);
+        const ImageDrawRecord redA = a.GetDrawImage();
+        ASSERT_FALSE(redA.adjustedImage.isNull());
+        EXPECT_EQ(qRed(redA.adjustedImage.pixel(39, 29)), Adjusted(qRed(corner), 0.5f, 1.0f));
+        EXPECT_EQ(redA.image.constBits(), rb.image.constBits());
+        const ImageDrawRecord stillB = b.GetDrawImage();
+        EXPECT_TRUE(stillB.adjustedImage.isNull());
+        EXPECT_EQ(stillB.image.pixel(39, 29), corner);
+        EXPECT_NE(kvLabelPrinter5::ConvertPicture(a), kvLabelPrinter5::ConvertPicture(b));
+        // The same colour again shares the adjusted image; another colour
+        // of the second leaves the first's as it was.
+        b.SetRed(0.5f);
+        const ImageDrawRecord redB = b.GetDrawImage();
+        EXPECT_EQ(redB.adjustedImage.constBits(), redA.adjustedImage.constBits());
+        EXPECT_EQ(kvLabelPrinter5::ConvertPicture(a), kvLabelPrinter5::ConvertPicture(b));
+        b.SetGreen(0.5f);
+        EXPECT_NE(b.GetDrawImage().adjustedImage.constBits(), redA.adjustedImage.constBits());
+        EXPECT_EQ(qGreen(a.GetDrawImage().adjustedImage.pixel(39, 29)), qGreen(corner));
+
+        // Another picture for the first: the second keeps its own.
+        a.Reset();
+        b.Reset();
+        a.LoadFromBytes(kvtest::Encode(kvtest::QuadrantImage(20, 10), "png"));
+        EXPECT_EQ(a.GetDrawImage().image.size(), QSize(20, 10));
+        const ImageDrawRecord afterB = b.GetDrawImage();
+        EXPECT_EQ(afterB.image.size(), QSize(40, 30));
+        EXPECT_EQ(afterB.image.pixel(39, 29), corner);
+        EXPECT_NE(a.ContentKey(), b.ContentKey());
+    }
 }
 
 TEST_F(ImagePlusTest, DrawRecordKeepsThePictureOnlyWhenDrawnFromIt)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/MemoryBudget.h"
 #include "support/PictureSamples.h"
 
 namespace KV_UNITY_ID {
@@ -64,6 +65,30 @@ TEST(PictureBytesTest, SessionDecodesEachPictureOnceAndBoundsThemAll)
         EXPECT_TRUE(PictureBytes::DecodePictureBytes(png).picture);
         EXPECT_THROW(PictureBytes::DecodePictureBytes(other), platform::PictureBudgetExceeded);
     }
+    EXPECT_TRUE(PictureBytes::DecodePictureBytes(png).picture);
+}
+
+// One picture drawn in several colours (the same logo on elements of their
+// own colours): the decode counts once, each further colour counts the
+// copies it makes, and a colour met before counts nothing.
+TEST(PictureBytesTest, EachFurtherColourOfAPictureCountsItsCopies)
+{
+    const QByteArray png = kvtest::Encode(kvtest::QuadrantImage(), "png");
+    const QByteArray red = "red", green = "green";
+    const int64_t perColour = kPixels * PictureBytes::kAdjustedBytesPerPixel / platform::kPictureBytesPerPixel;
+    PictureBytes::DecodeSession session(kPixels + 2 * perColour);
+    ASSERT_TRUE(PictureBytes::DecodePictureBytes(png).picture);
+    EXPECT_EQ(session.PixelsLeft(), 2 * perColour);
+    ASSERT_TRUE(PictureBytes::DecodePictureBytes(png).picture);
+    EXPECT_EQ(session.PixelsLeft(), 2 * perColour);
+    ASSERT_TRUE(PictureBytes::DecodePictureBytes(png, red).picture);
+    ASSERT_TRUE(PictureBytes::DecodePictureBytes(png, red).picture);
+    EXPECT_EQ(session.PixelsLeft(), perColour);
+    ASSERT_TRUE(PictureBytes::DecodePictureBytes(png, green).picture);
+    EXPECT_EQ(session.PixelsLeft(), 0);
+    EXPECT_THROW(PictureBytes::DecodePictureBytes(png, "blue"), platform::PictureBudgetExceeded);
+    // Colours met before still load.
+    EXPECT_TRUE(PictureBytes::DecodePictureBytes(png, green).picture);
     EXPECT_TRUE(PictureBytes::DecodePictureBytes(png).picture);
 }
 

@@ -199,6 +199,33 @@ TEST(GraphicRenderer, PictureIsConvertedOnceAndDrawnInItsBox)
     EXPECT_NE(ConvertPicture(*picture).get(), first.get());
 }
 
+// One converted picture drawn in boxes of several sizes (the same logo on
+// elements of their own sizes) keeps a copy for each size while the copies
+// together have no more pixels than the picture; a larger copy pushes out
+// the older ones.
+TEST(GraphicRenderer, OnePictureKeepsItsScaledCopiesWithinItsOwnPixels)
+{
+    GraphicCanvas c;
+    auto picture = c.graphic->ImagePlus();
+    picture->SetPicture(QVariant(kvtest::Encode(kvtest::QuadrantImage(40, 30), "png")));
+    const auto converted = ConvertPicture(*picture);
+    ASSERT_NE(converted, nullptr);
+    const qint64 small = converted->ScaledTo(QSize(20, 15), 1).cacheKey();
+    const qint64 smaller = converted->ScaledTo(QSize(10, 8), 1).cacheKey();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(converted->ScaledTo(QSize(20, 15), 1).cacheKey(), small);
+        EXPECT_EQ(converted->ScaledTo(QSize(10, 8), 1).cacheKey(), smaller);
+    }
+    EXPECT_EQ(converted->ScaledTo(QSize(10, 8), 1).size(), QSize(10, 8));
+    // Fast scaling is a copy of its own.
+    EXPECT_NE(converted->ScaledTo(QSize(20, 15), 2).cacheKey(), small);
+    // At the picture's own size the picture itself is drawn.
+    EXPECT_EQ(converted->ScaledTo(QSize(40, 30), 1).cacheKey(), converted->image.cacheKey());
+    EXPECT_EQ(converted->ScaledTo(QSize(80, 60), 1).size(), QSize(80, 60));
+    EXPECT_EQ(converted->scaled.size(), 1u);
+    EXPECT_NE(converted->ScaledTo(QSize(20, 15), 1).cacheKey(), small);
+}
+
 TEST(GraphicRenderer, RotatedLineInMillimetresTurnsAboutTheBoxCentre)
 {
     GraphicCanvas c;

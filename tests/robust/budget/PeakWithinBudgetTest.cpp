@@ -100,6 +100,31 @@ void LabelFileWithPictures(const QString &path, const std::vector<QByteArray> &p
     SaveWithPictures(*control, path, pngs, 10);
 }
 
+// A label file of one label whose `copies` graphics of 20 x 20 mm all hold
+// the same picture, kept decoded between drawings or decoded at each (as
+// graphics pasted from the clipboard are). With `coloured`, each graphic
+// has a red scale of its own; else they are all drawn unadjusted.
+void LabelFileWithOnePicture(const QString &path, const QByteArray &png, int copies, bool keepDecoded,
+                             bool coloured = false)
+{
+    auto control = LabelPrinter::Create();
+    control->SetLayout(4, 2, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0,
+                       kvRO_ColThenRow);
+    control->SetPropertiesRead(true);
+    const auto group = control->LabelGroups()->Add(1);
+    for (int i = 0; i < copies; ++i) {
+        const auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0,
+                                                    0, nullptr, kvPA_Stretch, float(2 + i % 4 * 5),
+                                                    float(2 + i / 4 * 5), 20, 20);
+        graphic->ImagePlus()->SetPersistGdiPlus(keepDecoded);
+        if (coloured)
+            graphic->ImagePlus()->SetRed(1.0f - 0.02f * float(i + 1));
+        EXPECT_TRUE(graphic->ImagePlus()->LoadFromBytes(png));
+    }
+    QVariant target(path);
+    EXPECT_NE(control->Save(target, kvFT_Layout | kvFT_Labels), 0);
+}
+
 // A label file of `labels` labels, each with `texts` texts of an address
 // line: what a job of many labels holds, with no picture.
 void LabelFileWithTexts(const QString &path, int labels, int texts)
@@ -539,6 +564,11 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
     const auto pictures = [](std::vector<QByteArray> pngs) {
         return [pngs](const QString &path) { LabelFileWithPictures(path, pngs); };
     };
+    const auto onePicture = [](int side, int copies, bool keepDecoded, bool coloured) {
+        return [=](const QString &path) {
+            LabelFileWithOnePicture(path, Png(side, side, false), copies, keepDecoded, coloured);
+        };
+    };
     // Four pictures, each a third of what the budget holds.
     const int third = int(std::sqrt(double(kPictureBudgetPixels) / 3));
     const std::vector<Case> cases = {
@@ -562,6 +592,18 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
          pictures({Png(third, third, false), Png(third, third + 1, false), Png(third, third + 2, false),
                    Png(third, third + 3, false)}),
          Printed, Expect::RefusedForMemory},
+        // The same logo on many elements: equal bytes are decoded once and
+        // held once, by every graphic that shows them unadjusted; a colour
+        // of its own is a copy of its own, and counted as one.
+        {"one picture of 4,000 x 4,000 pixels in 16 graphics", "logo16.lbl", onePicture(4000, 16, true, false),
+         PrintedByTheProgram, Expect::Done},
+        {"one picture of 4,000 x 4,000 pixels in 16 graphics decoded at each drawing", "pasted16.lbl",
+         onePicture(4000, 16, false, false), PrintedByTheProgram, Expect::Done},
+        {"one picture of 2,000 x 2,000 pixels in 4 graphics of their own colours", "coloured4.lbl",
+         onePicture(2000, 4, true, true), PrintedByTheProgram, Expect::Done},
+        {"one picture of 2,000 x 2,000 pixels in 16 graphics of their own colours", "coloured16.lbl",
+         onePicture(2000, 16, false, true), PrintedByTheProgram, Expect::RefusedForMemory, kBudget, kBudget,
+         "pictures"},
     };
     RunCases(cases);
 }
