@@ -4,10 +4,12 @@
 #include "updater/UpdaterPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,25 @@ bool IsSafeFileNameCharacter(QChar c)
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
         || c == QLatin1Char('_');
+}
+
+// A name FileNameOfAddress can give.
+bool IsDownloadFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return false;
+    return std::all_of(name.begin(), name.end(), IsSafeFileNameCharacter);
+}
+
+// The first four bytes of a zip archive: a local file header, or the end
+// record of an archive without entries.
+bool BeginsAsZipArchive(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArrayLiteral("PK\x03\x04") || head == QByteArrayLiteral("PK\x05\x06");
 }
 
 bool FailWithErrno(QString *error, const QString &path)
@@ -270,6 +291,26 @@ void RemoveTemporaryFiles(const QStringList &addresses, bool tempFilesWritten, b
         if (QFileInfo::exists(path))
             QThread::msleep(500);
         WriteLog(QStringLiteral("Removed temporary file: ") + path);
+    }
+}
+
+void RemoveLeftoverArchives(const QStringList &keepNames)
+{
+    if (!QFileInfo(UpdaterCacheFolder()).isDir())
+        return;
+    const QString folder = TemporaryFolder();
+    if (folder.isEmpty())
+        return;
+    // Regular files only: no links, folders, pipes or devices.
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (keepNames.contains(name) || !IsDownloadFileName(name) || entry.isSymLink() || !entry.isFile()
+            || !BeginsAsZipArchive(entry.filePath()))
+            continue;
+        if (QFile::remove(entry.filePath()))
+            WriteLog(QStringLiteral("Removed temporary file: ") + entry.filePath());
     }
 }
 

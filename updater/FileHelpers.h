@@ -62,4 +62,13 @@ bool WriteFileDurably(const QString &path, const QByteArray &bytes, QString *err
 // for each that existed.
 void RemoveTemporaryFiles(const QStringList &addresses, bool tempFilesWritten, bool installFinished);
 
+// Deletes the archives earlier runs left in the download folder that this
+// run does not wait for: each regular file there whose name a download could
+// have (FileNameOfAddress) and which begins as a zip archive does, unless its
+// name is in keepNames; logs "Removed temporary file: <path>" for each.
+// Anything else in the folder stays, and a missing folder is not made. Only
+// the copy that holds the single-instance lock calls it, so no other copy is
+// writing into the folder.
+void RemoveLeftoverArchives(const QStringList &keepNames);
+
 } // namespace OrvoUpdate

@@ -853,6 +853,7 @@ void UpdateWindow::InformationReceived(const QByteArray &bytes, bool tooLong)
         return;
     UpdaterSharedState &state = SharedState();
     const bool needed = ParseUpdateInformation(bytes, tooLong);
+    informationRead_ = !RunState().InformationRefused;
     const QString details = RunState().DetailsAddress;
     cmdDetails_->setVisible(!details.isEmpty());
     cmdDetails_->setEnabled(!details.isEmpty());
@@ -1116,6 +1117,17 @@ void UpdateWindow::DoUnload()
     for (const ComponentRecord &component : run.NeededComponents)
         addresses << component.DownloadAddress;
     RemoveTemporaryFiles(addresses, run.TempFilesWritten || archivesReused_, run.InstallFinished);
+    // Archives a killed run left under names this run does not wait for
+    // would stay for good: they go once the information has said what is
+    // current. Under the single-instance lock no other copy is downloading.
+    if (informationRead_ && instance_ && instance_->IsHeld()) {
+        QStringList waiting;
+        if (!run.InstallFinished) {
+            for (const QString &address : std::as_const(addresses))
+                waiting << FileNameOfAddress(address);
+        }
+        RemoveLeftoverArchives(waiting);
+    }
     if (!state.MainProgramPath.isEmpty() && run.InstallSucceeded && !run.SelfUpdatePending
         && (state.UpdateMode == kModeInteractive || state.UpdateMode == kModeAutomatic)
         && QFileInfo(state.MainProgramPath).isFile() && programStarter_)

@@ -241,6 +241,9 @@ private:
     // Archives a run before left in the cache were taken for this run: a
     // completed installation removes them as it removes those it fetched.
     bool archivesReused_ = false;
+    // The update information was read: the run knows which archives it
+    // waits for, and the others in the cache can go when it ends.
+    bool informationRead_ = false;
     bool installStarted_ = false;
     bool helpAvailable_ = false;
     QDateTime downloadStart_;

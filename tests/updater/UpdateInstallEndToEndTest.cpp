@@ -10,6 +10,8 @@
 #include "updater/FileHelpers.h"
 #include "updater/Restore.h"
 #include "updater/RestorePoint.h"
+#include "updater/SingleInstance.h"
+#include "updater/UpdateInformation.h"
 #include "updater/UpdateWindow.h"
 #include "updater/UpdateWindowInstall.h"
 #include "updater/UpdaterArguments.h"
@@ -60,6 +62,9 @@ struct UpdateRun {
         });
         Installer &installer = AttachInstallation(*window);
         installer.SetTiming(InstallerTiming{20, 101, 0, 20});
+        // As in the program, the window runs under the single-instance lock.
+        if (instance.Acquire())
+            window->AttachInstance(instance);
     }
     ~UpdateRun() { window.reset(); }
 
@@ -87,6 +92,7 @@ struct UpdateRun {
 
     InstallSandbox &box;
     UpdateHttpFixture server;
+    UpdaterInstance instance;
     std::unique_ptr<StandInMainProgram> mainProgram;
     std::unique_ptr<UpdateWindow> window;
     QStringList lines;
@@ -219,6 +225,69 @@ TEST(UpdateInstallEndToEnd, ArchivesARunBeforeLeftAreInstalledAndThenRemoved)
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kMainFile)), QByteArray("new main"));
     EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kEngineFile)), QByteArray("new engine"));
     EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList()) << "the archives the run took stay in the cache";
+}
+
+// A run killed after its downloads left an archive under a name the update
+// information no longer offers. Whichever way the next run ends, the archive
+// goes with it, while what else lies in the cache stays.
+TEST(UpdateInstallEndToEnd, ARunThatEndsRemovesTheArchiveAKilledRunLeftUnderAnotherName)
+{
+    enum class Ending { Installed, NothingToUpdate, ArchiveRefused };
+    const struct {
+        const char *what;
+        Ending ending;
+    } cases[] = {
+        {"installs", Ending::Installed},
+        {"finds nothing to update", Ending::NothingToUpdate},
+        {"refuses the archive", Ending::ArchiveRefused},
+    };
+    for (const auto &c : cases) {
+        InstallSandbox box;
+        InstallOldFiles(box);
+        if (c.ending == Ending::NothingToUpdate)
+            SetFileWriteTime(box.Install(kMainFile), QDateTime::currentDateTime());
+        UpdateRun run(box, c.ending == Ending::Installed);
+        if (c.ending == Ending::NothingToUpdate)
+            SharedState().UpdateMode = kModeSilent;
+        ASSERT_TRUE(run.instance.IsHeld()) << c.what;
+        const QByteArray archive = c.ending == Ending::ArchiveRefused
+            ? StoredZipBytes({{"Quillmark5", "new main"}, {"../../escaped", "evil"}})
+            : HandMadeZip().AddFile("bin/Quillmark5", "new main").Bytes();
+        run.Offer("Main program", "Quillmark5", "app", archive);
+
+        // What the killed run left, as its download stored it: the whole
+        // archive, stamped with the day of its version.
+        const QString cache = TemporaryFolder();
+        ASSERT_FALSE(cache.isEmpty()) << c.what;
+        const QByteArray leftover = HandMadeZip().AddFile("bin/Quillmark5", QByteArray(20000, 'k')).Bytes();
+        ASSERT_TRUE(InstallSandbox::WriteFile(cache + "main.zip", leftover)) << c.what;
+        ASSERT_TRUE(SetFileWriteTime(cache + "main.zip", DateTimeOfDayNumber(45000))) << c.what;
+        // Nothing the update program downloaded: a note, a link to an
+        // archive elsewhere and a folder.
+        ASSERT_TRUE(InstallSandbox::WriteFile(cache + "notes.txt", "a note")) << c.what;
+        ASSERT_TRUE(InstallSandbox::WriteFile(box.sandbox.Path("elsewhere.zip"), leftover)) << c.what;
+        ASSERT_TRUE(QFile::link(box.sandbox.Path("elsewhere.zip"), cache + "linked.zip")) << c.what;
+        ASSERT_TRUE(QDir().mkpath(cache + "kept")) << c.what;
+        ASSERT_TRUE(InstallSandbox::WriteFile(cache + "kept/inner.zip", leftover)) << c.what;
+
+        ASSERT_TRUE(run.Run()) << c.what;
+        if (c.ending == Ending::ArchiveRefused) {
+            EXPECT_TRUE(run.window->Unload()) << c.what;
+        }
+        ASSERT_TRUE(run.window->IsUnloaded()) << c.what;
+        EXPECT_EQ(run.window->ExitCode(), c.ending == Ending::ArchiveRefused ? kExitUpdateFailed : kExitDone) << c.what;
+        EXPECT_EQ(InstallSandbox::ReadFile(box.Install(kMainFile)),
+                  QByteArray(c.ending == Ending::Installed ? "new main" : "old main"))
+            << c.what;
+
+        EXPECT_FALSE(QFileInfo::exists(cache + "main.zip")) << c.what << ": the killed run's archive stays";
+        EXPECT_TRUE(box.sandbox.LogText().contains("Removed temporary file: " + cache + "main.zip")) << c.what;
+        EXPECT_EQ(QDir(cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"kept", "linked.zip", "notes.txt"}))
+            << c.what;
+        EXPECT_EQ(InstallSandbox::ReadFile(cache + "kept/inner.zip"), leftover) << c.what;
+        EXPECT_EQ(InstallSandbox::ReadFile(box.sandbox.Path("elsewhere.zip")), leftover) << c.what;
+    }
 }
 
 } // namespace KV_UNITY_ID

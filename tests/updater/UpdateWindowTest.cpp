@@ -656,6 +656,39 @@ TEST(UpdateWindow, UnloadAfterAnInstallationEmptiesTheCacheAndTellsTheChannel)
     EXPECT_TRUE(run.CacheFiles().isEmpty());
 }
 
+// Left before its installation, a run keeps the archives it waits for, which
+// the next run takes, and removes only what an earlier run left under other
+// names. Without the update information it cannot tell them apart: all stay.
+TEST(UpdateWindow, ARunLeftBeforeInstallingKeepsOnlyTheArchivesItWaitsFor)
+{
+    for (const bool informationRead : {true, false}) {
+        WindowRun run(kModeInteractive);
+        run.server.Set("/main.zip", FixtureResponse::Ok(kMainArchive));
+        if (informationRead)
+            run.Offer({run.Line("Main program", "Quillmark5", kMainArchive, "/main.zip")});
+        else
+            run.server.Set("/update.txt", FixtureResponse::Ok(QByteArray()));
+        UpdaterInstance instance;
+        ASSERT_TRUE(instance.Acquire());
+        run.window->AttachInstance(instance);
+        for (const char *name : {"main.zip", "engine-old.zip"}) {
+            QFile cached(run.CachePath(name));
+            ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+            cached.write(name == QByteArray("main.zip") ? kMainArchive : kEngineArchive);
+        }
+        run.Start();
+        if (informationRead) {
+            ASSERT_TRUE(run.WaitForRows(1));
+        } else {
+            ASSERT_TRUE(run.WaitFor([&] { return RunState().InformationRefused; }));
+        }
+        EXPECT_TRUE(run.window->Unload());
+        EXPECT_EQ(run.CacheFiles(), informationRead ? QStringList{"main.zip"}
+                                                    : (QStringList{"engine-old.zip", "main.zip"}))
+            << informationRead;
+    }
+}
+
 TEST(UpdateWindow, InformationFailuresKeepTheWindowInTheInteractiveModes)
 {
     struct Case {
