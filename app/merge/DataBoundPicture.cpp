@@ -17,6 +17,7 @@
 #include "platform/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <exception>
 
@@ -75,9 +76,18 @@ int64_t PixelsHeldBeside(const Graphic &graphic)
 // path that names no picture file it can read sets failure).
 QByteArray PictureOfField(const platform::Field &field, QString &failure, QString &source)
 {
+    // A picture larger than the memory it could be decoded in is told as
+    // one beyond the budget, its bytes being the least it needs.
+    const auto beyondBudget = [&](int64_t size) {
+        const platform::MemoryFigures figures =
+            platform::MemoryFigureTexts(size, platform::MemoryBudget(), InterfaceLocale());
+        failure = GetText(kTextPicturesBeyondMemory).arg(source, figures.needs, figures.budget);
+    };
     source = field.Name();
     if (field.Type() == platform::adLongVarBinary) {
         const int32_t size = field.ActualSize();
+        if (size > MaxFieldPictureBytes())
+            beyondBudget(size);
         if (size <= 0 || size > MaxFieldPictureBytes())
             return {};
         const QVariant value = field.Value();
@@ -91,8 +101,13 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure, QStrin
     QByteArray bytes;
     const QString path = value.toString();
     source = path;
-    if (!ReadFieldPictureFile(path, bytes) && !path.isEmpty())
-        failure = GetText(120919).arg(path);
+    if (!ReadFieldPictureFile(path, bytes) && !path.isEmpty()) {
+        const QFileInfo file(path);
+        if (file.isFile() && file.size() > MaxFieldPictureBytes())
+            beyondBudget(file.size());
+        else
+            failure = GetText(120919).arg(path);
+    }
     return bytes;
 }
 

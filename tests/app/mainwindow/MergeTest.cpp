@@ -414,6 +414,14 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
     };
     const QString notInData = Quillmark5::GetText(120917);
     const QString missingPicture = dir_.filePath(QStringLiteral("missing.png"));
+    // A picture file larger than the budget below (sparse: nothing is
+    // written).
+    const QString largePicture = dir_.filePath(QStringLiteral("large.png"));
+    {
+        QFile large(largePicture);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(int64_t(65) << 20));
+    }
     const auto barcode = [](const std::shared_ptr<LabelGroup> &g, int32_t type, const QString &code,
                             const std::vector<Chunk> &chunks) {
         auto b = g->Barcodes()->Add<Barcode>(type, code);
@@ -447,6 +455,9 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
          {"Graphic \"photo\"", "group \"Shelf\"", "field \"Photo\"", "label 1", notInData}},
         {"picture file missing", [&](const auto &g) { graphic(g, QStringLiteral("Path")); },
          {"Graphic \"photo\"", "field \"Path\"", "label 1", "record 1", missingPicture}},
+        {"picture file beyond memory", [&](const auto &g) { graphic(g, QStringLiteral("Large")); },
+         {"Graphic \"photo\"", "field \"Large\"", "label 1", "record 1", largePicture,
+          "needs at least 65.00 MB of memory", "at most 64.00 MB"}},
         // Under the test's budget of 64 MB a text of 800,000 characters
         // cannot be laid out: it is left out of the label and told.
         {"text value beyond memory", [&](const auto &g) { AddText(g, QStringLiteral("notes"), {FieldChunk(QStringLiteral("Notes"))}); },
@@ -466,10 +477,11 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
             Bind(group, Records({{QStringLiteral("Name"), platform::adVarWChar},
                                  {QStringLiteral("Ean"), platform::adVarWChar},
                                  {QStringLiteral("Path"), platform::adVarWChar},
-                                 {QStringLiteral("Notes"), platform::adLongVarWChar}},
-                                {{QStringLiteral("Anna"), QStringLiteral("4006381333931"), missingPicture, notes},
-                                 {QStringLiteral("Bernd"), QStringLiteral("4006381333931"), missingPicture, notes},
-                                 {QStringLiteral("Chloe"), QStringLiteral("4006381333931"), missingPicture, notes}}));
+                                 {QStringLiteral("Notes"), platform::adLongVarWChar},
+                                 {QStringLiteral("Large"), platform::adVarWChar}},
+                                {{QStringLiteral("Anna"), QStringLiteral("4006381333931"), missingPicture, notes, largePicture},
+                                 {QStringLiteral("Bernd"), QStringLiteral("4006381333931"), missingPicture, notes, largePicture},
+                                 {QStringLiteral("Chloe"), QStringLiteral("4006381333931"), missingPicture, notes, largePicture}}));
             k.add(group);
             c_->UpdatePageCount();
             messages_->shown.clear();
