@@ -90,13 +90,7 @@ void DragFileOverTheSheet(MainWindow &window, const QString &file)
     window.resize(1000, 800);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWidget *sheet = window.lbpMain()->Preview()->viewport();
-    const QImage drawn = QuillmarkTest::DrawnSheet(sheet);
-    const std::optional<QPoint> border = QuillmarkTest::DrawnBorder(drawn);
-    ASSERT_TRUE(border) << "no grey border left of the page";
-    const QPoint page = *border + QPoint(30, 0);
-    ASSERT_NE(drawn.pixel(page), drawn.pixel(*border)) << "the page is not right of the border";
-    const auto answer = QuillmarkTest::DragOntoSheet(sheet, *QuillmarkTest::FileList({file}), *border, page);
+    const auto answer = QuillmarkTest::DragFileOntoThePage(window.lbpMain()->Preview()->viewport(), file);
     EXPECT_TRUE(answer.dropped) << "the sheet refused the job file";
 }
 

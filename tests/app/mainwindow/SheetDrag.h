@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -136,6 +137,21 @@ inline SheetDragAnswer DragOntoSheet(QWidget *viewport, const QMimeData &data, Q
     answer.dropAccepted = drop.isAccepted();
     answer.dropAction = drop.dropAction();
     return answer;
+}
+
+// A file dragged in over the grey border left of the page and dropped on
+// the page beside it.
+inline SheetDragAnswer DragFileOntoThePage(QWidget *viewport, const QString &file)
+{
+    const QImage drawn = DrawnSheet(viewport);
+    const std::optional<QPoint> border = DrawnBorder(drawn);
+    if (!border) {
+        ADD_FAILURE() << "no grey border left of the page";
+        return {};
+    }
+    const QPoint page = *border + QPoint(30, 0);
+    EXPECT_NE(drawn.pixel(page), drawn.pixel(*border)) << "the page is not right of the border";
+    return DragOntoSheet(viewport, *FileList({file}), *border, page);
 }
 
 } // namespace QuillmarkTest
