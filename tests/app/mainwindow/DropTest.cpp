@@ -108,7 +108,8 @@ protected:
     // Enters over the border and drops on the first label drawn in colour
     // (on the border itself without one).
     static QuillmarkTest::SheetDragAnswer DragOnto(MainWindow &window, const QStringList &files,
-                                                   std::optional<QRgb> colour)
+                                                   std::optional<QRgb> colour,
+                                                   Qt::DropActions offered = QuillmarkTest::kFileManagerOffers)
     {
         const QImage drawn = QuillmarkTest::DrawnSheet(Sheet(window));
         const std::optional<QPoint> border = QuillmarkTest::DrawnBorder(drawn);
@@ -117,7 +118,8 @@ protected:
         EXPECT_TRUE(label) << "no label of that colour on the sheet";
         if (!border || !label)
             return {};
-        return QuillmarkTest::DragOntoSheet(Sheet(window), *QuillmarkTest::FileList(files), *border, *label);
+        return QuillmarkTest::DragOntoSheet(Sheet(window), *QuillmarkTest::FileList(files), *border, *label, 4,
+                                            offered);
     }
 
     QuillmarkTest::StandInWindows windows_;
@@ -281,7 +283,7 @@ TEST_F(DropTest, LayoutFileNeverAsksToSave)
 // A data file dragged in over the border: taken over a label of a group
 // (and then by that group's dialog with the file), refused over the
 // border when there are several groups, taken anywhere with one; what is
-// not one data or job file is refused everywhere.
+// not one data or job file, or what may not be copied, is refused.
 TEST_F(SheetDropTest, ADataFileDraggedOverTheSheetGoesToTheGroupUnderIt)
 {
     const QString csv = Touch(QStringLiteral("names.csv"));
@@ -293,6 +295,7 @@ TEST_F(SheetDropTest, ADataFileDraggedOverTheSheetGoesToTheGroupUnderIt)
         std::optional<QRgb> onto; // none: the border
         int32_t group;            // whose dialog opens; 0 refused
         int32_t type;
+        Qt::DropActions offered = QuillmarkTest::kFileManagerOffers;
     };
     const Case cases[] = {
         {"a CSV file onto a label of the second group", true, {csv}, kGreen, 2, 6},
@@ -302,11 +305,14 @@ TEST_F(SheetDropTest, ADataFileDraggedOverTheSheetGoesToTheGroupUnderIt)
         {"a CSV file onto the border with one group", false, {csv}, std::nullopt, 1, 6},
         {"two files onto a label", true, {csv, xlsx}, kGreen, 0, 0},
         {"a PDF onto a label", true, {Touch(QStringLiteral("a.pdf"))}, kGreen, 0, 0},
+        // The sheet takes a copy only: a move would take the file away.
+        {"a CSV file from a source that offers only a move", true, {csv}, kGreen, 0, 0, Qt::MoveAction},
+        {"a CSV file from a source that offers only a copy", true, {csv}, kGreen, 2, 6, Qt::CopyAction},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         auto window = ShownWindow(c.twoGroups);
-        const auto answer = DragOnto(*window, c.files, c.onto);
+        const auto answer = DragOnto(*window, c.files, c.onto, c.offered);
         const bool taken = c.group != 0;
         EXPECT_EQ(answer.acceptedAtTarget, taken) << "the cursor over the drop point";
         EXPECT_EQ(answer.dropped, taken);

@@ -110,11 +110,13 @@ struct SheetDragAnswer {
     Qt::DropAction dropAction = Qt::IgnoreAction;
 };
 
-// Enters at from, moves in steps to to and drops there (the source offers
-// copy, move and link and proposes a copy, as a file manager does).
-inline SheetDragAnswer DragOntoSheet(QWidget *viewport, const QMimeData &data, QPoint from, QPoint to, int steps = 4)
+constexpr Qt::DropActions kFileManagerOffers = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// Enters at from, moves in steps to to and drops there (by default the
+// source offers copy, move and link, as a file manager does).
+inline SheetDragAnswer DragOntoSheet(QWidget *viewport, const QMimeData &data, QPoint from, QPoint to, int steps = 4,
+                                     Qt::DropActions offered = kFileManagerOffers)
 {
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     SheetDragAnswer answer;
     QDragEnterEvent enter(from, offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
