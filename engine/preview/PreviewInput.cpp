@@ -72,6 +72,22 @@ Qt::DropAction DropAction(int32_t effect)
     return Qt::IgnoreAction;
 }
 
+// The host's answer where the source offers it; none otherwise. The
+// platform would turn an answer the source does not offer into the
+// source's own proposal, a move for a source that offers only a move,
+// and such a source takes its file away after the drop.
+Qt::DropAction OfferedAction(int32_t effect, Qt::DropActions offered)
+{
+    int32_t allowed = 0;
+    if (offered.testFlag(Qt::CopyAction))
+        allowed |= 1;
+    if (offered.testFlag(Qt::MoveAction))
+        allowed |= 2;
+    if (offered.testFlag(Qt::LinkAction))
+        allowed |= 4;
+    return DropAction(effect & allowed);
+}
+
 } // namespace
 
 int16_t VirtualKeyCode(int key)
@@ -259,7 +275,7 @@ void cPreview::RaiseDrag(QDropEvent *event, int16_t state)
     int32_t effect = DropEffect(event->proposedAction());
     PreviewHost::RaiseDragOver(owner_, event->mimeData(), effect, ButtonsCode(event->buttons()),
                                ShiftCode(event->modifiers()), float(p.x() * tx), float(p.y() * ty), state);
-    const Qt::DropAction action = DropAction(effect);
+    const Qt::DropAction action = OfferedAction(effect, event->possibleActions());
     if (action == Qt::IgnoreAction) {
         event->ignore();
     } else {
@@ -276,7 +292,7 @@ void cPreview::dropEvent(QDropEvent *event)
     int32_t effect = DropEffect(event->proposedAction());
     PreviewHost::RaiseDragDrop(owner_, event->mimeData(), effect, ButtonsCode(event->buttons()),
                                ShiftCode(event->modifiers()), float(p.x() * tx), float(p.y() * ty));
-    const Qt::DropAction action = DropAction(effect);
+    const Qt::DropAction action = OfferedAction(effect, event->possibleActions());
     if (action == Qt::IgnoreAction) {
         event->ignore();
     } else {

@@ -1,12 +1,18 @@
 // Files dragged onto the label view: what the drag carries, the drop effect
-// over the sheet, and the drop of job, layout and data files.
+// over the sheet, and the drop of job, layout and data files; each both
+// from the sheet's own events and from a drag over the shown sheet.
 #include "JobFilesFixture.h"
+#include "SheetDrag.h"
+#include "StandInEditors.h"
 
 #include "app/session/DroppedFiles.h"
 #include "app/session/RecentFiles.h"
 
+#include "engine/preview/cPreview.h"
+
 #include <QDir>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 #include <optional>
 
@@ -56,6 +62,67 @@ protected:
         QuillmarkTest::SettingsSandbox::WriteBytes(path, "data");
         return path;
     }
+};
+
+constexpr QRgb kYellow = 0xFFFF00;
+constexpr QRgb kGreen = 0x00FF00;
+
+// A colour as the engine stores it (blue, green, red from the top).
+platform::OleColor Ole(QRgb rgb)
+{
+    return platform::OleColor(qBlue(rgb) << 16 | qGreen(rgb) << 8 | qRed(rgb));
+}
+
+// Drags over the shown sheet: 2 x 2 labels at half size without border or
+// rulers, the first group one yellow label, the second (when there is one)
+// three green ones; stand-in editor windows record what the drop opened.
+class SheetDropTest : public DropTest {
+protected:
+    std::unique_ptr<MainWindow> ShownWindow(bool twoGroups)
+    {
+        auto window = StartedWindow();
+        windows_ = {};
+        windows_.InstallOn(window->Dialogs().Editors(), window->lbpMain());
+        window->resize(1000, 800);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        LabelPrinter &c = *window->lbpMain();
+        c.SetBorderStyle(kvFTNone);
+        c.SetRulerView(kvRVNone);
+        c.SetLayout(2, 2, 200, 300, 256, kvPOPortrait, 10, 10, 10, 10, 10, 10, kvOTRectangle, 0.1f,
+                    kvRO_RowThenCol);
+        c.SetStarPosition(1, 1);
+        c.LabelGroups()->Clear();
+        c.LabelGroups()->Add(1, QString(), Ole(kYellow), kvBS_Opaque);
+        if (twoGroups)
+            c.LabelGroups()->Add(3, QString(), Ole(kGreen), kvBS_Opaque);
+        c.UpdatePageCount();
+        c.SetZoom(50);
+        c.SetScreenUpdate(true);
+        c.RedrawPreview(true);
+        window->Session().ResetUndo();
+        window->Session().SetIsDirty(false);
+        return window;
+    }
+    static QWidget *Sheet(MainWindow &window) { return window.lbpMain()->Preview()->viewport(); }
+    // Enters over the border and drops on the first label drawn in colour
+    // (on the border itself without one).
+    static QuillmarkTest::SheetDragAnswer DragOnto(MainWindow &window, const QStringList &files,
+                                                   std::optional<QRgb> colour,
+                                                   Qt::DropActions offered = QuillmarkTest::kFileManagerOffers)
+    {
+        const QImage drawn = QuillmarkTest::DrawnSheet(Sheet(window));
+        const std::optional<QPoint> border = QuillmarkTest::DrawnBorder(drawn);
+        const std::optional<QPoint> label = colour ? QuillmarkTest::DrawnPatch(drawn, *colour) : border;
+        EXPECT_TRUE(border) << "no grey border left of the page";
+        EXPECT_TRUE(label) << "no label of that colour on the sheet";
+        if (!border || !label)
+            return {};
+        return QuillmarkTest::DragOntoSheet(Sheet(window), *QuillmarkTest::FileList(files), *border, *label, 4,
+                                            offered);
+    }
+
+    QuillmarkTest::StandInWindows windows_;
 };
 
 } // namespace
@@ -211,6 +278,99 @@ TEST_F(DropTest, LayoutFileNeverAsksToSave)
     // layout file does not become the file they are saved into.
     EXPECT_TRUE(window->Session().IsDirty());
     EXPECT_TRUE(window->Session().JobFile().isEmpty());
+}
+
+// A data file dragged in over the border: taken over a label of a group
+// (and then by that group's dialog with the file), refused over the
+// border when there are several groups, taken anywhere with one; what is
+// not one data or job file, or what may not be copied, is refused.
+TEST_F(SheetDropTest, ADataFileDraggedOverTheSheetGoesToTheGroupUnderIt)
+{
+    const QString csv = Touch(QStringLiteral("names.csv"));
+    const QString xlsx = Touch(QStringLiteral("DATA.XLSX"));
+    struct Case {
+        const char *what;
+        bool twoGroups;
+        QStringList files;
+        std::optional<QRgb> onto; // none: the border
+        int32_t group;            // whose dialog opens; 0 refused
+        int32_t type;
+        Qt::DropActions offered = QuillmarkTest::kFileManagerOffers;
+    };
+    const Case cases[] = {
+        {"a CSV file onto a label of the second group", true, {csv}, kGreen, 2, 6},
+        {"a CSV file onto the label of the first group", true, {csv}, kYellow, 1, 6},
+        {"an XLSX file in capitals onto a label of the second group", true, {xlsx}, kGreen, 2, 19},
+        {"a CSV file onto the border with two groups", true, {csv}, std::nullopt, 0, 0},
+        {"a CSV file onto the border with one group", false, {csv}, std::nullopt, 1, 6},
+        {"two files onto a label", true, {csv, xlsx}, kGreen, 0, 0},
+        {"a PDF onto a label", true, {Touch(QStringLiteral("a.pdf"))}, kGreen, 0, 0},
+        // The sheet takes a copy only: a move would take the file away.
+        {"a CSV file from a source that offers only a move", true, {csv}, kGreen, 0, 0, Qt::MoveAction},
+        {"a CSV file from a source that offers only a copy", true, {csv}, kGreen, 2, 6, Qt::CopyAction},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = ShownWindow(c.twoGroups);
+        const auto answer = DragOnto(*window, c.files, c.onto, c.offered);
+        const bool taken = c.group != 0;
+        EXPECT_EQ(answer.acceptedAtTarget, taken) << "the cursor over the drop point";
+        EXPECT_EQ(answer.dropped, taken);
+        if (taken) {
+            // A copy: the file manager keeps its file.
+            EXPECT_EQ(answer.actionAtTarget, Qt::CopyAction);
+            EXPECT_TRUE(answer.dropAccepted);
+            EXPECT_EQ(answer.dropAction, Qt::CopyAction);
+        }
+        ASSERT_EQ(windows_.labelGroup->runs, taken ? 1 : 0);
+        if (taken) {
+            EXPECT_EQ(windows_.labelGroup->group, Group(*window, c.group));
+            EXPECT_EQ(windows_.labelGroup->forcedFile, c.files.front());
+            EXPECT_EQ(windows_.labelGroup->forcedType, c.type);
+        }
+        EXPECT_TRUE(messages_->shown.empty());
+    }
+}
+
+// A job file dragged onto a changed job asks to save it first (Cancel keeps
+// the job); a layout file never asks.
+TEST_F(SheetDropTest, AJobFileDraggedOverTheSheetAsksFirstAndALayoutFileNever)
+{
+    const QString labels = WriteJob(Path(QStringLiteral("dropped.lpe")), 2, kvFT_Labels);
+    const QString layout = WriteJob(Path(QStringLiteral("turned.lpl")), 0, kvFT_Layout, 2);
+    struct Case {
+        const char *what;
+        QString file;
+        int32_t answer;
+        bool asked;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"a job file, Cancel", labels, MrCancel, true, false},
+        {"a job file, No", labels, MrNo, true, true},
+        {"a layout file", layout, MrCancel, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = ShownWindow(true);
+        window->Session().SetIsDirty(true);
+        messages_->shown.clear();
+        messages_->Answer(c.answer);
+        const auto answer = DragOnto(*window, {c.file}, kGreen);
+        EXPECT_TRUE(answer.acceptedAtTarget);
+        EXPECT_EQ(answer.actionAtTarget, Qt::CopyAction);
+        ASSERT_EQ(messages_->shown.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(messages_->shown[0].text, GetText(110283));
+        }
+        if (c.file == layout) {
+            EXPECT_EQ(window->lbpMain()->PaperOrientation(), 2);
+            EXPECT_TRUE(window->Session().JobFile().isEmpty());
+        } else {
+            EXPECT_EQ(window->Session().JobFile(), c.opened ? labels : QString());
+            EXPECT_EQ(window->Session().IsDirty(), !c.opened);
+        }
+    }
 }
 
 } // namespace KV_UNITY_ID

@@ -5,6 +5,11 @@
 // across a layout change, the label-group dialog's data file, the modeless
 // options dialog and the exports' preconditions.
 #include "EditingFixture.h"
+#include "SheetDrag.h"
+#include "app/support/WhenModal.h"
+
+#include "app/dialogs/layout/LayoutDialog.h"
+#include "engine/preview/cPreview.h"
 
 #include "app/shell/TextTable.h"
 #include "engine/barcode/Barcode.h"
@@ -15,6 +20,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <iterator>
 
 namespace KV_UNITY_ID {
@@ -167,6 +175,58 @@ TEST_F(EditorProtocolTest, LayoutDialogSurvivesALayoutChangeOfItsOwnRun)
     EXPECT_EQ(windows_.layout->destroyed, 1);
     window->Dialogs().SetSheet();
     EXPECT_EQ(windows_.layout->created, 2);
+}
+
+// The same with the real dialog and the user's input: Ctrl+Enter on the
+// sheet opens it, a change and OK set the layout from inside it, and the
+// next Ctrl+Enter shows the same dialog again; a layout file dragged onto
+// the sheet changes the layout from outside, and the next Ctrl+Enter makes
+// a new one.
+TEST_F(EditorProtocolTest, TheKeptLayoutDialogGoesOnlyWhenALayoutComesFromOutside)
+{
+    auto window = OneGroupWindow();
+    int made = 0;
+    window->Dialogs().Editors().layoutDialog = [&made] {
+        ++made;
+        return std::make_unique<LayoutDialog>();
+    };
+    window->resize(1000, 800);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto sheetLayout = [&](std::function<void(LayoutDialog *)> inside) {
+        bool shown = false;
+        QuillmarkTest::WhenModal<LayoutDialog>([&](LayoutDialog *dialog) {
+            shown = true;
+            inside(dialog);
+        });
+        // As the window manager gives the activation back once a dialog
+        // has gone (the offscreen platform leaves it with the hidden one).
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->lbpMain()->Preview()->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        EXPECT_TRUE(shown);
+    };
+
+    sheetLayout([](LayoutDialog *dialog) {
+        auto *brand = dialog->findChild<QLineEdit *>(QStringLiteral("txtBrand"));
+        ASSERT_TRUE(brand);
+        brand->setFocus();
+        QTest::keyClicks(brand, QStringLiteral("Ours"));
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(window->lbpMain()->LayoutBrand(), QStringLiteral("Ours"));
+    sheetLayout([](LayoutDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(made, 1) << "its own change keeps the dialog";
+
+    const QString layout = WriteJob(Path(QStringLiteral("turned.lpl")), 0, kvFT_Layout, 2);
+    const auto answer = QuillmarkTest::DragFileOntoThePage(window->lbpMain()->Preview()->viewport(), layout);
+    EXPECT_TRUE(answer.dropped);
+    EXPECT_EQ(window->lbpMain()->PaperOrientation(), 2);
+    sheetLayout([](LayoutDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(made, 2) << "a layout from outside unloads the kept dialog";
 }
 
 TEST_F(EditorProtocolTest, LayoutDialogFailureIsSilentAndClearsTheOpenFlag)

@@ -4,6 +4,7 @@
 // Ctrl is only the Ctrl of its shortcut.
 #include "app/mainwindow/MainToolbar.h"
 #include "JobFilesFixture.h"
+#include "SheetDrag.h"
 
 #include "app/session/RecentFiles.h"
 #include "app/menus/MenuControl.h"
@@ -12,6 +13,7 @@
 #include "app/shell/ModifierKeys.h"
 #include "app/support/ScriptedPopupSeam.h"
 #include "engine/model/Texts.h"
+#include "engine/preview/cPreview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -81,6 +83,17 @@ void DropFile(MainWindow &window, const QString &file)
     window.lbpMain()->OLEDragDrop.Raise(&data, effect, button, shift, x, y);
 }
 
+// The file dragged from another program onto the shown sheet: in over the
+// grey border left of the page, dropped on the page beside it.
+void DragFileOverTheSheet(MainWindow &window, const QString &file)
+{
+    window.resize(1000, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto answer = QuillmarkTest::DragFileOntoThePage(window.lbpMain()->Preview()->viewport(), file);
+    EXPECT_TRUE(answer.dropped) << "the sheet refused the job file";
+}
+
 } // namespace
 
 TEST_F(JobFilesTest, EveryWayOfOpeningAFileAsksAboutAChangedJob)
@@ -97,6 +110,7 @@ TEST_F(JobFilesTest, EveryWayOfOpeningAFileAsksAboutAChangedJob)
         {"start-up dialog recent file", [](MainWindow &w, const QString &f) { w.Dialogs().RunStartUpAction(3, f); }},
         {"start-up dialog example", [](MainWindow &w, const QString &f) { w.Dialogs().RunStartUpAction(9, f); }, true},
         {"dropped job file", [](MainWindow &w, const QString &f) { DropFile(w, f); }},
+        {"job file dragged over the sheet", [](MainWindow &w, const QString &f) { DragFileOverTheSheet(w, f); }},
     };
     const int32_t answers[] = {MrCancel, MrNo, MrYes};
     const QString other = WriteJob(Path(QStringLiteral("other.lpa")), 3, kvFT_Layout | kvFT_Labels);

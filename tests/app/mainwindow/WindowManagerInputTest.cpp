@@ -78,4 +78,15 @@ TEST_F(WindowManagerInputTest, ADataFileDraggedInOverTheBorderDropsOnTheSecondGr
     RunProbe(QStringLiteral("drop"));
 }
 
+// The same drag from a window that starts it as soon as the button goes
+// down, before the pointer moves: another program's and one of the
+// program's own. The drop binds the file as well.
+TEST_F(WindowManagerInputTest, ADragStartedAtTheButtonPressDropsOnTheSecondGroup)
+{
+    for (const char *mode : {"dropPress", "dropPressHere"}) {
+        SCOPED_TRACE(mode);
+        RunProbe(QString::fromLatin1(mode));
+    }
+}
+
 } // namespace KV_UNITY_ID

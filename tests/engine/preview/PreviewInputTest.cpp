@@ -379,6 +379,62 @@ TEST(PreviewInput, DroppedFilesReachTheHostInTwips)
     EXPECT_EQ(log, QStringList({"Over 1 150,300 0", "Drop /tmp/a.lbl 150,300"}));
 }
 
+// The host's answer counts only where the source offers it: a copy taken
+// from a source that offers only a move is refused (answered with a move,
+// the source would take its file away).
+TEST(PreviewInput, TheHostsAnswerCountsOnlyWhereTheSourceOffersIt)
+{
+    ShownSheet s;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.lbl"))});
+    int32_t answer = 1;
+    auto over = s.control->OLEDragOver.Connect(
+        [&](const QMimeData *, int32_t &effect, int16_t &, int16_t &, float &, float &, int16_t &) { effect = answer; });
+    int drops = 0;
+    auto drop = s.control->OLEDragDrop.Connect(
+        [&](const QMimeData *, int32_t &effect, int16_t &, int16_t &, float &, float &) {
+            ++drops;
+            effect = answer;
+        });
+    struct Case {
+        const char *what;
+        Qt::DropActions offered;
+        int32_t answer;
+        bool accepted;
+        Qt::DropAction action;
+    };
+    const Case cases[] = {
+        {"copy from a source that offers everything", Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, 1, true,
+         Qt::CopyAction},
+        {"copy from a source that offers copy", Qt::CopyAction, 1, true, Qt::CopyAction},
+        {"copy from a source that offers only a move", Qt::MoveAction, 1, false, Qt::IgnoreAction},
+        {"move from a source that offers only a move", Qt::MoveAction, 2, true, Qt::MoveAction},
+        {"link from a source that offers copy", Qt::CopyAction, 4, false, Qt::IgnoreAction},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = c.answer;
+        QDragEnterEvent enter(QPoint(10, 20), c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.preview->viewport(), &enter);
+        QDragMoveEvent move(QPoint(12, 22), c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.preview->viewport(), &move);
+        EXPECT_EQ(move.isAccepted(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(move.dropAction(), c.action);
+        }
+        if (!move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(s.preview->viewport(), &leave);
+            continue;
+        }
+        QDropEvent dropEvent(QPointF(12, 22), c.offered, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.preview->viewport(), &dropEvent);
+        EXPECT_TRUE(dropEvent.isAccepted());
+        EXPECT_EQ(dropEvent.dropAction(), c.action);
+    }
+    EXPECT_EQ(drops, 3);
+}
+
 TEST(PreviewInput, MouseEnterOnFirstMoveAndLeave)
 {
     RoutingSheet s;

@@ -6,7 +6,11 @@
 //   input_probe focus   the Text tool after each way the focus moves
 //   input_probe keys    the sheet's keys after Esc, undo from the count box
 //   input_probe drop    a data file dragged in over the border onto group 2
-//   input_probe source <file>   the file manager the drop drags from
+//   input_probe dropPress   the same from a window whose drag starts at the
+//                       press of the button
+//   input_probe dropPressHere   the same from a window of the program itself
+//   input_probe source <file> [press]   the file manager the drop drags
+//                       from; with press its drag starts at the press
 // Prints one line per fault and ends with status 0 when there was none.
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
 #include "app/editors/common/EditorFrame.h"
@@ -496,9 +500,11 @@ int RunKeys()
 // ------------------------------------------------------------------- drop
 
 // The file manager: a window whose picture of the file is dragged.
+// Some drag as soon as the button goes down, others once the pointer has
+// moved a few pixels with it.
 class FileIcon : public QLabel {
 public:
-    explicit FileIcon(const QString &file) : file_(file)
+    FileIcon(const QString &file, bool atPress) : file_(file), atPress_(atPress)
     {
         setText(QFileInfo(file).fileName());
         setAlignment(Qt::AlignCenter);
@@ -507,26 +513,41 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override { pressed_ = event->position().toPoint(); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pressed_ = event->position().toPoint();
+        if (atPress_ && event->button() == Qt::LeftButton)
+            Drag();
+    }
     void mouseMoveEvent(QMouseEvent *event) override
     {
-        if (!(event->buttons() & Qt::LeftButton) || (event->position().toPoint() - pressed_).manhattanLength() < 8)
+        if (atPress_ || !(event->buttons() & Qt::LeftButton) ||
+            (event->position().toPoint() - pressed_).manhattanLength() < 8)
             return;
+        Drag();
+    }
+
+private:
+    void Drag()
+    {
         auto *data = new QMimeData;
         data->setUrls({QUrl::fromLocalFile(file_)});
         auto *drag = new QDrag(this);
         drag->setMimeData(data);
-        drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
+        const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
+        // Told to the probe that started this window.
+        std::printf("DROPPED %d\n", int(done));
+        std::fflush(stdout);
     }
 
-private:
     QString file_;
+    bool atPress_;
     QPoint pressed_;
 };
 
-int RunSource(const QString &file)
+int RunSource(const QString &file, bool atPress)
 {
-    FileIcon icon(file);
+    FileIcon icon(file, atPress);
     icon.move(700, 500);
     icon.show();
     WaitActive(icon);
@@ -538,7 +559,7 @@ int RunSource(const QString &file)
     return QApplication::exec();
 }
 
-int RunDrop(const char *self)
+int RunDrop(const char *self, bool atPress, bool here)
 {
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("names.csv"));
@@ -562,22 +583,38 @@ int RunDrop(const char *self)
     // The border around the page, left of it.
     const QPoint border(3, probe.View().Viewport()->height() / 2);
 
+    // The file window: another program's, or one of this program's own.
     QProcess source;
-    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    source.start(QString::fromLocal8Bit(self), {QStringLiteral("source"), csv});
-    QByteArray said;
-    QElapsedTimer clock;
-    clock.start();
-    while (!said.contains('\n') && clock.elapsed() < 30000) {
-        QTest::qWait(50);
-        said += source.readAllStandardOutput();
+    std::unique_ptr<FileIcon> own;
+    QPoint from;
+    if (here) {
+        own = std::make_unique<FileIcon>(csv, atPress);
+        own->move(700, 500);
+        own->show();
+        own->activateWindow();
+        WaitActive(*own);
+        Settle(500);
+        from = Centre(own.get());
+    } else {
+        source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList sourceArguments{QStringLiteral("source"), csv};
+        if (atPress)
+            sourceArguments << QStringLiteral("press");
+        source.start(QString::fromLocal8Bit(self), sourceArguments);
+        QByteArray said;
+        QElapsedTimer wait;
+        wait.start();
+        while (!said.contains('\n') && wait.elapsed() < 30000) {
+            QTest::qWait(50);
+            said += source.readAllStandardOutput();
+        }
+        const QList<QByteArray> words = said.trimmed().split(' ');
+        if (words.size() != 3 || words[0] != "READY") {
+            Fault(QStringLiteral("the file window did not start: %1").arg(QString::fromLocal8Bit(said)));
+            return faults;
+        }
+        from = QPoint(words[1].toInt(), words[2].toInt());
     }
-    const QList<QByteArray> words = said.trimmed().split(' ');
-    if (words.size() != 3 || words[0] != "READY") {
-        Fault(QStringLiteral("the file window did not start: %1").arg(QString::fromLocal8Bit(said)));
-        return faults;
-    }
-    const QPoint from(words[1].toInt(), words[2].toInt());
 
     bool opened = false;
     WhenModal([&](QWidget *modal) {
@@ -606,14 +643,21 @@ int RunDrop(const char *self)
                     .arg((in.y() + onto.y()) / 2)
                     .arg(onto.x())
                     .arg(onto.y())});
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     while (drag.state() != QProcess::NotRunning && clock.elapsed() < 60000)
         QTest::qWait(50);
     QTest::qWait(1000);
     if (!WaitNoModal())
         Fault(QStringLiteral("the label-group dialog did not close"));
-    source.terminate();
-    source.waitForFinished(10000);
+    // The file window hears a copy: a move would have it take the file away.
+    if (!here) {
+        const QString answer = QString::fromLocal8Bit(source.readAllStandardOutput()).trimmed();
+        if (answer != QStringLiteral("DROPPED %1").arg(int(Qt::CopyAction)))
+            Fault(QStringLiteral("the file window heard \"%1\" from the drop, not a copy").arg(answer));
+        source.terminate();
+        source.waitForFinished(10000);
+    }
     if (!opened)
         Fault(QStringLiteral("the drop onto the second group's label opened no label-group dialog"));
     if (second->DataHolder()->ConnectionType() != 6 || second->DataHolder()->File() != csv)
@@ -632,7 +676,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("source") && argc > 2)
-        return RunSource(QString::fromLocal8Bit(argv[2]));
+        return RunSource(QString::fromLocal8Bit(argv[2]), argc > 3 && QByteArray(argv[3]) == "press");
     QString error;
     if (!LoadLanguageFile(error)) {
         Fault(QStringLiteral("no text table: %1").arg(error));
@@ -646,7 +690,12 @@ int main(int argc, char **argv)
     else if (mode == QLatin1String("keys"))
         result = RunKeys();
     else if (mode == QLatin1String("drop"))
-        result = RunDrop(argv[0]);
+        result = RunDrop(argv[0], false, false);
+    else if (mode == QLatin1String("dropPress"))
+        result = RunDrop(argv[0], true, false);
+    else if (mode == QLatin1String("dropPressHere"))
+        result = RunDrop(argv[0], true, true);
+
     else
         Fault(QStringLiteral("unknown mode %1").arg(mode));
     std::printf("DONE %d\n", faults);
