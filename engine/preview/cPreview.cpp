@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -728,17 +729,29 @@ void cPreview::scrollContentsBy(int, int)
     // events ask the control for that pass.
 }
 
+namespace {
+
+// Whether widget is the menu bar of window: it takes the focus to keep the
+// keys while a user moves through the menus, and gives it back.
+bool IsMenuBarOf(const QWidget *widget, const QWidget *window)
+{
+    return widget && qobject_cast<const QMenuBar *>(widget) && widget->window() == window;
+}
+
+} // namespace
+
 void cPreview::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     // The focus that comes back with the window (a closed dialog, another
     // window or program left, a popup menu closed) passes through the
     // window itself; so does a focus that had no holder or whose holder
-    // is gone from the screen.
+    // is gone from the screen, and one the window's menu bar held for its
+    // keys (after Alt, or a menu closed with Esc).
     QWidget *from = focusHolder_;
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !from || from == this ||
-        !from->isVisible())
+        !from->isVisible() || IsMenuBarOf(from, window()))
         from = window();
     GotFocus.Raise(from);
 }
@@ -750,7 +763,8 @@ void cPreview::focusOutEvent(QFocusEvent *event)
     // it. A popup menu takes the keys without taking the focus: the focus
     // stays in the window.
     QWidget *to = QApplication::focusWidget();
-    if (event->reason() == Qt::PopupFocusReason || to == this)
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason || to == this ||
+        IsMenuBarOf(to, window()))
         to = window();
     LostFocus.Raise(to);
 }

@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
@@ -410,6 +411,31 @@ int RunFocus()
          },
          false},
         {"a click into the count box", [&] { ClickAt(Centre(probe.CountField())); }, true},
+        // The menu bar keeps the keys after a menu closed with Esc, or
+        // after Alt alone: it holds the focus until the sheet is pressed.
+        {"the Edit menu opened with a click and closed with Esc",
+         [&] {
+             QMenuBar *bar = probe.Window().menuBar();
+             const QList<QAction *> menus = bar->actions();
+             if (menus.size() < 2) {
+                 Fault(QStringLiteral("the menu bar has no Edit menu"));
+                 return;
+             }
+             ClickAt(bar->mapToGlobal(bar->actionGeometry(menus[1]).center()));
+             Settle(300);
+             Key(QStringLiteral("Escape"));
+             Settle(300);
+         },
+         false},
+        {"the Edit menu opened with Alt+E and closed with Esc",
+         [&] {
+             Key(QStringLiteral("alt+e"));
+             Settle(300);
+             Key(QStringLiteral("Escape"));
+             Settle(300);
+         },
+         false},
+        {"Alt pressed alone", [&] { Key(QStringLiteral("alt")); Settle(300); }, false},
     };
     for (const Way &way : ways) {
         Note(QStringLiteral("CASE %1").arg(QLatin1String(way.name)));
