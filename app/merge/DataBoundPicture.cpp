@@ -76,11 +76,11 @@ int64_t PixelsHeldBeside(const Graphic &graphic)
 // path that names no picture file it can read sets failure).
 QByteArray PictureOfField(const platform::Field &field, QString &failure, QString &source)
 {
-    // A picture larger than the memory it could be decoded in is told as
-    // one beyond the budget, its bytes being the least it needs.
+    // A picture whose bytes alone pass what a picture of data may hold is
+    // told as one beyond the budget, with what its bytes take.
     const auto beyondBudget = [&](int64_t size) {
-        const platform::MemoryFigures figures =
-            platform::MemoryFigureTexts(size, platform::MemoryBudget(), InterfaceLocale());
+        const platform::MemoryFigures figures = platform::MemoryFigureTexts(
+            size * kFieldPictureBytesPerByte, platform::MemoryBudget(), InterfaceLocale());
         failure = GetText(kTextPicturesBeyondMemory).arg(source, figures.needs, figures.budget);
     };
     source = field.Name();

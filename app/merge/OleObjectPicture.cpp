@@ -36,7 +36,7 @@ FieldPicture Slice(const QByteArray &value, qsizetype at, uint32_t length, Field
 
 int64_t MaxFieldPictureBytes()
 {
-    return platform::MemoryBudget();
+    return platform::MemoryBudget() / kFieldPictureBytesPerByte;
 }
 
 FieldPicture ExtractFieldPicture(const QByteArray &value)

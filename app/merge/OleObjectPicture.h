@@ -15,9 +15,14 @@
 namespace Quillmark5 {
 
 // The largest field value, picture file or embedded picture that is read:
-// what one piece of work may hold, as for a graphic's own picture file, so
-// a photograph the machine can hold is never refused for a fixed size.
+// a tenth of what one piece of work may hold, since the bytes are copied
+// up to eight times on their way (read, taken from the field, handed to the
+// decoder, kept by the picture) whatever pixels they decode to; so a
+// photograph the machine can hold is never refused for a fixed size, and a
+// file of few pixels and many bytes stays within the budget.
 int64_t MaxFieldPictureBytes();
+// The memory a picture of data takes for each of its bytes at the most.
+constexpr int64_t kFieldPictureBytesPerByte = 10;
 
 enum class FieldPictureKind {
     // No OLE object recognised: the value itself is offered as a picture.

@@ -48,7 +48,7 @@ TEST(OleObjectPicture, FindsThePictureAndRefusesWhatDoesNotHoldTogether)
 {
     SmallBudget small;
     const qsizetype most = MaxFieldPictureBytes();
-    ASSERT_EQ(most, int64_t(2) << 20);
+    ASSERT_EQ(most, (int64_t(2) << 20) / Quillmark5::kFieldPictureBytesPerByte);
     const QByteArray png = PictureFile(Qt::red, "PNG");
     const QByteArray bmp = PictureFile(Qt::green, "BMP");
     QByteArray brushNearEnd = QByteArray(488, 'x') + OleObject("PBrush", bmp, uint32_t(bmp.size()));

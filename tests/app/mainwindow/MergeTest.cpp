@@ -414,8 +414,8 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
     };
     const QString notInData = Quillmark5::GetText(120917);
     const QString missingPicture = dir_.filePath(QStringLiteral("missing.png"));
-    // A picture file larger than the budget below (sparse: nothing is
-    // written).
+    // A picture file whose bytes alone pass what the budget below lets a
+    // picture of data take (sparse: nothing is written).
     const QString largePicture = dir_.filePath(QStringLiteral("large.png"));
     {
         QFile large(largePicture);
@@ -457,7 +457,7 @@ TEST_F(MergeTest, EveryMergeFailureNamesTheElementTheFieldAndTheLabel)
          {"Graphic \"photo\"", "field \"Path\"", "label 1", "record 1", missingPicture}},
         {"picture file beyond memory", [&](const auto &g) { graphic(g, QStringLiteral("Large")); },
          {"Graphic \"photo\"", "field \"Large\"", "label 1", "record 1", largePicture,
-          "needs at least 65.00 MB of memory", "at most 64.00 MB"}},
+          "needs at least 650.00 MB of memory", "at most 64.00 MB"}},
         // Under the test's budget of 64 MB a text of 800,000 characters
         // cannot be laid out: it is left out of the label and told.
         {"text value beyond memory", [&](const auto &g) { AddText(g, QStringLiteral("notes"), {FieldChunk(QStringLiteral("Notes"))}); },

@@ -6,6 +6,8 @@
 // in the grabbed view, not the view's own tables of positions.
 #pragma once
 
+#include "DrawnSheet.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -22,48 +24,6 @@
 #include <optional>
 
 namespace QuillmarkTest {
-
-// The sheet as the screen shows it.
-inline QImage DrawnSheet(QWidget *viewport)
-{
-    QCoreApplication::processEvents();
-    return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether a drawn pixel has a colour, also under the tint of a selection.
-inline bool DrawnAs(QRgb drawn, QRgb colour)
-{
-    return std::abs(qRed(drawn) - qRed(colour)) <= 48 && std::abs(qGreen(drawn) - qGreen(colour)) <= 48 &&
-           std::abs(qBlue(drawn) - qBlue(colour)) <= 48;
-}
-
-// The middle of the first patch of a colour from the top left: half way
-// along its first row, half way down from there.
-inline std::optional<QPoint> DrawnPatch(const QImage &image, QRgb colour)
-{
-    const auto match = [&](int x, int y) { return image.rect().contains(x, y) && DrawnAs(image.pixel(x, y), colour); };
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (!match(x, y))
-                continue;
-            int right = x;
-            while (match(right + 1, y))
-                ++right;
-            const int middle = (x + right) / 2;
-            int bottom = y;
-            // Over the thin lines of a label's edge.
-            for (int gap = 0, below = y + 1; gap <= 4 && below < image.height(); ++below) {
-                if (match(middle, below)) {
-                    bottom = below;
-                    gap = 0;
-                } else {
-                    ++gap;
-                }
-            }
-            return QPoint(middle, (y + bottom) / 2);
-        }
-    return std::nullopt;
-}
 
 // A point of the grey border a few pixels left of the page, half way down
 // (right of any ruler): a grey that is neither the white paper nor black.

@@ -512,6 +512,15 @@ void PicturesForData(const QString &folder)
     WriteFile(folder + QStringLiteral("/small.png"), Png(large / 4, large / 4, false));
 }
 
+// Beside them, a picture of 10 x 10 pixels in a file of 150 MB (what follows
+// its end is never decoded): its bytes alone pass what a picture file of
+// data may hold.
+void FatPictureForData(const QString &folder)
+{
+    PicturesForData(folder);
+    WriteFile(folder + QStringLiteral("/fat.png"), Png(10, 10, false) + QByteArray(150 << 20, '\0'));
+}
+
 // A job of `groups` groups, each of a label per record and two graphics
 // bound to the fields of the records given (names of the folder's
 // pictures), printed to a PDF file through the merge: "printed", or what
@@ -839,6 +848,8 @@ TEST(PeakWithinBudget, PicturesFromDataArePrintedWithinTheBudget)
          printed(1, {{small, large}, {large, small}}), Expect::Done},
         {"a large picture on a label of each of two groups", "two-groups", PicturesForData,
          printed(2, {{large, small}}), Expect::Done},
+        {"a picture of few pixels in a file of 150 MB", "fat", FatPictureForData,
+         printed(1, {{QStringLiteral("fat.png"), small}}), Expect::RefusedForMemory},
     };
     RunCases(cases);
 }

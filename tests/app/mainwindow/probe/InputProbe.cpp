@@ -17,6 +17,7 @@
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowOptions.h"
+#include "../DrawnSheet.h"
 #include "app/mainwindow/ToolButtonStrip.h"
 #include "app/selection/SelectionGestures.h"
 #include "app/shell/ProgramWindows.h"
@@ -59,6 +60,9 @@
 
 using namespace Quillmark5;
 using namespace kvLabelPrinter5;
+using QuillmarkTest::DrawnAs;
+using QuillmarkTest::DrawnPatch;
+using QuillmarkTest::DrawnSheet;
 
 namespace {
 
@@ -148,13 +152,6 @@ bool WaitActive(QWidget &window)
     return false;
 }
 
-// A colour as drawn, also under the tint of a selected label.
-bool Near(QRgb drawn, QRgb colour)
-{
-    return std::abs(qRed(drawn) - qRed(colour)) <= 48 && std::abs(qGreen(drawn) - qGreen(colour)) <= 48 &&
-           std::abs(qBlue(drawn) - qBlue(colour)) <= 48;
-}
-
 // The sheet as the screen shows it.
 class Sheet {
 public:
@@ -165,41 +162,15 @@ public:
     // pixels at least 30 pixels off that rectangle count.
     std::optional<QPoint> Find(QRgb colour, const QRect &away = QRect()) const
     {
-        QCoreApplication::processEvents();
-        const QImage image = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect off = away.isNull() ? QRect() : away.adjusted(-30, -30, 30, 30);
-        const auto match = [&](int x, int y) {
-            return image.rect().contains(x, y) && Near(image.pixel(x, y), colour) && !off.contains(x, y);
-        };
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                if (!match(x, y))
-                    continue;
-                int right = x;
-                while (match(right + 1, y))
-                    ++right;
-                const int middle = (x + right) / 2;
-                // Over the thin lines of a label's edge.
-                int bottom = y;
-                for (int gap = 0, below = y + 1; gap <= 4 && below < image.height(); ++below) {
-                    if (match(middle, below)) {
-                        bottom = below;
-                        gap = 0;
-                    } else {
-                        ++gap;
-                    }
-                }
-                return QPoint(middle, (y + bottom) / 2);
-            }
-        return std::nullopt;
+        return DrawnPatch(DrawnSheet(Viewport()), colour, away);
     }
     QRect Rect(QRgb colour) const
     {
-        const QImage image = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = DrawnSheet(Viewport());
         QRect found;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (Near(image.pixel(x, y), colour))
+                if (DrawnAs(image.pixel(x, y), colour))
                     found |= QRect(x, y, 1, 1);
         return found;
     }
