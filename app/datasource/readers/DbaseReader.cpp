@@ -67,31 +67,37 @@ public:
         const QFileInfo info(path);
         // The table's own faults name the table: the user may have
         // several in the folder.
-        const DbaseMemoFile *memoRead = nullptr;
+        const DbaseMemoFile *memoNamed = nullptr;
         // Called while e is handled.
         const auto named = [&](const platform::ComError &e) {
             // A refusal that names its file (the table's, or its memo
             // file's) stands as it is.
             if (e.Description().contains(info.fileName())
-                || (memoRead && !memoRead->path.isEmpty()
-                    && e.Description().contains(QFileInfo(memoRead->path).fileName())))
+                || (memoNamed && !memoNamed->path.isEmpty()
+                    && e.Description().contains(QFileInfo(memoNamed->path).fileName())))
                 throw;
             RaiseReaderError(
                 QStringLiteral("The table \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), e.Description()));
         };
         const int64_t fileSize = file.size();
-        if (fileSize > DbaseMaxFileBytes())
+        if (fileSize > DbaseMaxFileBytes() && !link.fieldsOnly)
             RaiseReaderError(FileOverBudgetText(path, fileSize, DbaseMaxFileBytes()));
         // The records take more than the file: they are counted from the
-        // header before any is read. A load of the fields reads the first
-        // record only.
+        // header before any is read. A load of the fields reads up to the
+        // first record that is not deleted, whatever the table's size.
         int64_t readUpTo = fileSize;
         try {
             const QByteArray head = file.read(kDbaseHeaderMostBytes);
             if (const int64_t needs = DbaseLoadBytes(head, fileSize); !link.fieldsOnly && needs > DbaseMaxFileBytes())
                 RaiseReaderError(FileOverBudgetText(path, needs, DbaseMaxFileBytes()));
-            if (link.fieldsOnly)
-                readUpTo = std::min(fileSize, DbaseFirstRecordEnd(head));
+            if (link.fieldsOnly) {
+                const DbaseRecordPlaces records = DbaseRecordsOf(head);
+                int64_t end = records.first + records.length;
+                while (end < fileSize && end - records.first < DbaseMaxFileBytes() &&
+                       file.seek(end - records.length) && file.read(1) == "*")
+                    end += records.length;
+                readUpTo = std::min(fileSize, end);
+            }
         } catch (const platform::ComError &e) {
             named(e);
         }
@@ -120,7 +126,14 @@ public:
             }
         }
         QFile memoFile;
-        if (!memoPath.isEmpty() && platform::OpenRegularFile(memoFile, memoPath)) {
+        // A load of the fields does without a memo file too large to load.
+        bool memoLeftOut = false;
+        if (!memoPath.isEmpty() && platform::OpenRegularFile(memoFile, memoPath) && link.fieldsOnly &&
+            memoFile.size() > DbaseMaxFileBytes()) {
+            memoFile.close();
+            memoLeftOut = true;
+        }
+        if (memoFile.isOpen()) {
             if (memoFile.size() > DbaseMaxFileBytes())
                 RaiseReaderError(FileOverBudgetText(memoPath, memoFile.size(), DbaseMaxFileBytes()));
             memo.kind = memoSuffix == QLatin1StringView("fpt") ? DbaseMemoFile::Kind::Fpt : DbaseMemoFile::Kind::Dbt;
@@ -131,12 +144,14 @@ public:
             memo.path = memoPath;
         }
         DbaseTable table;
-        memoRead = &memo;
+        memoNamed = &memo;
         try {
             table = ReadDbaseTable(dbf, cpg, link.fieldsOnly, memo, fileSize);
         } catch (const platform::ComError &e) {
             named(e);
         }
+        if (memoLeftOut)
+            table.memoFieldsWithoutFile.clear();
         // Each reason apart: a missing memo file is the user's to mend.
         QStringList notes;
         if (!table.memoFieldsWithoutFile.isEmpty())

@@ -419,9 +419,9 @@ int64_t DbaseLoadBytes(const QByteArray &head, int64_t fileSize)
     return held + std::max<int64_t>(fileSize, held);
 }
 
-int64_t DbaseFirstRecordEnd(const QByteArray &head)
+DbaseRecordPlaces DbaseRecordsOf(const QByteArray &head)
 {
-    return int64_t(qFromLittleEndian<uint16_t>(head.constData() + 8)) + qFromLittleEndian<uint16_t>(head.constData() + 10);
+    return {qFromLittleEndian<uint16_t>(head.constData() + 8), qFromLittleEndian<uint16_t>(head.constData() + 10)};
 }
 
 QByteArray DbaseCodecName(const QString &codePage)

@@ -22,9 +22,13 @@ int64_t DbaseMaxFileBytes();
 // header), before any record is read; a header that does not fit the file
 // is refused as ReadDbaseTable refuses it.
 int64_t DbaseLoadBytes(const QByteArray &head, int64_t fileSize);
-// Where the first record ends: all a load of the fields alone reads. From a
-// header DbaseLoadBytes has checked.
-int64_t DbaseFirstRecordEnd(const QByteArray &head);
+// Where the records start and how long each is, from a header
+// DbaseLoadBytes has checked.
+struct DbaseRecordPlaces {
+    int64_t first = 0;
+    int64_t length = 0;
+};
+DbaseRecordPlaces DbaseRecordsOf(const QByteArray &head);
 // The most bytes a table's header takes (its length is 16 bits).
 constexpr int64_t kDbaseHeaderMostBytes = 65535;
 // The most memo text (bytes before decoding) a table delivers in all: a

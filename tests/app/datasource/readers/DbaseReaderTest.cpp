@@ -662,6 +662,67 @@ TEST(DbaseReader, ATableBeyondTheBudgetIsRefusedFromItsHeaderAndStillListsItsFie
     EXPECT_EQ(rows[0][0].toString(), "Anna");
 }
 
+// A load of the fields alone lists them whatever the table holds: deleted
+// records before the first one kept, a table file or a memo file larger
+// than the budget (sparse files: their records are blanks).
+TEST(DbaseReader, TheFieldsOfAnyTableAreListed)
+{
+    const SmallMemoryBudget budget;
+    QuillmarkTest::UseEnglishTexts();
+    const auto grown = [](const QTemporaryDir &dir, const char *name, int64_t size) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(size));
+    };
+    const int64_t beyond = DbaseMaxFileBytes() + 1000;
+    struct Case {
+        const char *what;
+        std::function<void(const QTemporaryDir &)> make;
+        QStringList fields;
+        QString first;
+    };
+    const Case cases[] = {
+        {"the first records deleted",
+         [](const QTemporaryDir &dir) {
+             WriteTempFile(dir, "t.dbf", BuildDbf(0x03, {{"NAME", 'C', 4}}, {"Anna", "Bert", "Cleo"}));
+             QFile file(dir.filePath("t.dbf"));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             // The deletion marks of the first two records.
+             for (int record = 0; record < 2; ++record) {
+                 ASSERT_TRUE(file.seek(32 + 32 + 1 + record * 5));
+                 ASSERT_EQ(file.write("*"), 1);
+             }
+         },
+         {"NAME"}, "Cleo"},
+        {"a table file beyond the budget",
+         [&](const QTemporaryDir &dir) {
+             QByteArray dbf = BuildDbf(0x03, {{"NAME", 'C', 4}}, {"Anna"});
+             const int64_t records = (beyond - 65) / 5;
+             qToLittleEndian<uint32_t>(uint32_t(records), dbf.data() + 4);
+             WriteTempFile(dir, "t.dbf", dbf);
+             grown(dir, "t.dbf", 65 + records * 5 + 1);
+         },
+         {"NAME"}, "Anna"},
+        {"a memo file beyond the budget",
+         [&](const QTemporaryDir &dir) {
+             WriteTempFile(dir, "t.dbf", BuildDbf(0x83, {{"NAME", 'C', 4}, {"NOTE", 'M', 10}}, {"Anna" + MemoRef(1, 10)}));
+             grown(dir, "t.dbt", beyond);
+         },
+         {"NAME", "NOTE"}, "Anna"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        c.make(dir);
+        const auto out = ReadInFolder(dir, "t.dbf", true);
+        ASSERT_TRUE(out.rs) << c.what << ": " << out.error.toStdString();
+        EXPECT_EQ(FieldNames(*out.rs), c.fields) << c.what;
+        const auto rows = AllRows(*out.rs);
+        ASSERT_EQ(rows.size(), 1u) << c.what;
+        EXPECT_EQ(rows[0][0].toString(), c.first) << c.what;
+        EXPECT_TRUE(out.notice.isEmpty()) << c.what << ": " << out.notice.toStdString();
+    }
+}
+
 TEST(DbaseReader, MemosReadAgainAndAgainAreBounded)
 {
     const SmallMemoryBudget budget;
