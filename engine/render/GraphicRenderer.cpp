@@ -42,7 +42,7 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
     entry->widthMm = record.widthMm;
     entry->heightMm = record.heightMm;
     std::shared_ptr<const ConvertedPicture> result = entry;
-    cache.Put(key, result);
+    cache.Put(key, result, 2 * entry->image.sizeInBytes());
     return result;
 }
 

@@ -63,6 +63,30 @@ void TextLayoutCache::Offer(const QString &key, std::shared_ptr<const TextLayout
     }
 }
 
+void ConvertedPictureCache::Put(const QString &key, std::shared_ptr<const ConvertedPicture> picture, int64_t bytes)
+{
+    const auto forget = [this](const QString &gone) { bytesHeld_ -= bytes_.take(gone); };
+    if (bytes_.contains(key))
+        forget(key);
+    else if (entries_.Count() >= entries_.Limit())
+        forget(entries_.FirstKey()); // the entry Put drops
+    bytes_.insert(key, bytes);
+    bytesHeld_ += bytes;
+    entries_.Put(key, std::move(picture));
+    const int64_t most = platform::MemoryBudget() / 4;
+    while (bytesHeld_ > most && entries_.Count() > 1) {
+        forget(entries_.FirstKey());
+        entries_.RemoveFirst();
+    }
+}
+
+void ConvertedPictureCache::Clear()
+{
+    entries_.Clear();
+    bytes_.clear();
+    bytesHeld_ = 0;
+}
+
 void TextLayoutCache::Clear()
 {
     entries_.Clear();

@@ -135,6 +135,27 @@ private:
     std::deque<size_t> watchOrder_;
 };
 
+struct ConvertedPicture;
+
+// The converted pictures, kept while they hold no more than a quarter of the
+// memory budget together (a picture counted at twice its own bytes, for
+// the scaled copies it keeps) and at most 64 of them. The newest is kept
+// whatever its size, so that a picture drawn over and over is converted
+// once; colour settings tried one after the other push out the older ones.
+class ConvertedPictureCache {
+public:
+    std::shared_ptr<const ConvertedPicture> Get(const QString &key) const { return entries_.Get(key); }
+    void Put(const QString &key, std::shared_ptr<const ConvertedPicture> picture, int64_t bytes);
+    void Clear();
+    int Count() const { return entries_.Count(); }
+    int64_t BytesHeld() const { return bytesHeld_; }
+
+private:
+    FifoCache<ConvertedPicture> entries_{64, Qt::CaseSensitive};
+    QHash<QString, int64_t> bytes_;
+    int64_t bytesHeld_ = 0;
+};
+
 // Size limit of the brush, pen, font, font-family and format lists.
 int32_t GdiplusCacheLimit();
 // Size limit of the barcode symbol list.
@@ -152,8 +173,6 @@ QString CodeToCacheKey(const QString &code);
 void AcquireRenderCaches();
 void ReleaseRenderCaches();
 int32_t RenderCachesUseCount();
-
-struct ConvertedPicture;
 
 // A label font at a size in the text renderer's design units, set to the
 // design resolution: kept so that the font handed out again keeps the font
@@ -174,7 +193,7 @@ struct RenderCacheLists {
     FifoCache<int32_t> stringFormats{GdiplusCacheLimit()};
     // Laid-out texts and converted pictures (see TextRenderer, GraphicRenderer).
     TextLayoutCache textLayouts{1024, 4096};
-    FifoCache<ConvertedPicture> pictures{64};
+    ConvertedPictureCache pictures;
     // The last few design fonts, oldest first.
     std::vector<SizedFont> sizedFonts;
     // The last font the font list answered (GetGdipFont), while the list

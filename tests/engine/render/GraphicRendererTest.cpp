@@ -6,6 +6,10 @@
 #include "engine/model/Graphic.h"
 #include "engine/model/ImagePlus.h"
 #include "engine/render/GraphicRenderer.h"
+#include "engine/render/RenderCaches.h"
+#include "platform/MemoryBudget.h"
+
+#include <QScopeGuard>
 
 namespace KV_UNITY_ID {
 
@@ -197,6 +201,36 @@ TEST(GraphicRenderer, PictureIsConvertedOnceAndDrawnInItsBox)
     // A colour setting makes a new conversion.
     picture->SetRed(0.5f);
     EXPECT_NE(ConvertPicture(*picture).get(), first.get());
+}
+
+// Colour settings tried one after the other on a large picture (a user
+// moving a slider and applying) keep only as many converted copies as a
+// quarter of the budget holds, the newest always; before, 64 full copies
+// stayed.
+TEST(GraphicRenderer, ConvertedPicturesHoldNoMoreThanAQuarterOfTheBudget)
+{
+    platform::SetMemoryBudget(int64_t(128) << 20);
+    const auto restore = qScopeGuard([] { platform::SetMemoryBudget(0); });
+    RenderCaches().pictures.Clear();
+    GraphicCanvas c;
+    auto picture = c.graphic->ImagePlus();
+    // 4 MB once converted, counted at 8 MB: four fit in 32 MB.
+    picture->SetPicture(QVariant(kvtest::Encode(kvtest::QuadrantImage(1000, 1000), "png")));
+    ASSERT_TRUE(picture->HasPicture());
+    std::shared_ptr<const ConvertedPicture> last;
+    for (int step = 1; step <= 8; ++step) {
+        picture->SetRed(1.0f - 0.05f * float(step));
+        last = ConvertPicture(*picture);
+        ASSERT_NE(last, nullptr);
+    }
+    EXPECT_LE(RenderCaches().pictures.Count(), 4);
+    EXPECT_EQ(ConvertPicture(*picture).get(), last.get()) << "the newest is kept";
+    // One picture larger than the quarter is still kept, alone.
+    picture->SetPicture(QVariant(kvtest::Encode(kvtest::QuadrantImage(2500, 2000), "png")));
+    const auto large = ConvertPicture(*picture);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(RenderCaches().pictures.Count(), 1);
+    EXPECT_EQ(ConvertPicture(*picture).get(), large.get());
 }
 
 // One converted picture drawn in boxes of several sizes (the same logo on
