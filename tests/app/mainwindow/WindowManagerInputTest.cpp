@@ -72,7 +72,8 @@ TEST_F(WindowManagerInputTest, KeysReachTheSheetAfterEscAndTheJobFromTheCountBox
 
 // A data file dragged from another program's window enters the sheet over
 // its border, outside every label, and is dropped on a label of the second
-// of two groups: that group's dialog opens with the file, and OK binds it.
+// of two groups: that group's dialog opens with the file, and OK binds it
+// with its records, as one step to undo.
 TEST_F(WindowManagerInputTest, ADataFileDraggedInOverTheBorderDropsOnTheSecondGroup)
 {
     RunProbe(QStringLiteral("drop"));

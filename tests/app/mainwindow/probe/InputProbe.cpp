@@ -24,6 +24,7 @@
 #include "app/shell/TextTable.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Geometrics.h"
 #include "engine/model/Graphic.h"
@@ -613,6 +614,7 @@ int RunDrop(const char *self, bool atPress, bool here)
         from = QPoint(words[1].toInt(), words[2].toInt());
     }
 
+    const int32_t stepsBefore = c.UndoRedo()->UndoCount();
     bool opened = false;
     WhenModal([&](QWidget *modal) {
         opened = dynamic_cast<LabelGroupDialog *>(modal) != nullptr;
@@ -663,6 +665,11 @@ int RunDrop(const char *self, bool atPress, bool here)
                   .arg(second->DataHolder()->File()));
     if (probe.First()->DataHolder()->ConnectionType() != 0)
         Fault(QStringLiteral("the first group got a data source"));
+    // OK took the file's two records, as one step to undo.
+    if (second->DataHolder()->Count() != 2)
+        Fault(QStringLiteral("the second group holds %1 records, not the file's 2").arg(second->DataHolder()->Count()));
+    if (c.UndoRedo()->UndoCount() != stepsBefore + 1)
+        Fault(QStringLiteral("the drop made %1 steps to undo, not 1").arg(c.UndoRedo()->UndoCount() - stepsBefore));
     return faults;
 }
 
