@@ -31,8 +31,17 @@ cPreview::cPreview(LabelPrinter &owner, QWidget *parent) : QAbstractScrollArea(p
 {
     setFocusPolicy(Qt::StrongFocus);
     focusHolder_ = QApplication::focusWidget();
-    focusConnection_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusHolder_ = now; });
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        focusHolder_ = now;
+        // The menu bar gave the keys on: where they go now is where the
+        // sheet's focus went.
+        if (menuBarHolds_ && old == menuBarHolds_ && now != this) {
+            menuBarHolds_ = nullptr;
+            LostFocus.Raise(now);
+        } else if (now == this) {
+            menuBarHolds_ = nullptr;
+        }
+    });
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -762,9 +771,13 @@ void cPreview::focusOutEvent(QFocusEvent *event)
     // The application names the new holder before the old one hears of
     // it. A popup menu takes the keys without taking the focus: the focus
     // stays in the window.
+    // The window's menu bar holds the keys for a while (after Alt, or a
+    // menu closed with Esc): the focus is still the window's until the
+    // menu bar gives it on.
     QWidget *to = QApplication::focusWidget();
+    menuBarHolds_ = IsMenuBarOf(to, window()) ? to : nullptr;
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason || to == this ||
-        IsMenuBarOf(to, window()))
+        menuBarHolds_)
         to = window();
     LostFocus.Raise(to);
 }

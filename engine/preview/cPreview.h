@@ -259,6 +259,8 @@ private:
     // application; while the sheet takes the focus it still names the one
     // that had it.
     QPointer<QWidget> focusHolder_;
+    // The window's menu bar while it holds the keys the sheet had.
+    QPointer<QWidget> menuBarHolds_;
     QMetaObject::Connection focusConnection_;
     bool drawing_ = false;
     bool inPaint_ = false;

@@ -344,6 +344,17 @@ int RunFocus()
         const char *name;
         std::function<void()> move;
         bool afterTool;
+        // The window ends the tool: the drag draws no text.
+        bool ends = false;
+    };
+    const auto elsewhereAndBack = [&] {
+        other.show();
+        Settle(500);
+        ClickAt(Centre(&other));
+        if (!WaitActive(other))
+            Fault(QStringLiteral("the other window was never activated"));
+        probe.ActivateBack();
+        other.hide();
     };
     auto boxCentre = [&] { return probe.View().Find(kBlue).value_or(QPoint()); };
     auto freeLabel = [&] { return probe.View().Find(kYellow, probe.View().Rect(kBlue)).value_or(QPoint()); };
@@ -357,17 +368,7 @@ int RunFocus()
         {"the element editor closed with Esc", [&] { OpenAndClose(probe, boxCentre(), Close::Esc); }, false},
         {"the label-group dialog closed with OK", [&] { OpenAndClose(probe, freeLabel(), Close::Ok); }, false},
         {"the label-group dialog closed with Esc", [&] { OpenAndClose(probe, freeLabel(), Close::Esc); }, false},
-        {"another window activated and the main window again",
-         [&] {
-             other.show();
-             Settle(500);
-             ClickAt(Centre(&other));
-             if (!WaitActive(other))
-                 Fault(QStringLiteral("the other window was never activated"));
-             probe.ActivateBack();
-             other.hide();
-         },
-         false},
+        {"another window activated and the main window again", elsewhereAndBack, false},
         {"another window activated and the main window again by a click on the Text tool",
          [&] {
              other.show();
@@ -408,6 +409,23 @@ int RunFocus()
          },
          false},
         {"Alt pressed alone", [&] { Key(QStringLiteral("alt")); Settle(300); }, false},
+        // Going elsewhere ends the tool, also when the menu bar had the
+        // keys on the way.
+        {"the tool, then another window and back", elsewhereAndBack, true, true},
+        {"the tool, Alt, then another window and back",
+         [&] {
+             Key(QStringLiteral("alt"));
+             Settle(300);
+             elsewhereAndBack();
+         },
+         true, true},
+        {"the tool, the Edit menu opened with Alt+E, then another window and back",
+         [&] {
+             Key(QStringLiteral("alt+e"));
+             Settle(300);
+             elsewhereAndBack();
+         },
+         true, true},
     };
     for (const Way &way : ways) {
         Note(QStringLiteral("CASE %1").arg(QLatin1String(way.name)));
@@ -426,9 +444,9 @@ int RunFocus()
         }
         DragOnScreen(probe.View().Global(*box), probe.View().Global(*box + QPoint(60, 20)));
         Settle(300);
-        if (probe.Texts() != texts + 1)
+        if (probe.Texts() != texts + (way.ends ? 0 : 1))
             Fault(QStringLiteral("%1: the Text tool's drag made %2 texts").arg(QLatin1String(way.name)).arg(probe.Texts() - texts));
-        if (probe.BoxPlace() != place)
+        if (!way.ends && probe.BoxPlace() != place)
             Fault(QStringLiteral("%1: the box under the drag moved or changed size").arg(QLatin1String(way.name)));
         // The next case starts from the box alone, with the select tool.
         while (probe.Texts() > 0)
