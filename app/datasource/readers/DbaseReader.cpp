@@ -91,12 +91,23 @@ public:
             if (const int64_t needs = DbaseLoadBytes(head, fileSize); !link.fieldsOnly && needs > DbaseMaxFileBytes())
                 RaiseReaderError(FileOverBudgetText(path, needs, DbaseMaxFileBytes()));
             if (link.fieldsOnly) {
+                // Deleted records before the first one kept are passed
+                // over a block of records at a time.
                 const DbaseRecordPlaces records = DbaseRecordsOf(head);
-                int64_t end = records.first + records.length;
-                while (end < fileSize && end - records.first < DbaseMaxFileBytes() &&
-                       file.seek(end - records.length) && file.read(1) == "*")
-                    end += records.length;
-                readUpTo = std::min(fileSize, end);
+                const int64_t perBlock = std::max<int64_t>(1, (int64_t(1) << 20) / records.length);
+                int64_t at = records.first;
+                bool kept = false;
+                while (!kept && at < fileSize && at - records.first < DbaseMaxFileBytes() && file.seek(at)) {
+                    const QByteArray block = file.read(perBlock * records.length);
+                    if (block.isEmpty())
+                        break;
+                    for (qsizetype mark = 0; mark < block.size() && !kept; mark += records.length) {
+                        kept = block[mark] != '*';
+                        if (!kept)
+                            at += records.length;
+                    }
+                }
+                readUpTo = std::min(fileSize, at + records.length);
             }
         } catch (const platform::ComError &e) {
             named(e);
