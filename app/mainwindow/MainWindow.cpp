@@ -90,9 +90,9 @@ MainWindow::~MainWindow()
     // reach a window that is no longer whole.
     // (The toolbar, the status panels and the tool panel take their own
     // hooks with them, before the base class too.)
-    for (EventHook *hook : {windowHook_, sheetKeyHook_})
+    for (EventHook *hook : {windowHook_, sheetKeyHook_, countBoxKeyHook_})
         delete hook;
-    windowHook_ = sheetKeyHook_ = nullptr;
+    windowHook_ = sheetKeyHook_ = countBoxKeyHook_ = nullptr;
     // The control belongs to its shared pointer, not to the layout.
     lbpMain_->View()->setParent(nullptr);
     if (loaded_ && !unloaded_)
