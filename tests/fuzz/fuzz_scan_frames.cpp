@@ -2,6 +2,7 @@
 // send: the input is a list of frames, each 13 bytes of parameters and a
 // length followed by that much data. Every frame is refused or taken, and a
 // complete picture has the announced width and no more lines than allowed.
+#include "FuzzTexts.h"
 #include "app/shell/ScanImageBuilder.h"
 
 #include <cstddef>
@@ -25,6 +26,7 @@ int32_t Read16(const uint8_t *p)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    LoadProgramTexts();
     using namespace Quillmark5;
     const ScanLimits limits{512, 65536, 64};
     ScanImageBuilder builder(limits);
