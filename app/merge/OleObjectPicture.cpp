@@ -36,7 +36,7 @@ FieldPicture Slice(const QByteArray &value, qsizetype at, uint32_t length, Field
 
 int64_t MaxFieldPictureBytes()
 {
-    return platform::MemoryBudget() / kFieldPictureBytesPerByte;
+    return kvLabelPrinter5::ImagePlus::MaxPictureFileBytes();
 }
 
 FieldPicture ExtractFieldPicture(const QByteArray &value)

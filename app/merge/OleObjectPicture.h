@@ -9,20 +9,19 @@
 // trusted before it is; nothing larger than MaxFieldPictureBytes is copied.
 #pragma once
 
+#include "engine/model/ImagePlus.h"
+
 #include <QByteArray>
 #include <cstdint>
 
 namespace Quillmark5 {
 
 // The largest field value, picture file or embedded picture that is read:
-// a tenth of what one piece of work may hold, since the bytes are copied
-// up to eight times on their way (read, taken from the field, handed to the
-// decoder, kept by the picture) whatever pixels they decode to; so a
-// photograph the machine can hold is never refused for a fixed size, and a
-// file of few pixels and many bytes stays within the budget.
+// as large as a graphic's own picture file may be (a tenth of what one
+// piece of work may hold).
 int64_t MaxFieldPictureBytes();
 // The memory a picture of data takes for each of its bytes at the most.
-constexpr int64_t kFieldPictureBytesPerByte = 10;
+constexpr int64_t kFieldPictureBytesPerByte = kvLabelPrinter5::ImagePlus::kMemoryPerFileByte;
 
 enum class FieldPictureKind {
     // No OLE object recognised: the value itself is offered as a picture.

@@ -4,11 +4,16 @@
 #include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
+#include "app/session/UndecodedPictures.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/model/PictureBytes.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
+#include <QVariant>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,9 +56,31 @@ QString ChoosePictureFile(QWidget *owner)
 
 namespace {
 
-// The run-time errors of a picture file that could not be opened or read.
+// The run-time errors of a picture file that could not be opened or read,
+// of one that does not fit the memory budget and of one that does not
+// decode on this machine.
 constexpr int32_t kErrFileNotOpened = 53;
 constexpr int32_t kErrFileNotRead = 57;
+constexpr int32_t kErrOutOfMemory = 7;
+constexpr int32_t kErrInvalidPicture = 481;
+
+constexpr int32_t kTextPictureBeyondMemory = 300628;
+
+[[noreturn]] void RaiseBeyondMemory(int64_t needs)
+{
+    const platform::MemoryFigures figures =
+        platform::MemoryFigureTexts(needs, platform::MemoryBudget(), InterfaceLocale());
+    throw platform::ComError(kErrOutOfMemory, QString(),
+                             GetText(kTextPictureBeyondMemory).arg(figures.needs, figures.budget));
+}
+
+// A reason that goes on a line of its own begins as a sentence does.
+QString Sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
 
 // The formats the platform's picture loader reads; others go to the engine.
 bool LoaderFormat(const QByteArray &format)
@@ -99,16 +126,50 @@ void ReadPickedPictureFile(const QString &path, QByteArray &bytes)
     // Checked before anything is read: a file no picture can be is refused
     // without taking its size in memory.
     const int64_t most = kvLabelPrinter5::ImagePlus::MaxPictureFileBytes();
-    if (QFileInfo(path).size() > most)
-        platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
+    const auto refuseSize = [](int64_t size) {
+        RaiseBeyondMemory(size * kvLabelPrinter5::ImagePlus::kMemoryPerFileByte);
+    };
+    if (const int64_t size = QFileInfo(path).size(); size > most)
+        refuseSize(size);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::ComError(kErrFileNotOpened, QString(), file.errorString());
     bytes = file.read(most + 1);
     if (file.error() != QFileDevice::NoError)
         throw platform::ComError(kErrFileNotRead, QString(), file.errorString());
-    if (bytes.size() > most || bytes.isEmpty())
+    if (bytes.size() > most) {
+        // Grown past the bound since it was measured.
+        bytes.clear();
+        refuseSize(std::max<int64_t>(file.size(), most + 1));
+    }
+    if (bytes.isEmpty())
         platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
+}
+
+void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes)
+{
+    // The picture replaced still holds its pixels until the editor's OK,
+    // but goes then; every other picture held stays beside the new one.
+    const int64_t held =
+        kvLabelPrinter5::PictureBytes::SharedImagePixels(image.HasPicture() ? image.ContentKey() : QByteArray());
+    try {
+        platform::PictureDecodeBudget budget(std::max<int64_t>(platform::MemoryBudgetPicturePixels() - held, 0));
+        image.SetPicture(QVariant(bytes));
+    } catch (const platform::PictureBudgetExceeded &e) {
+        RaiseBeyondMemory((held + e.Pixels()) * platform::kPictureBytesPerPixel);
+    } catch (const platform::ComError &e) {
+        switch (image.LoadFailure()) {
+        case platform::PictureDecodeFailure::Damaged:
+        case platform::PictureDecodeFailure::TooLarge:
+        case platform::PictureDecodeFailure::TooManyScans:
+            throw platform::ComError(kErrInvalidPicture, QString(),
+                                     Sentence(PictureDecodeFailureText(image.LoadFailure())));
+        case platform::PictureDecodeFailure::None:
+        case platform::PictureDecodeFailure::NotAPicture:
+            break;
+        }
+        throw;
+    }
 }
 
 QString PictureLoadFailureText(int32_t number, const QString &description, const QString &path)

@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace kvLabelPrinter5 {
+class ImagePlus;
+}
+
 namespace Quillmark5 {
 
 // The folder the picture dialog starts in and the filter it shows first;
@@ -22,8 +26,17 @@ int32_t &PictureFilterIndex();
 QString ChoosePictureFile(QWidget *owner);
 // Reads the picture file the user picked, whole: raises the run-time error
 // of a file that could not be opened (53) or read (57), with the system's
-// words, and invalid file format for one too large or empty.
+// words, invalid file format for an empty one, and out of memory (7) with
+// what the file would take for one larger than a picture file may be.
 void ReadPickedPictureFile(const QString &path, QByteArray &bytes);
+// Loads picture bytes the user picked (a file, a scan, clip art) into
+// image, within what the memory budget leaves beside the pictures held
+// already, the picture image holds now not counted (it is the one being
+// replaced). Raises, with image as it was: out of memory (7) with what the
+// picture and those held would take, invalid picture (481) with the reason
+// for bytes that decode to no picture on this machine for their size or
+// damage, invalid file format (321) for bytes that are no picture.
+void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes);
 // The message for a picture the user picked that could not be taken (text
 // 110874), the file's path on a line of its own where there is one, then
 // the reason in the interface language where it is ours to give: bytes that

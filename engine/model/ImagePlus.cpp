@@ -54,7 +54,7 @@ ImagePlus::ImagePlus() = default;
 
 int64_t ImagePlus::MaxPictureFileBytes()
 {
-    return platform::MemoryBudget();
+    return platform::MemoryBudget() / kMemoryPerFileByte;
 }
 
 ImagePlus::~ImagePlus() = default;

@@ -189,8 +189,15 @@ public:
     // (the merge between two labels), so that nothing is redrawn for it.
     void ReleasePicture();
 
-    // The largest picture file that is read, in bytes: the program's memory
-    // budget, since the file is held whole while it is decoded.
+    // What a picture file may take for each of its bytes at the most: the
+    // bytes are copied up to eight times on their way (read, handed to the
+    // decoder, kept by the picture, saved and undone) whatever pixels they
+    // decode to.
+    static constexpr int64_t kMemoryPerFileByte = 10;
+    // The largest picture file that is read, in bytes: a tenth of the
+    // program's memory budget (kMemoryPerFileByte), so that a photograph the
+    // machine can hold is never refused for a fixed size, and a file of few
+    // pixels and many bytes stays within the budget.
     static int64_t MaxPictureFileBytes();
 
 private:

@@ -229,5 +229,19 @@ int SharedImageCount()
     return int(shared.images.size());
 }
 
+int64_t SharedImagePixels(const QByteArray &exceptKey)
+{
+    SharedImages &shared = Shared();
+    QMutexLocker lock(&shared.mutex);
+    int64_t pixels = 0;
+    for (auto it = shared.images.cbegin(); it != shared.images.cend(); ++it) {
+        if (!exceptKey.isEmpty() && it.key().startsWith(exceptKey))
+            continue;
+        if (const auto image = it.value().lock())
+            pixels += int64_t(image->width()) * image->height();
+    }
+    return pixels;
+}
+
 } // namespace PictureBytes
 } // namespace kvLabelPrinter5

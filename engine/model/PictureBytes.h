@@ -57,6 +57,10 @@ QByteArray ContentKey(int32_t imageType, const QByteArray &bytes);
 std::shared_ptr<const QImage> SharedImage(const QByteArray &key, const std::function<QImage()> &make);
 // The shared images some holder keeps now.
 int SharedImageCount();
+// The pixels of the shared images some holder keeps, leaving out those whose
+// key begins with exceptKey (a picture about to be replaced, with its
+// adjusted copies); empty exceptKey leaves out none.
+int64_t SharedImagePixels(const QByteArray &exceptKey = QByteArray());
 
 // The outcome of DecodePictureBytes.
 struct DecodedPicture {

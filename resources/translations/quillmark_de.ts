@@ -5183,5 +5183,9 @@
         <source>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</source>
         <translation>es ist ein JPEG aus weit mehr Durchgängen, als ein echtes Bild hat, und bräuchte Minuten zum Entschlüsseln.</translation>
     </message>
+    <message id="300628">
+        <source>The picture needs at least %1 of memory to be decoded and drawn beside the job's other pictures; at most %2 of the memory this program may use can be used for them.</source>
+        <translation>Das Bild braucht mindestens %1 Speicher, um neben den anderen Bildern des Auftrags dekodiert und gezeichnet zu werden; höchstens %2 des Speichers, den dieses Programm nutzen darf, können dafür genutzt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -5183,5 +5183,9 @@
         <source>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</source>
         <translation>c'est un JPEG de bien plus de passes qu'une vraie image n'en a, et son décodage prendrait des minutes.</translation>
     </message>
+    <message id="300628">
+        <source>The picture needs at least %1 of memory to be decoded and drawn beside the job's other pictures; at most %2 of the memory this program may use can be used for them.</source>
+        <translation>L'image demande au moins %1 de mémoire pour être décodée et dessinée à côté des autres images du document ; au plus %2 de la mémoire que ce programme peut utiliser peuvent y être consacrés.</translation>
+    </message>
 </context>
 </TS>

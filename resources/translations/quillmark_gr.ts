@@ -5183,5 +5183,9 @@
         <source>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</source>
         <translation>it is a JPEG of far more scans than any real picture has, and would take minutes to decode.</translation>
     </message>
+    <message id="300628">
+        <source>The picture needs at least %1 of memory to be decoded and drawn beside the job's other pictures; at most %2 of the memory this program may use can be used for them.</source>
+        <translation>The picture needs at least %1 of memory to be decoded and drawn beside the job's other pictures; at most %2 of the memory this program may use can be used for them.</translation>
+    </message>
 </context>
 </TS>

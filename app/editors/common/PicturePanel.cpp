@@ -532,7 +532,7 @@ void PicturePanel::TakePicture(const QByteArray &bytes)
     if (bytes.isEmpty())
         workingImage_->ClearPicture();
     else
-        workingImage_->SetPicture(QVariant(bytes));
+        TakePickedPicture(*workingImage_, bytes);
     pictureBytes_ = bytes;
     if (workingImage_->ImageType() == kvIP_Gdiplus)
         pictureSourceBytes_ = bytes;

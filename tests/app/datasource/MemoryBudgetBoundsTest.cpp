@@ -93,8 +93,9 @@ TEST(MemoryBudgetBounds, EveryBoundFollowsTheMemoryBudget)
         int64_t oldBound;
     };
     const std::vector<Case> cases = {
+        // Its bytes are copied up to eight times whatever pixels they hold.
         {"picture file", [] { return kvLabelPrinter5::ImagePlus::MaxPictureFileBytes(); },
-         [](int64_t b) { return b; }, 512 * kMiB},
+         [](int64_t b) { return b / 10; }, 512 * kMiB},
         // A picture holds four images of four bytes a pixel at its peak.
         {"pixels of a picture decoded", [] { return platform::DecodeLimits().maxPixels; },
          [kIntMax](int64_t b) { return std::min(b / 16, kIntMax); }, int64_t(20000) * 20000},

@@ -336,7 +336,7 @@ TEST_F(ImagePlusTest, APictureFileCostsItsOwnSizeWhateverTheBound)
         explicit Budget(int64_t bytes) { platform::SetMemoryBudget(bytes); }
         ~Budget() { platform::SetMemoryBudget(0); }
     } huge(int64_t(1) << 50);
-    ASSERT_EQ(ImagePlus::MaxPictureFileBytes(), int64_t(1) << 50);
+    ASSERT_EQ(ImagePlus::MaxPictureFileBytes(), (int64_t(1) << 50) / ImagePlus::kMemoryPerFileByte);
     EXPECT_NO_THROW(image_.SetPicture(QVariant(path)));
     EXPECT_TRUE(image_.HasPicture());
 }

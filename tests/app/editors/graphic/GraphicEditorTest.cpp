@@ -632,7 +632,8 @@ TEST_F(GraphicEditorTest, AWidthOrHeightNotAboveZeroIsRefusedOnItsBox)
 }
 
 // A picture that cannot be loaded is named, and why is said in the
-// interface language: bytes that are no picture, or a file that is gone.
+// interface language: bytes that are no picture, a damaged one, or a file
+// that is gone.
 TEST_F(GraphicEditorTest, APictureThatCannotBeLoadedIsNamedWithItsReasonInTheInterfaceLanguage)
 {
     struct EnglishAfter {
@@ -642,11 +643,14 @@ TEST_F(GraphicEditorTest, APictureThatCannotBeLoadedIsNamedWithItsReasonInTheInt
     ASSERT_NE(GetText(110875), QStringLiteral("The data is not a picture in a format this program can read."));
     Open();
     const QString gone = QDir(QFileInfo(files.png).path()).filePath(QStringLiteral("gone.png"));
+    // The reason on a line of its own begins as a sentence.
+    const auto sentence = [](int32_t id) { return GetText(id).left(1).toUpper() + GetText(id).mid(1); };
     struct Case {
         QString path;
-        int32_t reason;
+        QString reason;
     };
-    const Case cases[] = {{files.textAsPng, 110875}, {files.truncatedJpeg, 110875}, {gone, 110914}};
+    const Case cases[] = {
+        {files.textAsPng, GetText(110875)}, {files.truncatedJpeg, sentence(300622)}, {gone, GetText(110914)}};
     for (const Case &c : cases) {
         messages.seam->shown.clear();
         messages.seam->Answer(MrOk);
@@ -654,7 +658,7 @@ TEST_F(GraphicEditorTest, APictureThatCannotBeLoadedIsNamedWithItsReasonInTheInt
         ASSERT_EQ(messages.seam->shown.size(), 1u) << c.path.toStdString();
         EXPECT_EQ(messages.seam->shown[0].text, GetText(110874) + QStringLiteral("\r\n") +
                                                     QDir::toNativeSeparators(c.path) + QStringLiteral("\r\n") +
-                                                    GetText(c.reason))
+                                                    c.reason)
             << c.path.toStdString();
         EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
     }

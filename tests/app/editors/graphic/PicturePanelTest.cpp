@@ -4,6 +4,7 @@
 #include "app/editors/common/PicturePanel.h"
 #include "app/shell/TextTable.h"
 #include "engine/model/ImagePlus.h"
+#include "platform/MemoryBudget.h"
 #include "PictureFiles.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "app/support/ScriptedMessageSeam.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace KV_UNITY_ID {
@@ -84,13 +86,20 @@ TEST_F(PicturePanelTest, AFileThatIsNoPictureChangesNothing)
     ASSERT_FALSE(preview.isNull());
     replacedCount = changed = 0;
 
-    for (const QString &path : {files.truncatedJpeg, files.textAsPng}) {
+    // A file no picture format reads, and one of a format read here whose
+    // data is damaged: the reason on its own line begins as a sentence.
+    const QString damaged = GetText(300622);
+    const std::pair<QString, QString> cases[] = {
+        {files.truncatedJpeg, damaged.left(1).toUpper() + damaged.mid(1)},
+        {files.textAsPng, GetText(110875)},
+    };
+    for (const auto &[path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
         messages.seam->Answer(MrOk);
         LoadFile(path);
         ASSERT_EQ(messages.seam->shown.size(), 1u);
         EXPECT_EQ(messages.seam->shown[0].text,
-                  GetText(110874) + "\r\n" + QDir::toNativeSeparators(path) + "\r\n" + GetText(110875));
+                  GetText(110874) + "\r\n" + QDir::toNativeSeparators(path) + "\r\n" + reason);
         EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
         messages.seam->shown.clear();
 
@@ -106,6 +115,90 @@ TEST_F(PicturePanelTest, AFileThatIsNoPictureChangesNothing)
     ImagePlus target;
     panel.Values().WritePicture(target);
     EXPECT_EQ(target.GdipSourceStream(), before);
+}
+
+// A picture the user picks is read and decoded within what the memory
+// budget leaves beside the pictures held already (the job's other pictures);
+// the picture it replaces is not counted, since it goes.
+TEST_F(PicturePanelTest, APickedPictureFitsBesideThePicturesHeld)
+{
+    // 16 MB: picture files of at most 1.6 MB, and 1,048,576 pixels of
+    // pictures together.
+    const int64_t budget = int64_t(16) << 20;
+    platform::SetMemoryBudget(budget);
+    struct Restore {
+        ~Restore() { platform::SetMemoryBudget(0); }
+    } restore;
+
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const auto solid = [](int w, int h, QRgb colour) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(colour);
+        return EncodedImage(image, "PNG");
+    };
+    constexpr int64_t side = 750; // 562,500 pixels: one fits, two do not
+    const QString first = write("first.png", solid(side, side, 0xFF336699));
+    const QString second = write("second.png", solid(side, side, 0xFF993366));
+    const QString tooMany = write("large.png", solid(1100, 1000, 0xFF669933));
+    // Eight pixels and 2 MB after the picture's end: few pixels, many bytes.
+    const QByteArray bloated = solid(8, 8, 0xFF000000) + QByteArray(2 << 20, 'x');
+    const QString manyBytes = write("bloated.png", bloated);
+    const QByteArray heldBytes = solid(side, side, 0xFF666666);
+
+    struct Case {
+        const char *name;
+        bool jobHoldsAPicture;
+        QString before; // loaded into the editor first, then replaced
+        QString pick;
+        int64_t needs;  // what the refusal says the picture needs; 0: taken
+    };
+    const Case cases[] = {
+        {"one picture alone", false, {}, first, 0},
+        {"a picture beside one the job holds", true, {}, first, 2 * side * side * platform::kPictureBytesPerPixel},
+        {"a picture replacing the one the editor holds", false, first, second, 0},
+        {"more pixels than the budget holds", false, {}, tooMany, 1100 * 1000 * platform::kPictureBytesPerPixel},
+        {"a file of few pixels and many bytes", false, {}, manyBytes,
+         bloated.size() * ImagePlus::kMemoryPerFileByte},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A graphic of the job, kept decoded as the graphics made here are.
+        ImagePlus job;
+        job.SetPersistGdiPlus(true);
+        if (c.jobHoldsAPicture)
+            job.SetPicture(QVariant(heldBytes));
+        PicturePanel editor;
+        ImagePlus settings;
+        editor.Load(settings, {}, {});
+        dialogs.seam->AnswerFile({c.before.isEmpty() ? files.gif : c.before});
+        editor.RunButton(QStringLiteral("LOADIMAGE"));
+        const QByteArray before = editor.PictureBytes();
+        ASSERT_FALSE(before.isEmpty());
+        messages.seam->shown.clear();
+
+        messages.seam->Answer(MrOk);
+        dialogs.seam->AnswerFile({c.pick});
+        editor.RunButton(QStringLiteral("LOADIMAGE"));
+        if (c.needs == 0) {
+            EXPECT_TRUE(messages.seam->shown.empty());
+            EXPECT_EQ(editor.PictureBytes(), PictureFiles::Bytes(c.pick));
+            continue;
+        }
+        ASSERT_EQ(messages.seam->shown.size(), 1u);
+        const platform::MemoryFigures figures = platform::MemoryFigureTexts(c.needs, budget, InterfaceLocale());
+        EXPECT_EQ(messages.seam->shown[0].text, GetText(110874) + "\r\n" + QDir::toNativeSeparators(c.pick) +
+                                                    "\r\n" + GetText(300628).arg(figures.needs, figures.budget));
+        EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+        messages.seam->shown.clear();
+        EXPECT_EQ(editor.PictureBytes(), before);
+    }
 }
 
 TEST_F(PicturePanelTest, CancelledChoicesEndSilently)
