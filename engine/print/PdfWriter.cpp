@@ -796,7 +796,10 @@ private:
 
     // ---- resources
     void PlaceImage(int resource, const QRectF &r);
-    int WriteImage(const QImage &image);
+    // `interpolate`: the image is marked to be smoothed where it is
+    // enlarged (drawn under the smooth pixmap hint); else a reader scales
+    // it by its nearest pixels.
+    int WriteImage(const QImage &image, bool interpolate);
     Type3Font *FontFor(const QRawFont &raw);
     uint32_t GlyphCode(Type3Font &font, quint32 glyph);
     void WriteFonts();
@@ -861,6 +864,7 @@ private:
     QPen pen_;
     QBrush brush_;
     double opacity_ = 1;
+    bool smoothImages_ = false; // QPainter::SmoothPixmapTransform
     ClipList clips_;
     bool clipEnabled_ = false;
     // ClipBounds() as last worked out; clipBoundsKnown_ false when the clip
@@ -868,11 +872,12 @@ private:
     std::optional<QRectF> clipBounds_;
     bool clipBoundsKnown_ = false;
 
-    // Resources of the document.
-    std::map<std::tuple<int, qint64, int, int, int, int>, int> images_; // key -> resource number
-    std::vector<int> imageObjects_;                                     // resource number -> object
-    std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                 // bitmaps: ink and ground
-    std::map<int, int> alphaStates_;                                    // key -> object
+    // Resources of the document. An image is keyed by its kind, its cache
+    // key, the part of it drawn and whether it is smoothed.
+    std::map<std::tuple<int, qint64, int, int, int, int, bool>, int> images_; // key -> resource number
+    std::vector<int> imageObjects_;                                           // resource number -> object
+    std::map<int, std::pair<QRgb, QRgb>> bitmapColors_;                       // bitmaps: ink and ground
+    std::map<int, int> alphaStates_;                                          // key -> object
     QHash<QString, Type3Font *> fontsByKey_;
     QHash<QRawFont, Type3Font *> fontsByEngine_;
     std::vector<std::unique_ptr<Type3Font>> fonts_;
@@ -1135,6 +1140,7 @@ bool PdfPaintEngine::begin(QPaintDevice *)
     pen_ = QPen();
     brush_ = QBrush();
     opacity_ = 1;
+    smoothImages_ = false;
     clips_.clear();
     clipEnabled_ = false;
     clipBoundsKnown_ = false;
@@ -1366,6 +1372,8 @@ void PdfPaintEngine::updateState(const QPaintEngineState &state)
         brush_ = state.brush();
     if (flags & DirtyOpacity)
         opacity_ = std::clamp(state.opacity(), 0.0, 1.0);
+    if (flags & DirtyHints)
+        smoothImages_ = state.renderHints().testFlag(QPainter::SmoothPixmapTransform);
     if (flags & (DirtyClipEnabled | DirtyClipPath | DirtyClipRegion))
         clipBoundsKnown_ = false;
     if (flags & DirtyClipEnabled)
@@ -1841,7 +1849,9 @@ void PdfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF
     const QRgb ink = bitmap ? pen_.color().rgba() : 0;
     const QRgb ground = opaqueGround ? painter()->background().color().rgba() : 0;
     const int kind = bitmap ? 2 + static_cast<int>((static_cast<quint64>(ink) * 31 + ground) % 1000003) : 1;
-    const auto key = std::make_tuple(kind, pm.cacheKey(), src.x(), src.y(), src.width(), src.height());
+    // A bitmap is a stencil: its bits are never smoothed.
+    const bool smooth = smoothImages_ && !bitmap;
+    const auto key = std::make_tuple(kind, pm.cacheKey(), src.x(), src.y(), src.width(), src.height(), smooth);
     auto it = images_.find(key);
     int resource;
     if (it != images_.end() && !bitmap) {
@@ -1856,7 +1866,7 @@ void PdfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF
             image = image.convertToFormat(QImage::Format_Mono);
             image.setColorTable({ground, ink});
         }
-        resource = WriteImage(image);
+        resource = WriteImage(image, smooth);
         if (bitmap)
             bitmapColors_[resource] = std::make_pair(ink, ground);
         images_[key] = resource;
@@ -1871,19 +1881,20 @@ void PdfPaintEngine::drawImage(const QRectF &r, const QImage &image, const QRect
     const QRect src = sr.toAlignedRect().intersected(image.rect());
     if (src.isEmpty())
         return;
-    const auto key = std::make_tuple(0, image.cacheKey(), src.x(), src.y(), src.width(), src.height());
+    const auto key =
+        std::make_tuple(0, image.cacheKey(), src.x(), src.y(), src.width(), src.height(), smoothImages_);
     auto it = images_.find(key);
     int resource;
     if (it != images_.end()) {
         resource = it->second;
     } else {
-        resource = WriteImage(src == image.rect() ? image : image.copy(src));
+        resource = WriteImage(src == image.rect() ? image : image.copy(src), smoothImages_);
         images_.emplace(key, resource);
     }
     PlaceImage(resource, r);
 }
 
-int PdfPaintEngine::WriteImage(const QImage &source)
+int PdfPaintEngine::WriteImage(const QImage &source, bool interpolate)
 {
     const bool hasAlpha = source.hasAlphaChannel();
     const QImage image = source.convertToFormat(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -1921,6 +1932,8 @@ int PdfPaintEngine::WriteImage(const QImage &source)
         dict += " /Height ";
         AppendInt(dict, h);
         dict += " /ColorSpace /DeviceGray /BitsPerComponent 8";
+        if (interpolate)
+            dict += " /Interpolate true";
         WriteStreamObject(smask, std::move(dict), std::move(alpha), true);
     }
     std::string data;
@@ -1968,6 +1981,8 @@ int PdfPaintEngine::WriteImage(const QImage &source)
     dict += space;
     dict += " /BitsPerComponent ";
     AppendInt(dict, bits);
+    if (interpolate)
+        dict += " /Interpolate true";
     if (smask) {
         dict += " /SMask ";
         AppendInt(dict, smask);

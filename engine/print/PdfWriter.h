@@ -1,7 +1,10 @@
 // A paint device that writes a PDF 1.4 file as it is drawn: each page's
 // objects go to the file when the page ends, so memory stays flat however
 // many pages a document has. Fonts become Type 3 fonts of glyph outlines,
-// pictures are stored once per document however often they are drawn, and
+// pictures are stored once per document however often they are drawn (a
+// picture drawn under QPainter::SmoothPixmapTransform is marked to be
+// smoothed where a reader enlarges it, the others keep their nearest
+// pixels), and
 // what the engine does not draw itself (gradients, pattern and texture
 // brushes) QPainter rasterises and hands over as a picture.
 //

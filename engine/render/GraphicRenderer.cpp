@@ -7,6 +7,7 @@
 #include "engine/render/RenderCaches.h"
 #include "platform/VbMath.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <bit>
@@ -44,6 +45,23 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
     std::shared_ptr<const ConvertedPicture> result = entry;
     cache.Put(key, result, 2 * entry->image.sizeInBytes());
     return result;
+}
+
+bool ScalesPicturesItself(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine)
+        return false;
+    switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::User: return true;
+    default: return false;
+    }
+}
+
+bool WorthAScaledCopy(const QSize &picture, const QSize &device)
+{
+    return 4 * int64_t(device.width()) * device.height() < int64_t(picture.width()) * picture.height();
 }
 
 const QImage &ConvertedPicture::ScaledTo(const QSize &size, int mode) const
@@ -277,13 +295,20 @@ void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d,
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
-        // Upright: draw a copy scaled once to the device size.
         // The size from the target's size alone, so that the same picture
         // at every label position keeps one scaled copy.
         const QRectF device = t.mapRect(target);
         const QRect pixels(qRound(device.left()), qRound(device.top()), qRound(device.width()),
                            qRound(device.height()));
-        if (pixels.width() > 0 && pixels.height() > 0) {
+        const bool shown = pixels.width() > 0 && pixels.height() > 0;
+        if (shown && ScalesPicturesItself(painter) && !WorthAScaledCopy(converted->image.size(), pixels.size())) {
+            // A printed page stores the picture and places it: the
+            // picture itself is one image in the document for every box
+            // it is drawn in, whatever their sizes, and no copy of it is
+            // made at the printer's resolution.
+            painter.drawImage(target, converted->image);
+        } else if (shown) {
+            // Upright: draw a copy scaled once to the device size.
             painter.setTransform(QTransform());
             painter.drawImage(pixels.topLeft(), converted->ScaledTo(pixels.size(), smooth ? 1 : 2));
         }

@@ -72,7 +72,28 @@ void DrawGraphicLine(const RenderSurface &s, const DrawBox &d, const LineStyle &
 // shortens. Returns the end.
 double AdjustLineForCaps(double &start, double length, double penWidth, int32_t startCap, int32_t endCap);
 
+// Draws the picture in its box. On a screen or into an image an upright
+// picture is drawn from a copy scaled to the device's pixels (see
+// ConvertedPicture::ScaledTo). A document for a printer places the picture
+// itself with the painter's transform wherever such a copy would keep a
+// quarter or more of the picture's pixels: the document then stores the
+// picture once for every box it is in, and the printer's resolution never
+// decides what is held. A copy much smaller than the picture is still
+// drawn, as it saves the document more than it costs.
 void DrawImagePlus(const RenderSurface &s, ImagePlus &picture, const DrawBox &d, float scale);
+
+// Whether the painter's device stores pictures and scales them itself (a
+// PDF document, for a file or a printer), rather than holding pixels.
+bool ScalesPicturesItself(const QPainter &painter);
+
+// Whether a picture of `picture` pixels drawn at `device` pixels on a device
+// that scales pictures itself is better drawn from a scaled copy: when the
+// copy has less than a quarter of the picture's pixels. A larger copy would
+// spare the document less than its own memory and an image of its own for
+// each size; a smaller one is held within the picture's pixels (see
+// ScaledTo) and keeps a photograph in a thumbnail's box from filling the
+// document.
+bool WorthAScaledCopy(const QSize &picture, const QSize &device);
 
 // Where a picture of pw x ph millimetres goes in the box.
 QRectF AlignPicture(const RenderSurface &s, float pw, float ph, int32_t align, const QRectF &box, float scale);

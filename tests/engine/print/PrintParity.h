@@ -11,12 +11,17 @@
 
 #include "PrintTestSupport.h"
 
+#include "engine/control/LabelPrinter.h"
+#include "engine/preview/cPreview.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -291,6 +296,26 @@ inline void ExpectPdfLikeThePictures(const QString &pdf, const std::vector<QImag
             << target << ", " << cell.what << ": pdftotext gives \"" << r.out.trimmed().toStdString() << "\" for \""
             << cell.text.toStdString() << "\"";
     }
+}
+
+constexpr int16_t kZoom = 200;
+
+// The page of an A4 job's preview at kZoom %: the part of its back buffer
+// the page takes, and its resolution.
+inline QImage PreviewPage(kvLabelPrinter5::LabelPrinter &control, int32_t page, double &dpi)
+{
+    QWidget *view = control.View();
+    control.SetZoom(kZoom);
+    view->resize(1900, 2600);
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+    control.SetPage(page);
+    control.RedrawPreview(true);
+    control.Preview()->viewport()->repaint();
+    const kvLabelPrinter5::cPreview &preview = *control.Preview();
+    const kvLabelPrinter5::LongRect &r = preview.PageRect();
+    dpi = preview.PageWidth() / (210 / 25.4);
+    return preview.BackBuffer().copy(r.left, r.top, preview.PageWidth(), preview.PageHeight());
 }
 
 } // namespace printparity

@@ -223,26 +223,6 @@ struct ParityJob {
     }
 };
 
-constexpr int16_t kZoom = 200;
-
-// The page of the preview at kZoom %: the part of its back buffer the page
-// takes, and its resolution.
-QImage PreviewPage(LabelPrinter &control, int32_t page, double &dpi)
-{
-    QWidget *view = control.View();
-    control.SetZoom(kZoom);
-    view->resize(1900, 2600);
-    view->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
-    control.SetPage(page);
-    control.RedrawPreview(true);
-    control.Preview()->viewport()->repaint();
-    const cPreview &preview = *control.Preview();
-    const LongRect &r = preview.PageRect();
-    dpi = preview.PageWidth() / (210 / 25.4);
-    return preview.BackBuffer().copy(r.left, r.top, preview.PageWidth(), preview.PageHeight());
-}
-
 } // namespace
 
 // Every class of characters on every road of a text, in the preview and in
@@ -258,7 +238,7 @@ TEST(PrintParity, EveryScriptOnEveryRoadPrintsAsThePreviewShowsIt)
     std::vector<QImage> previews;
     double dpi = 0;
     for (int32_t page = 1; page <= job.control->PageCount(); ++page)
-        previews.push_back(PreviewPage(*job.control, page, dpi));
+        previews.push_back(printparity::PreviewPage(*job.control, page, dpi));
     job.control->View()->hide();
     ASSERT_GT(dpi, 50);
     const std::vector<Cell> cells = job.Cells();

@@ -100,12 +100,13 @@ void LabelFileWithPictures(const QString &path, const std::vector<QByteArray> &p
     SaveWithPictures(*control, path, pngs, 10);
 }
 
-// A label file of one label whose `copies` graphics of 20 x 20 mm all hold
-// the same picture, kept decoded between drawings or decoded at each (as
-// graphics pasted from the clipboard are). With `coloured`, each graphic
-// has a red scale of its own; else they are all drawn unadjusted.
+// A label file of one label whose `copies` graphics all hold the same
+// picture, kept decoded between drawings or decoded at each (as graphics
+// pasted from the clipboard are). With `coloured`, each graphic has a red
+// scale of its own; else they are all drawn unadjusted. The graphics are
+// squares of the sides given in turn (millimetres).
 void LabelFileWithOnePicture(const QString &path, const QByteArray &png, int copies, bool keepDecoded,
-                             bool coloured = false)
+                             bool coloured = false, const std::vector<float> &sides = {20})
 {
     auto control = LabelPrinter::Create();
     control->SetLayout(4, 2, 210, 297, kvPSA4, kvPOPortrait, 10, 10, 10, 10, 0, 0, kvOTRectangle, 0,
@@ -113,9 +114,10 @@ void LabelFileWithOnePicture(const QString &path, const QByteArray &png, int cop
     control->SetPropertiesRead(true);
     const auto group = control->LabelGroups()->Add(1);
     for (int i = 0; i < copies; ++i) {
+        const float side = sides[size_t(i) % sides.size()];
         const auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0,
                                                     0, nullptr, kvPA_Stretch, float(2 + i % 4 * 5),
-                                                    float(2 + i / 4 * 5), 20, 20);
+                                                    float(2 + i / 4 * 5), side, side);
         graphic->ImagePlus()->SetPersistGdiPlus(keepDecoded);
         if (coloured)
             graphic->ImagePlus()->SetRed(1.0f - 0.02f * float(i + 1));
@@ -573,9 +575,10 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
     const auto pictures = [](std::vector<QByteArray> pngs) {
         return [pngs](const QString &path) { LabelFileWithPictures(path, pngs); };
     };
-    const auto onePicture = [](int side, int copies, bool keepDecoded, bool coloured) {
+    const auto onePicture = [](int side, int copies, bool keepDecoded, bool coloured,
+                               std::vector<float> sides = {20}) {
         return [=](const QString &path) {
-            LabelFileWithOnePicture(path, Png(side, side, false), copies, keepDecoded, coloured);
+            LabelFileWithOnePicture(path, Png(side, side, false), copies, keepDecoded, coloured, sides);
         };
     };
     // Four pictures, each a third of what the budget holds.
@@ -608,6 +611,10 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
          PrintedByTheProgram, Expect::Done},
         {"one picture of 4,000 x 4,000 pixels in 16 graphics decoded at each drawing", "pasted16.lbl",
          onePicture(4000, 16, false, false), PrintedByTheProgram, Expect::Done},
+        // Boxes of 2,835 and 2,126 printer pixels a side: the print places
+        // the picture itself in both rather than a copy at each size.
+        {"one picture of 2,500 x 2,500 pixels in 16 graphics of two sizes", "sizes16.lbl",
+         onePicture(2500, 16, true, false, {60, 45}), PrintedByTheProgram, Expect::Done},
         {"one picture of 2,000 x 2,000 pixels in 4 graphics of their own colours", "coloured4.lbl",
          onePicture(2000, 4, true, true), PrintedByTheProgram, Expect::Done},
         {"one picture of 2,000 x 2,000 pixels in 16 graphics of their own colours", "coloured16.lbl",
