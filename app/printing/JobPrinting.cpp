@@ -1,5 +1,6 @@
 #include "app/printing/JobPrinting.h"
 
+#include "app/session/UndecodedPictures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/TextTable.h"
@@ -183,7 +184,14 @@ bool JobPrinting::SendToPrinter(QString *failure)
     // What the device notes of a file it could not write is this job's.
     platform::ClearSaveFailure();
     try {
-        if (DataUpdateCheck && !DataUpdateCheck()) {
+        // Labels printed without a picture the job holds would not be the
+        // job's: a picture this computer cannot decode refuses the print.
+        const QStringList undecoded = UndecodedPictureLines(*control_);
+        if (!undecoded.isEmpty()) {
+            why = undecoded.join(QStringLiteral("; "));
+            if (!InPrintMode())
+                Tell(UndecodedPicturesPrintRefusal(undecoded), MbIconStop);
+        } else if (DataUpdateCheck && !DataUpdateCheck()) {
             why = QStringLiteral("the data sources could not be read");
         } else {
             // The file a dialog just showed, else a fresh one named after

@@ -29,6 +29,7 @@ constexpr int32_t kTooLarge = 300623;
 constexpr int32_t kTooManyScans = 300627;
 constexpr int32_t kOpenedWithout = 300624;
 constexpr int32_t kExportRefused = 300625;
+constexpr int32_t kPrintRefused = 300629;
 
 QString Line(int32_t captionId, const QString &name, const QString &group, platform::PictureDecodeFailure why)
 {
@@ -103,6 +104,13 @@ QString UndecodedPicturesExportRefusal(const QStringList &lines)
     if (lines.isEmpty())
         return QString();
     return GetText(kExportRefused) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+}
+
+QString UndecodedPicturesPrintRefusal(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    return GetText(kPrintRefused) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
 } // namespace Quillmark5

@@ -34,5 +34,7 @@ QString UndecodedPicturesOpenedMessage(const QString &file, const QStringList &l
 // Why an export of the labels or sheets is refused: the pictures named;
 // empty when there are none.
 QString UndecodedPicturesExportRefusal(const QStringList &lines);
+// Why a print is refused: the pictures named; empty when there are none.
+QString UndecodedPicturesPrintRefusal(const QStringList &lines);
 
 } // namespace Quillmark5

@@ -5187,5 +5187,9 @@
         <source>The picture needs at least %1 of memory to be decoded and drawn beside the job's other pictures; at most %2 of the memory this program may use can be used for them.</source>
         <translation>Das Bild braucht mindestens %1 Speicher, um neben den anderen Bildern des Auftrags dekodiert und gezeichnet zu werden; höchstens %2 des Speichers, den dieses Programm nutzen darf, können dafür genutzt werden.</translation>
     </message>
+    <message id="300629">
+        <source>Nothing was printed: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
+        <translation>Es wurde nichts gedruckt: Diese Bilder können auf diesem Computer nicht entschlüsselt werden, daher können die Etiketten nicht mit ihnen gezeichnet werden.</translation>
+    </message>
 </context>
 </TS>

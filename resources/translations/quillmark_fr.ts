@@ -5187,5 +5187,9 @@
         <source>The picture needs at least %1 of memory to be decoded and drawn beside the job's other pictures; at most %2 of the memory this program may use can be used for them.</source>
         <translation>L'image demande au moins %1 de mémoire pour être décodée et dessinée à côté des autres images du document ; au plus %2 de la mémoire que ce programme peut utiliser peuvent y être consacrés.</translation>
     </message>
+    <message id="300629">
+        <source>Nothing was printed: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
+        <translation>Rien n'a été imprimé : ces images ne peuvent pas être décodées sur cet ordinateur, les étiquettes ne peuvent donc pas être dessinées avec elles.</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "support/UndecodedPictureJob.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace KV_UNITY_ID {
@@ -124,6 +125,19 @@ TEST_F(JobFilesTest, APictureThatCannotBeDecodedIsToldOnEveryRoadAndKeptBySaving
                 }
             }
             EXPECT_EQ(progress.steps, 0);
+
+            // The window's Print on the PDF printer: refused with the
+            // pictures named, and no file written.
+            const QString pdf = Path(QStringLiteral("print %1.pdf").arg(n));
+            window->lbpMain()->PrintSettings()->SetDeviceName(PdfPrinterName());
+            window->lbpMain()->PrintSettings()->SetPdfFileName(pdf);
+            messages_->shown.clear();
+            messages_->Answer(MrOk);
+            window->Printing().PrintJob(false);
+            ASSERT_EQ(messages_->shown.size(), 1u);
+            EXPECT_TRUE(NamesThePicture(messages_->shown[0].text, p.why)) << messages_->shown[0].text.toStdString();
+            EXPECT_EQ(messages_->shown[0].style, MbIconStop);
+            EXPECT_FALSE(QFileInfo::exists(pdf));
 
             // Nudged and saved: the picture's bytes stay as they were.
             const auto graphic = group->Graphics()->Item(1);
