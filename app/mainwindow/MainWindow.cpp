@@ -166,7 +166,8 @@ void MainWindow::LoadStartJob()
     if (!state_.CommandLineFile.isEmpty()) {
         SplashText(QStringLiteral("Loading file..."));
         if (session_->LoadFile(state_.CommandLineFile, true, true) == 0) {
-            state_.CommandLineLoadFailed = true;
+            // A load the user stopped is no failure to tell.
+            state_.CommandLineLoadFailed = !session_->LastLoadCancelled();
             state_.CommandLineLoadFailure = session_->LoadFailureText(state_.CommandLineFile);
             session_->NewJob();
         } else {

@@ -2,6 +2,7 @@
 // window, and the caption, toolbar and undo commands following the job.
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/LoadingNotice.h"
 #include "app/mainwindow/DockedToolPanel.h"
 #include "app/mainwindow/MainToolbar.h"
 
@@ -64,6 +65,7 @@ JobSession::Host MainWindow::SessionHost()
     host.dataFileDropped = [this](const std::shared_ptr<LabelGroup> &group, const QString &file,
                                   int32_t connectionType) { dialogs_->SetLabelGroup(group, file, connectionType); };
     host.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    host.watchLoad = [this](const QString &file) { return WatchWindowLoad(file, this); };
     host.fileChanged = [this] { UpdateCaption(); };
     host.jobReplaced = [this] { ShowJobState(); };
     host.jobRestored = [this] { ShowJobContent(); };

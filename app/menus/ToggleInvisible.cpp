@@ -1,6 +1,7 @@
 #include "app/menus/ToggleInvisible.h"
 
 #include "app/menus/MenuControl.h"
+#include "app/menus/PopupMenu.h"
 #include "app/shell/TextTable.h"
 
 #include <QObject>

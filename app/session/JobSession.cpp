@@ -17,6 +17,7 @@
 #include "app/shell/TextTable.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
+#include "engine/file/LoadProgress.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
 #include "engine/model/ILabelElement.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <array>
 
 namespace Quillmark5 {
@@ -38,6 +40,9 @@ namespace Quillmark5 {
 using namespace kvLabelPrinter5;
 
 namespace {
+
+// "Opening the file was cancelled."
+constexpr int32_t kLoadCancelledText = 300641;
 
 // The engine's Load of a file; 0 when it loads nothing or refuses it.
 int32_t EngineLoad(LabelPrinter &control, const QString &file)
@@ -157,9 +162,10 @@ QString JobSession::LoadFailureText(const QString &file) const
 
 int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure)
 {
-    if (file.isEmpty() || !FileExists(file))
+    if (file.isEmpty() || !FileExists(file) || loading_)
         return 0;
     LabelPrinter &c = *control_;
+    lastLoadCancelled_ = false;
     const int32_t groupsBefore = c.LabelGroups()->Count();
     const int32_t boxesBefore = c.PageBoxes()->Count();
     const bool wasDirty = job_.IsDirty;
@@ -184,7 +190,19 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
     lastLoadFailure_.clear();
     loadNotice_.clear();
     try {
+        loading_ = true;
+        const auto loaded = qScopeGuard([this] { loading_ = false; });
+        const std::unique_ptr<LoadWatch> watch = host_.watchLoad ? host_.watchLoad(file) : nullptr;
         flags = c.Load(QVariant(file), &version);
+    } catch (const LoadCancelled &) {
+        // The user stopped it: the job is as it was, and nothing was read
+        // that could be told.
+        busy.Release();
+        c.SetScreenUpdate(true);
+        lastLoadCancelled_ = true;
+        if (host_.showStatus)
+            host_.showStatus(GetText(kLoadCancelledText));
+        return 0;
     } catch (const platform::ComError &e) {
         flags = 0;
         // A reader that names the file says more than "damaged".

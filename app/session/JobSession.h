@@ -50,6 +50,13 @@ public:
     // the group last selected; at an opened file everything.
     enum class SelectionReset { UndoStep, NewJob, OpenedFile };
 
+    // What the program shows while a file of the window is read, for as
+    // long as it lives (see Host::watchLoad).
+    class LoadWatch {
+    public:
+        virtual ~LoadWatch() = default;
+    };
+
     struct Host {
         // Owner of the message boxes and file dialogs (may be null).
         QWidget *owner = nullptr;
@@ -80,6 +87,12 @@ public:
             dataFileDropped;
         // A short note for the status bar.
         std::function<void(const QString &)> showStatus;
+        // Opening a job file: what runs beside the engine's load of file
+        // until the watch it gives ends, there to keep the window answering
+        // and to let the user stop the load with a load hook
+        // (engine/file/LoadProgress.h). A load the user stopped opens
+        // nothing and is told by a note alone. Unset: loads run without.
+        std::function<std::unique_ptr<LoadWatch>(const QString &file)> watchLoad;
         // Notifications: the job's file name changed (the caption); a job
         // was opened or started (toolbar, palette and status bar); an undo
         // or redo put another state of the job in place (everything shown
@@ -185,6 +198,9 @@ public:
     // file from the window shows it at once; a file from the command line
     // leaves it to its caller.
     const QString &LoadNotice() const { return loadNotice_; }
+    // The user stopped the last load of a job file: nothing was opened, and
+    // nothing is to be told but the note on the status bar.
+    bool LastLoadCancelled() const { return lastLoadCancelled_; }
 
 private:
     int32_t OpenJobFile(const QString &file, bool isCommandLine, bool saveInRecent, bool reportFailure);
@@ -226,6 +242,9 @@ private:
     int32_t saveJobFilterIndex_ = 0;
     // SaveChangesFirst is asking or saving.
     bool asking_ = false;
+    // A job file is being read (an event the load lets run opens no other).
+    bool loading_ = false;
+    bool lastLoadCancelled_ = false;
     QString lastLoadFailure_;
     QString loadNotice_;
     std::vector<platform::Connection> dropHandlers_;

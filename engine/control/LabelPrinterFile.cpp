@@ -14,6 +14,7 @@
 #include "engine/file/ControlEntries.h"
 #include "engine/file/GroupEntries.h"
 #include "engine/file/LabelFileContainer.h"
+#include "engine/file/LoadProgress.h"
 #include "engine/file/PageBoxEntries.h"
 #include "engine/file/PrintSettingsEntries.h"
 #include "engine/file/PropertyBag.h"
@@ -27,6 +28,7 @@
 #include "platform/ComError.h"
 #include "platform/LocaleInfo.h"
 
+#include <QScopeGuard>
 #include <array>
 
 namespace kvLabelPrinter5 {
@@ -90,10 +92,17 @@ public:
             stage = LabelPrinter::Create();
         }
         stage->SetScreenUpdate(false);
+        // Released however the read ends: a failure or a cancelled load
+        // leaves no half-read job behind either.
+        const auto release = qScopeGuard([&stage] {
+            try {
+                stage->LabelGroups()->ReleaseAll();
+                stage->PageBoxes()->ReleaseAll();
+            } catch (...) {
+            }
+        });
         JobLabelsRead added;
         ReadJobLabels(*stage, bag, legacyFile, added);
-        stage->LabelGroups()->ReleaseAll();
-        stage->PageBoxes()->ReleaseAll();
     }
 
     // All or nothing: should the second read fail after all, the groups and
@@ -103,6 +112,9 @@ public:
     {
         if (!bag_)
             return;
+        // The staging read proved the image; from here on the load takes it
+        // over whole, without a load hook's turn in between.
+        LoadStepsHeld held;
         const int32_t propertyFlags = flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings);
         ControlLoadGuard guard(control_, propertyFlags, replaceJob_ && (flags & kvFT_Labels));
         if (propertyFlags) {

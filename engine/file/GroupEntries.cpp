@@ -5,6 +5,7 @@
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/ElementEntries.h"
 #include "engine/file/LabelFileContainer.h"
+#include "engine/file/LoadProgress.h"
 #include "engine/file/ModelEntries.h"
 #include "engine/file/PageBoxEntries.h"
 #include "engine/file/PropertyBag.h"
@@ -127,6 +128,7 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
     if (n > bag.CountOf(key("MoveableType")))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     for (int32_t i = 1; i <= n; ++i) {
+        LoadStep();
         std::optional<int32_t> kind;
         Guarded([&] { kind = ToLong(bag.TryReadProperty(name("MoveableType"))); });
         if (!kind || *kind < kvET_Barcode || *kind > kvET_Graphic)
@@ -168,6 +170,7 @@ void ReadJobLabels(LabelPrinter &control, PropertyBag &bag, bool legacyFile, Job
 
     const int32_t n = ReadStoredCount(bag, QStringLiteral("LabelGroups"), QStringLiteral("LabelGroup"));
     for (int32_t g = 1; g <= n; ++g) {
+        LoadStep();
         QString key = ToText(bag.ReadProperty(LabelGroupPrefix(g) + QStringLiteral("Key"))).value_or(QString());
         if (!key.isEmpty()) {
             std::vector<QString> keys;
@@ -185,6 +188,7 @@ void ReadJobLabels(LabelPrinter &control, PropertyBag &bag, bool legacyFile, Job
 
     const int32_t m = ReadStoredCount(bag, QStringLiteral("PageBoxes"), QStringLiteral("PageBox"));
     for (int32_t i = 1; i <= m; ++i) {
+        LoadStep();
         QString key = ToText(bag.ReadProperty(PageBoxPrefix(i) + QStringLiteral("Key"))).value_or(QString());
         if (!key.isEmpty()) {
             std::vector<QString> keys;

@@ -1,6 +1,7 @@
 #include "engine/file/PropertyBag.h"
 
 #include "engine/control/EngineErrors.h"
+#include "engine/file/LoadProgress.h"
 #include "engine/file/ModelEntries.h"
 #include "engine/file/StoredValues.h"
 #include "engine/model/ImagePlus.h"
@@ -77,6 +78,8 @@ constexpr char kMagic[4] = {'K', 'V', 'P', 'B'};
 constexpr uint16_t kFormatVersion = 1;
 constexpr size_t kHeaderSize = 12;
 constexpr size_t kMinEntrySize = 2 + 1 + 4;
+// The entries an image check reads between two steps of a load.
+constexpr uint32_t kEntriesPerLoadStep = 4096;
 constexpr int kMaxDepth = 8;
 
 enum Kind : uint8_t {
@@ -1131,6 +1134,10 @@ void PropertyBag::SetContents(const QByteArray &image)
         if (count > in.Left() / kMinEntrySize)
             throw BadImage{};
         for (uint32_t i = 0; i < count; ++i) {
+            // A large image takes a while to check: a load's hook has its
+            // turn after each block of entries.
+            if (i % kEntriesPerLoadStep == kEntriesPerLoadStep - 1)
+                LoadStep();
             const uint16_t nameLength = in.U16();
             CheckUtf8(in.Take(nameLength), nameLength);
             const uint8_t kind = in.U8();

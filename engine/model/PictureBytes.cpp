@@ -1,5 +1,7 @@
 #include "engine/model/PictureBytes.h"
 
+#include "engine/file/LoadProgress.h"
+
 #include "platform/MemoryBudget.h"
 
 #include <QCryptographicHash>
@@ -81,6 +83,8 @@ DecodedPicture DecodeSession::DecodeOnce(const QByteArray &bytes, const QByteArr
     if (it != decoded_.cend()) {
         decoded = it.value();
     } else {
+        // A decode may take a while: a load's hook has its turn first.
+        LoadStep();
         platform::PictureDecodeBudget budget(pixelsLeft_);
         try {
             decoded = Decode(bytes);

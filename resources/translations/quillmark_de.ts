@@ -5191,5 +5191,13 @@
         <source>Nothing was printed: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
         <translation>Es wurde nichts gedruckt: Diese Bilder können auf diesem Computer nicht entschlüsselt werden, daher können die Etiketten nicht mit ihnen gezeichnet werden.</translation>
     </message>
+    <message id="300640">
+        <source>Opening the file &quot;%1&quot;...</source>
+        <translation>Die Datei „%1“ wird geöffnet...</translation>
+    </message>
+    <message id="300641">
+        <source>Opening the file was cancelled.</source>
+        <translation>Das Öffnen der Datei wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

@@ -5191,5 +5191,13 @@
         <source>Nothing was printed: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
         <translation>Rien n'a été imprimé : ces images ne peuvent pas être décodées sur cet ordinateur, les étiquettes ne peuvent donc pas être dessinées avec elles.</translation>
     </message>
+    <message id="300640">
+        <source>Opening the file &quot;%1&quot;...</source>
+        <translation>Ouverture du fichier « %1 »...</translation>
+    </message>
+    <message id="300641">
+        <source>Opening the file was cancelled.</source>
+        <translation>L'ouverture du fichier a été annulée.</translation>
+    </message>
 </context>
 </TS>

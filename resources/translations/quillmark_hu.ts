@@ -5191,5 +5191,13 @@
         <source>Nothing was printed: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</source>
         <translation>Nothing was printed: these pictures cannot be decoded on this computer, so the labels cannot be drawn with them.</translation>
     </message>
+    <message id="300640">
+        <source>Opening the file &quot;%1&quot;...</source>
+        <translation>Opening the file &quot;%1&quot;...</translation>
+    </message>
+    <message id="300641">
+        <source>Opening the file was cancelled.</source>
+        <translation>Opening the file was cancelled.</translation>
+    </message>
 </context>
 </TS>

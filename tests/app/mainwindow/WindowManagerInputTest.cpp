@@ -90,4 +90,13 @@ TEST_F(WindowManagerInputTest, ADragStartedAtTheButtonPressDropsOnTheSecondGroup
     }
 }
 
+// A File > Open of a file that takes seconds to read shows a notice that
+// takes the keyboard; Esc on it, and a click on its Cancel, end the load at
+// once and leave the job that was open as it was, not marked changed and
+// under its caption. Left alone, the same load reads the whole file.
+TEST_F(WindowManagerInputTest, ALongOpenStopsWithEscOrCancelAndLeavesTheJob)
+{
+    RunProbe(QStringLiteral("loadCancel"));
+}
+
 } // namespace KV_UNITY_ID

@@ -9,21 +9,27 @@
 //   input_probe dropPress   the same from a window whose drag starts at the
 //                       press of the button
 //   input_probe dropPressHere   the same from a window of the program itself
+//   input_probe loadCancel   a long File > Open stopped with Esc and with
+//                       Cancel on its notice, then left to finish
 //   input_probe source <file> [press]   the file manager the drop drags
 //                       from; with press its drag starts at the press
 // Prints one line per fault and ends with status 0 when there was none.
 #include "app/dialogs/labelgroup/LabelGroupDialog.h"
 #include "app/editors/common/EditorFrame.h"
 #include "app/mainwindow/DockedToolPanel.h"
+#include "app/mainwindow/LoadingNotice.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowOptions.h"
 #include "../DrawnSheet.h"
 #include "app/mainwindow/ToolButtonStrip.h"
 #include "app/selection/SelectionGestures.h"
+#include "app/session/JobSession.h"
+#include "app/shell/ProgramDialogSeam.h"
 #include "app/shell/ProgramWindows.h"
 #include "app/shell/TextTable.h"
 #include "app/widgets/LabelCountBox.h"
 #include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
 #include "engine/file/UndoHistory.h"
 #include "engine/model/DataHolder.h"
 #include "engine/model/Geometrics.h"
@@ -40,6 +46,7 @@
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,6 +55,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -691,6 +699,189 @@ int RunDrop(const char *self, bool atPress, bool here)
     return faults;
 }
 
+
+// ------------------------------------------------------------- loadCancel
+
+// The file dialog of File > Open answered with one file.
+class OpenFileAnswer final : public kvLabelPrinter5::DialogSeam {
+public:
+    explicit OpenFileAnswer(QString file) : file_(std::move(file)) {}
+    bool ChooseColor(const ColorDialogRequest &, CustomColors &, platform::OleColor &) override { return false; }
+    bool GetFileName(const FileDialogRequest &, FileDialogResult &result) override
+    {
+        result.files = QStringList{file_};
+        result.filterIndex = 1;
+        return true;
+    }
+    bool ChooseFont(const FontDialogRequest &, FontDialogResult &) override { return false; }
+    bool PrintDialog(const PrintDialogRequest &, PrintDialogResult &) override { return false; }
+    QString BrowseFolder(const FolderDialogRequest &) override { return QString(); }
+
+private:
+    QString file_;
+};
+
+// The job as its file holds it.
+QByteArray SavedJob(LabelPrinter &c)
+{
+    QVariant target = QByteArray();
+    c.Save(target, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings);
+    return target.toByteArray();
+}
+
+constexpr int kBigGroupTexts = 12000;
+
+// A job file that takes seconds to read: two groups of many texts.
+bool WriteBigJob(const QString &path)
+{
+    const std::shared_ptr<LabelPrinter> big = LabelPrinter::Create();
+    big->SetScreenUpdate(false);
+    big->LabelGroups()->Clear();
+    for (int g = 0; g < 2; ++g) {
+        const auto group = big->LabelGroups()->Add(1);
+        for (int i = 0; i < kBigGroupTexts; ++i)
+            group->Texts()->Add(QStringLiteral("text %1").arg(i));
+    }
+    QVariant target(path);
+    return big->Save(target, kvFT_Layout | kvFT_Labels | kvFT_PrintSettings) != 0;
+}
+
+enum class StopBy { Esc, CancelButton, Nothing };
+
+struct LoadRun {
+    bool noticeShown = false;
+    bool noticeActive = false;
+    bool cancelReachable = false;
+    qint64 stopAt = -1; // ms after the command, -1: not stopped
+    qint64 endedAt = -1;
+};
+
+// File > Open by its key, the dialog answered with the big file; once the
+// notice shows, the load is stopped as `by` says.
+LoadRun OpenBigFile(MainWindow &window, const QString &file, StopBy by)
+{
+    LoadRun run;
+    QElapsedTimer clock;
+    clock.start();
+    auto *watch = new QTimer(qApp);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, watch, [&run, &clock, watch, by] {
+        LoadingNotice *notice = CurrentLoadingNotice();
+        if (!notice || !notice->isVisible())
+            return;
+        run.noticeShown = true;
+        // Give the window manager its time to activate it.
+        if (!notice->isActiveWindow() && clock.elapsed() < 20000)
+            return;
+        watch->stop();
+        run.noticeActive = notice->isActiveWindow();
+        QPushButton *cancel = notice->CancelButton();
+        run.cancelReachable = cancel->isVisible() && cancel->isEnabled() && cancel->hasFocus() &&
+                              cancel->focusPolicy() & Qt::TabFocus;
+        if (by == StopBy::Nothing)
+            return;
+        run.stopAt = clock.elapsed();
+        if (by == StopBy::Esc) {
+            Xdo({QStringLiteral("key"), QStringLiteral("Escape")});
+        } else {
+            const QPoint at = Centre(cancel);
+            Xdo({QStringLiteral("mousemove"), N(at.x()), N(at.y())});
+            Xdo({QStringLiteral("click"), QStringLiteral("1")});
+        }
+    });
+    watch->start();
+    Xdo({QStringLiteral("key"), QStringLiteral("ctrl+o")});
+    // The load runs inside one of these waits.
+    while (clock.elapsed() < 120000) {
+        QTest::qWait(20);
+        // Its notice has gone, or the file has become the job.
+        if ((run.noticeShown && !CurrentLoadingNotice()) || window.Session().JobFile() == file) {
+            run.endedAt = clock.elapsed();
+            break;
+        }
+    }
+    watch->stop();
+    watch->deleteLater();
+    Settle(300);
+    return run;
+}
+
+int RunLoadCancel()
+{
+    QTemporaryDir folder;
+    const QString file = QFileInfo(folder.filePath(QStringLiteral("big.lpa"))).absoluteFilePath();
+    if (!WriteBigJob(file)) {
+        Fault(QStringLiteral("the big job file could not be written"));
+        return faults;
+    }
+    Probe probe;
+    MainWindow &window = probe.Window();
+    LabelPrinter &c = probe.Control();
+    window.Options().SetWarningMerge(kMergeReplace);
+    SetProgramDialogSeam(std::make_shared<OpenFileAnswer>(file));
+    window.Session().SetIsDirty(false);
+    const QByteArray before = SavedJob(c);
+    const QString title = window.windowTitle();
+    const int32_t groups = c.LabelGroups()->Count();
+    const int32_t steps = c.UndoRedo()->UndoCount();
+
+    for (const StopBy by : {StopBy::Esc, StopBy::CancelButton}) {
+        const QString way = by == StopBy::Esc ? QStringLiteral("Esc") : QStringLiteral("Cancel");
+        if (!WaitActive(window))
+            Fault(QStringLiteral("%1: the main window is not active before the load").arg(way));
+        const LoadRun run = OpenBigFile(window, file, by);
+        Note(QStringLiteral("%1: notice %2, stopped at %3 ms, ended at %4 ms")
+                 .arg(way)
+                 .arg(run.noticeShown)
+                 .arg(run.stopAt)
+                 .arg(run.endedAt));
+        if (!run.noticeShown) {
+            Fault(QStringLiteral("%1: no notice showed while the file loaded").arg(way));
+            continue;
+        }
+        if (!run.noticeActive)
+            Fault(QStringLiteral("%1: the notice never became the active window").arg(way));
+        if (!run.cancelReachable)
+            Fault(QStringLiteral("%1: Cancel is not the notice's focused, tab-reachable button").arg(way));
+        if (run.endedAt < 0)
+            Fault(QStringLiteral("%1: the load did not end").arg(way));
+        else if (run.endedAt - run.stopAt > 5000)
+            Fault(QStringLiteral("%1: the load ended %2 ms after it was stopped").arg(way).arg(run.endedAt - run.stopAt));
+        if (SavedJob(c) != before)
+            Fault(QStringLiteral("%1: the job changed").arg(way));
+        if (c.LabelGroups()->Count() != groups)
+            Fault(QStringLiteral("%1: the job holds %2 groups, not %3").arg(way).arg(c.LabelGroups()->Count()).arg(groups));
+        if (window.Session().IsDirty())
+            Fault(QStringLiteral("%1: the job is marked changed").arg(way));
+        if (window.windowTitle() != title)
+            Fault(QStringLiteral("%1: the caption is \"%2\"").arg(way, window.windowTitle()));
+        if (!window.Session().JobFile().isEmpty())
+            Fault(QStringLiteral("%1: the job took the file's name").arg(way));
+        if (c.UndoRedo()->UndoCount() != steps)
+            Fault(QStringLiteral("%1: the cancelled load made a step to undo").arg(way));
+        if (QApplication::activeModalWidget())
+            Fault(QStringLiteral("%1: a window is left open after the load").arg(way));
+        // A note says what happened, and nothing asks.
+        if (window.statusBar()->currentMessage() != GetText(300641))
+            Fault(QStringLiteral("%1: the status bar says \"%2\"").arg(way, window.statusBar()->currentMessage()));
+        if (QGuiApplication::overrideCursor())
+            Fault(QStringLiteral("%1: the busy pointer stayed").arg(way));
+    }
+
+    // Left alone, the same load reads the whole file.
+    const LoadRun run = OpenBigFile(window, file, StopBy::Nothing);
+    if (run.endedAt < 0)
+        Fault(QStringLiteral("the load left alone did not end"));
+    if (c.LabelGroups()->Count() != 2 || c.LabelGroups()->Item(1)->Texts()->Count() != kBigGroupTexts ||
+        c.LabelGroups()->Item(2)->Texts()->Count() != kBigGroupTexts)
+        Fault(QStringLiteral("the load left alone did not read the whole file"));
+    if (window.Session().JobFile() != file)
+        Fault(QStringLiteral("the loaded job is not the file's"));
+    if (window.Session().IsDirty())
+        Fault(QStringLiteral("the loaded job is marked changed"));
+    SetProgramDialogSeam(nullptr);
+    return faults;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -717,7 +908,8 @@ int main(int argc, char **argv)
         result = RunDrop(argv[0], true, false);
     else if (mode == QLatin1String("dropPressHere"))
         result = RunDrop(argv[0], true, true);
-
+    else if (mode == QLatin1String("loadCancel"))
+        result = RunLoadCancel();
     else
         Fault(QStringLiteral("unknown mode %1").arg(mode));
     std::printf("DONE %d\n", faults);
