@@ -5,14 +5,24 @@
 #include "app/shell/TextTable.h"
 #include "engine/control/Helper.h"
 #include "app/session/UndecodedPictures.h"
+#include "engine/control/LabelPrinter.h"
+#include "engine/file/LabelFileContainer.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/model/LabelGroup.h"
+#include "engine/model/LabelGroups.h"
+#include "engine/model/PageBox.h"
+#include "engine/model/PageBoxes.h"
 #include "engine/model/PictureBytes.h"
 #include "platform/ComError.h"
 #include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
+#include <QSet>
 #include <QVariant>
+#include <cmath>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -146,17 +156,73 @@ void ReadPickedPictureFile(const QString &path, QByteArray &bytes)
         platform::RaiseRuntimeError(platform::kErrInvalidFileFormat);
 }
 
-void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes)
+namespace {
+
+// What a load of the job's file would hold beside a new picture: the
+// pixels of each distinct picture of its graphics and page boxes, and the
+// bytes the file keeps of every one (each element stores its own), the
+// element `replaced` left out.
+struct JobPictures {
+    int64_t pixels = 0;
+    int64_t fileBytes = 0;
+};
+
+JobPictures PicturesOfJob(const kvLabelPrinter5::LabelPrinter &job, const kvLabelPrinter5::ImagePlus *replaced)
 {
-    // The picture replaced still holds its pixels until the editor's OK,
-    // but goes then; every other picture held stays beside the new one.
-    const int64_t held =
-        kvLabelPrinter5::PictureBytes::SharedImagePixels(image.HasPicture() ? image.ContentKey() : QByteArray());
+    using kvLabelPrinter5::ImagePlus;
+    JobPictures held;
+    QSet<QByteArray> met;
+    const auto count = [&](const std::shared_ptr<ImagePlus> &image) {
+        if (!image || image.get() == replaced)
+            return;
+        held.fileBytes += image->ImageData().size() + image->GdipSourceStream().size();
+        if (!image->HasPicture() || met.contains(image->ContentKey()))
+            return;
+        met.insert(image->ContentKey());
+        // Back from millimetres at the pictures' resolution to pixels.
+        const auto px = [](float mm) { return int64_t(std::ceil(double(mm) / 25.4 * platform::kPictureDpi)); };
+        held.pixels += px(image->Width()) * px(image->Height());
+    };
+    if (const auto groups = job.LabelGroups())
+        for (const auto &group : *groups) {
+            const auto graphics = group ? group->Graphics() : nullptr;
+            for (int32_t i = 1; graphics && i <= graphics->Count(); ++i)
+                if (const auto graphic = graphics->Item(i))
+                    count(graphic->ImagePlus());
+        }
+    if (const auto boxes = job.PageBoxes())
+        for (const auto &entry : *boxes)
+            if (entry.item)
+                count(entry.item->ImagePlus());
+    return held;
+}
+
+} // namespace
+
+void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes,
+                       const kvLabelPrinter5::LabelPrinter *job, const kvLabelPrinter5::ImagePlus *replaced)
+{
+    // The picture replaced goes at the editor's OK; every other picture of
+    // the job stays beside the new one. Counted as the load of the job's
+    // file counts, the new picture's bytes kept twice as an element keeps
+    // them, a job saved with it opens again.
+    int64_t held = 0;
+    int64_t heldBytes = 0;
+    if (job) {
+        const JobPictures pictures = PicturesOfJob(*job, replaced);
+        held = pictures.pixels;
+        heldBytes = kvLabelPrinter5::kLoadHeldPerFileByte * (pictures.fileBytes + 2 * int64_t(bytes.size()));
+    } else {
+        held = kvLabelPrinter5::PictureBytes::SharedImagePixels(image.HasPicture() ? image.ContentKey()
+                                                                                  : QByteArray());
+    }
+    const int64_t pixelsLeft =
+        (platform::MemoryBudget() - heldBytes) / platform::kPictureBytesPerPixel - held;
     try {
-        platform::PictureDecodeBudget budget(std::max<int64_t>(platform::MemoryBudgetPicturePixels() - held, 0));
+        platform::PictureDecodeBudget budget(std::max<int64_t>(pixelsLeft, 0));
         image.SetPicture(QVariant(bytes));
     } catch (const platform::PictureBudgetExceeded &e) {
-        RaiseBeyondMemory((held + e.Pixels()) * platform::kPictureBytesPerPixel);
+        RaiseBeyondMemory(heldBytes + (held + e.Pixels()) * platform::kPictureBytesPerPixel);
     } catch (const platform::ComError &e) {
         switch (image.LoadFailure()) {
         case platform::PictureDecodeFailure::Damaged:

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kvLabelPrinter5 {
 class ImagePlus;
+class LabelPrinter;
 }
 
 namespace Quillmark5 {
@@ -36,7 +37,14 @@ void ReadPickedPictureFile(const QString &path, QByteArray &bytes);
 // picture and those held would take, invalid picture (481) with the reason
 // for bytes that decode to no picture on this machine for their size or
 // damage, invalid file format (321) for bytes that are no picture.
-void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes);
+// With job given, what is held is counted as a load of the job's file
+// counts it (each distinct picture's pixels and the bytes the file keeps of
+// every picture), the picture of `replaced` left out, so that a job saved
+// with the new picture opens again; without one, the pictures held decoded
+// now.
+void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes,
+                       const kvLabelPrinter5::LabelPrinter *job = nullptr,
+                       const kvLabelPrinter5::ImagePlus *replaced = nullptr);
 // The message for a picture the user picked that could not be taken (text
 // 110874), the file's path on a line of its own where there is one, then
 // the reason in the interface language where it is ours to give: bytes that

@@ -181,11 +181,7 @@ QString StoredFileVersion(PropertyBag &bag)
 
 namespace {
 
-// What a load holds for each byte of the file at its peak beside the
-// pictures it decodes: the image read, the entries of the bag, the job's
-// elements built from them and the pictures' bytes they keep (measured at
-// 3.2 for a file of many labels of texts, 3 for one long text).
-constexpr int64_t kHeldPerFileByte = 4;
+constexpr int64_t kHeldPerFileByte = kLoadHeldPerFileByte;
 
 // The refusal of a load that would hold more than the memory budget, in the
 // error language: what is refused, the file (empty for an image in memory)

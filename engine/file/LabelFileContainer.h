@@ -94,6 +94,11 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType);
 // regular file. A loaded image's "FileVersion" ("Beta" when absent) goes to
 // `fileVersion` when given.
 int32_t LoadLabelFile(ILabelFileJob &job, const QVariant &source, QString *fileVersion = nullptr);
+// What a load holds for each byte of the file at its peak beside the
+// pictures it decodes: the image read, the entries of the bag, the job's
+// elements built from them and the pictures' bytes they keep (measured at
+// 3.2 for a file of many labels of texts, 3 for one long text).
+constexpr int64_t kLoadHeldPerFileByte = 4;
 
 // The "FileType" or "FileVersion" ("Beta" when absent) of a label file,
 // without loading it. 0 or empty text on failure; 321 as for a load.

@@ -525,14 +525,26 @@ bool PicturePanel::ReadClipArt(QByteArray &bytes)
     return !bytes.isEmpty();
 }
 
+void PicturePanel::SetJob(const std::shared_ptr<const kvLabelPrinter5::LabelPrinter> &job,
+                          const std::shared_ptr<const kvLabelPrinter5::ImagePlus> &edited)
+{
+    job_ = job;
+    edited_ = edited;
+}
+
 void PicturePanel::TakePicture(const QByteArray &bytes)
 {
     // The working picture refuses bytes that are no picture and keeps what
     // it had; the bytes are taken only once it has accepted them.
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
         workingImage_->ClearPicture();
-    else
-        TakePickedPicture(*workingImage_, bytes);
+    } else {
+        // The element's own job, else the main window's.
+        const auto job = job_.lock();
+        IJobHost *host = job ? nullptr : MainJobHost();
+        TakePickedPicture(*workingImage_, bytes, job ? job.get() : host ? host->Control() : nullptr,
+                          edited_.lock().get());
+    }
     pictureBytes_ = bytes;
     if (workingImage_->ImageType() == kvIP_Gdiplus)
         pictureSourceBytes_ = bytes;

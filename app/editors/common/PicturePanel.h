@@ -32,6 +32,7 @@ class QToolBar;
 
 namespace kvLabelPrinter5 {
 class ImagePlus;
+class LabelPrinter;
 }
 
 namespace Quillmark5 {
@@ -95,6 +96,12 @@ public:
     // PictureBytes and PictureSourceBytes. Raises no Changed.
     void Load(const kvLabelPrinter5::ImagePlus &settings, const QByteArray &pictureBytes,
               const QByteArray &sourceBytes);
+    // The job whose element the page edits (null: the main window's), and
+    // the element's picture: a picture the user picks must fit the memory
+    // budget beside the job's other pictures (see TakePickedPicture);
+    // without a job, beside the pictures held now.
+    void SetJob(const std::shared_ptr<const kvLabelPrinter5::LabelPrinter> &job,
+                const std::shared_ptr<const kvLabelPrinter5::ImagePlus> &edited);
     // Drops the working picture and the preview (after an edit); the
     // handlers do nothing until the next Load.
     void Clear();
@@ -186,6 +193,8 @@ private:
     QByteArray pictureBytes_;
     QByteArray pictureSourceBytes_;
     std::shared_ptr<kvLabelPrinter5::ImagePlus> workingImage_;
+    std::weak_ptr<const kvLabelPrinter5::LabelPrinter> job_;
+    std::weak_ptr<const kvLabelPrinter5::ImagePlus> edited_;
     bool loading_ = false;
 
     QToolBar *tlbPic_ = nullptr;

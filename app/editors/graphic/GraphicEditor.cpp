@@ -412,8 +412,10 @@ void GraphicEditor::LoadControls()
     txtLine_->setText(FormatMeasure(s.LineSize));
 
     // The picture page: the stored picture, or its source bytes.
-    if (const auto image = graphic_->ImagePlus())
+    if (const auto image = graphic_->ImagePlus()) {
+        picture_->SetJob(graphic_->GetLabelPrinterPtr(), image);
         picture_->Load(*image, s.PictureStream, s.SourceBytes);
+    }
     field_.clear();
     loading_ = false;
     if (s.DataMode == 2)

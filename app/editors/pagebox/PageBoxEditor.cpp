@@ -410,6 +410,8 @@ void PageBoxEditor::FillWindow()
     FillControls(*m_oPageBox, snapshot_, values_);
     WriteControls(values_);
     const PageBoxSnapshot::Data &taken = snapshot_.Values();
+    // A page box is the main window's job's.
+    picture_->SetJob(nullptr, m_oPageBox->ImagePlus());
     picture_->Load(*m_oPageBox->ImagePlus(), taken.picture, taken.pictureSource);
     // The text in the edit view.
     loading_ = true;

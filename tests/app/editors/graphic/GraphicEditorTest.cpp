@@ -21,6 +21,8 @@
 #include "engine/model/Graphics.h"
 #include "engine/model/HatchStyles.h"
 #include "engine/model/ImagePlus.h"
+#include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/OleColor.h"
 #include "engine/model/LabelGroup.h"
 #include "engine/model/LabelGroups.h"
@@ -41,6 +43,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTabWidget>
 #include <QTimer>
@@ -661,6 +664,58 @@ TEST_F(GraphicEditorTest, APictureThatCannotBeLoadedIsNamedWithItsReasonInTheInt
                                                     c.reason)
             << c.path.toStdString();
         EXPECT_EQ(messages.seam->shown[0].style, MbIconStop);
+    }
+}
+
+// A picture the editor takes leaves a job that opens again: it is counted
+// beside the job's other pictures as a load of the job's file counts them,
+// whether or not those are held decoded now. Each picture is tried in the
+// editor, then set on the graphic directly, saved and loaded again.
+TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
+{
+    struct SmallMachine {
+        SmallMachine() { platform::SetMemoryBudget(int64_t(16) << 20); }
+        ~SmallMachine() { platform::SetMemoryBudget(0); }
+    } budget;
+    const auto png = [](int side, QRgb colour) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(colour);
+        return EncodedImage(image, "PNG");
+    };
+    // Another graphic of the job holds a picture of 550 x 550 (302,500 of
+    // the 1,048,576 pixels the budget gives pictures), drawn from its bytes
+    // at each draw, so that nothing keeps it decoded now.
+    const auto other = group->Graphics()->Add();
+    other->ImagePlus()->SetPicture(QVariant(png(550, 0xFF202080)));
+    ASSERT_TRUE(other->ImagePlus()->HasPicture());
+    QTemporaryDir dir;
+    for (const int side : {300, 700, 850, 1000}) {
+        SCOPED_TRACE(side);
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(side));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(png(side, 0xFF802020));
+        }
+        // Would the job open again with the picture on this graphic?
+        graphic->ImagePlus()->SetPicture(QVariant(PictureFiles::Bytes(path)));
+        QVariant image{QByteArray()};
+        ASSERT_NE(control->Save(image, kvFT_Labels), 0);
+        graphic->ImagePlus()->ClearPicture();
+        bool opens = false;
+        try {
+            opens = LabelPrinter::Create()->Load(image) != 0;
+        } catch (const platform::ComError &) {
+        }
+
+        Open();
+        messages.seam->shown.clear();
+        messages.seam->Answer(MrOk);
+        LoadFile(path);
+        EXPECT_EQ(messages.seam->shown.empty(), opens)
+            << (messages.seam->shown.empty() ? std::string("taken") : messages.seam->shown[0].text.toStdString());
+        EXPECT_EQ(editor.Picture()->PictureBytes() == PictureFiles::Bytes(path), opens);
+        editor.ClickButton(0); // Cancel
     }
 }
 
