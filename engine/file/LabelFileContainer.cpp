@@ -41,6 +41,9 @@ bool StartsWithDescriptor(const QByteArray &bytes)
 // cannot be read, or it does not start with a byte-array descriptor and a
 // bag header; 321 when the descriptor announces more bytes than the file
 // holds. Both are checked before the rest of the file is read.
+// The largest image a label file holds: what a load reads back.
+constexpr quint64 kLargestFileImage = static_cast<quint64>(INT32_MAX);
+
 std::optional<QByteArray> ReadFileImage(const QString &path, qint64 *announced = nullptr)
 {
     QFile file;
@@ -52,7 +55,7 @@ std::optional<QByteArray> ReadFileImage(const QString &path, qint64 *announced =
     const quint64 n = U32At(descriptor.constData() + 4);
     const qint64 size = file.size();
     if (size < kLabelFileDescriptorSize || n > static_cast<quint64>(size - kLabelFileDescriptorSize) ||
-        n > static_cast<quint64>(INT32_MAX))
+        n > kLargestFileImage)
         RaiseLibraryError(platform::kErrInvalidFileFormat);
     QByteArray image = file.read(std::min<qint64>(static_cast<qint64>(n), PropertyBag::kImageHeaderSize));
     if (static_cast<quint64>(image.size()) == n)
@@ -143,11 +146,14 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
             target = QVariant::fromValue(image);
             return saveType;
         }
-        if (static_cast<quint64>(image.size()) > UINT32_MAX)
-            return 0;
         const QString path = target.toString();
         if (path.isEmpty())
             return 0;
+        // A file the load would refuse is not written: the one there stays.
+        if (static_cast<quint64>(image.size()) > kLargestFileImage) {
+            platform::NoteSaveFailure(path, EFBIG, image.size());
+            return 0;
+        }
         // Why a save failed is noted for the program to tell (WriteFailure.h).
         const QByteArray bytes = LabelFileBytes(image);
         QSaveFile file(path);
