@@ -1,14 +1,31 @@
 // Jobs of many elements: N small texts on one label, N rectangles on one
 // label, or N label groups of one label and one text each, added through the
-// engine's collections, saved to a byte image, loaded into a new control and
-// printed to a PDF file. Every step's time must grow with N, not with its
-// square: the run prints the seconds of each step and, from the second size
-// on, the ratio of each step's time to that of the size before.
+// engine's collections, written to a label file, loaded from that file into
+// a new control and printed to a PDF file. Every step's time must grow with
+// N, not with its square: the run prints each step's seconds and peak memory
+// and, from the second size on, their ratios to those of the size before.
 //
 // bench_label_elements [texts|graphics|groups|all] [add] [N...]
-//   (default: all, 10000 100000 1000000; "add": the adding alone, for sizes
-//   whose saved image would not fit in memory)
-// Each kind and size runs in a child process of its own.
+//   (default: all, 10000 100000 1000000; "add": the adding alone)
+//
+// Each kind and size runs in three child processes, one after the other, so
+// that no step holds the memory of an earlier one:
+//   - the first adds the elements, then writes the job to a label file;
+//   - the second loads that file into a new control;
+//   - the third adds the elements again (untimed) and prints the job.
+// The peak of a step is the process's resident high-water mark, set back to
+// what is resident when the step starts (the kernel's clear_refs), so the
+// writing's peak holds the job it writes and the printing's the job it
+// prints, as they must, but neither holds what an earlier step set aside and
+// gave back. "start MB" is what was resident when the step began.
+//
+// A load refuses a file whose bytes would make more than the memory budget
+// allows (a quarter of the machine's memory unless set otherwise); the load
+// child sets the budget to the memory free when it starts, so that the
+// largest jobs are timed where the machine can hold them. The label file
+// itself holds its image's length in 32 bits: a job whose image passes
+// 2 GiB is not read back and one that passes 4 GiB not written, whatever
+// the memory.
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/file/LabelFileContainer.h"
@@ -21,16 +38,22 @@
 #include "engine/print/PrintSettings.h"
 #include "engine/print/Printers.h"
 
+#include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
+
 #include "SelfInChild.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 
@@ -38,14 +61,23 @@ using namespace kvLabelPrinter5;
 
 namespace {
 
-struct Result {
-    double add = 0;
-    double save = 0;
-    double load = 0;
-    double print = 0;
-    long long bytes = 0;
+enum Step { Add, Save, Load, Print, StepCount };
+
+const char *const kStepNames[StepCount] = {"add", "save", "load", "print"};
+
+struct StepResult {
+    double seconds = 0;
+    long startKb = 0;
     long peakKb = 0;
+    int ran = 0;
     int ok = 0;
+};
+
+struct Result {
+    StepResult steps[StepCount];
+    long long fileBytes = 0;
+    int loadError = 0; // the error the load raised, if any
+    int peakReset = 0; // whether the high-water mark could be set back
 };
 
 enum class Kind { Texts, Graphics, Groups };
@@ -58,6 +90,80 @@ const char *KindName(Kind kind)
     default: return "groups";
     }
 }
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long StatusKb(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::atol(line.c_str() + length + 1);
+    return 0;
+}
+
+// A field of /proc/meminfo in kB ("MemAvailable").
+long MeminfoKb(const char *field)
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    const size_t length = std::strlen(field);
+    while (std::getline(meminfo, line))
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::atol(line.c_str() + length + 1);
+    return 0;
+}
+
+// Keeps a child within the memory the machine has free when it starts: an
+// allocation beyond it fails in this process (which then ends, and its step
+// is reported as failed) instead of waking the kernel's out-of-memory killer,
+// which may pick another program. The address space is capped, not the
+// resident size, so the cap is what the process has mapped so far plus what
+// is free.
+void CapMemoryToWhatIsFree()
+{
+    const long availableKb = MeminfoKb("MemAvailable");
+    if (availableKb <= 0 || qEnvironmentVariableIsSet("KV_BENCH_NO_MEMORY_CAP"))
+        return;
+    const rlim_t cap = rlim_t(StatusKb("VmSize") + availableKb) * 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && (limit.rlim_max == RLIM_INFINITY || cap < limit.rlim_max)) {
+        limit.rlim_cur = cap;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+}
+
+// Sets the resident high-water mark back to what is resident now.
+bool ResetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+// Times one step and takes its peak memory.
+class StepClock {
+public:
+    StepClock(StepResult &result, bool &resetOk) : result_(result)
+    {
+        resetOk = ResetPeak() && resetOk;
+        result_.startKb = StatusKb("VmRSS");
+        timer_.start();
+    }
+    void Stop(bool ok)
+    {
+        result_.seconds = timer_.nsecsElapsed() / 1e9;
+        result_.peakKb = StatusKb("VmHWM");
+        result_.ran = 1;
+        result_.ok = ok ? 1 : 0;
+    }
+
+private:
+    StepResult &result_;
+    QElapsedTimer timer_;
+};
 
 std::shared_ptr<LabelPrinter> NewControl()
 {
@@ -87,20 +193,15 @@ void AddText(LabelGroup &group, int i)
                        0xFFFFFF, 0, 0, QStringLiteral("Arial"), 5, false, CellX(i), CellY(i), 2, 2);
 }
 
-Result Run(int argc, char **argv, Kind kind, int n, bool addOnly, const QString &pdf)
+void AddElements(LabelPrinter &control, Kind kind, int n)
 {
-    QApplication app(argc, argv);
-    Result r;
-    auto control = NewControl();
-    QElapsedTimer t;
-    t.start();
     if (kind == Kind::Groups) {
         for (int i = 0; i < n; ++i) {
-            const auto group = control->LabelGroups()->Add(1);
+            const auto group = control.LabelGroups()->Add(1);
             AddText(*group, i);
         }
     } else {
-        const auto group = control->LabelGroups()->Add(1);
+        const auto group = control.LabelGroups()->Add(1);
         for (int i = 0; i < n; ++i) {
             if (kind == Kind::Texts)
                 AddText(*group, i);
@@ -109,51 +210,89 @@ Result Run(int argc, char **argv, Kind kind, int n, bool addOnly, const QString 
                                        kvPA_Stretch, CellX(i), CellY(i), 1.5f, 1.5f);
         }
     }
-    r.add = t.nsecsElapsed() / 1e9;
-    if (addOnly) {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        r.peakKb = u.ru_maxrss;
-        r.ok = 1;
-        return r;
+}
+
+// The first child: adds the elements and, unless `file` is empty, writes the
+// job to that label file.
+Result RunAddAndSave(int argc, char **argv, Kind kind, int n, const QString &file)
+{
+    QApplication app(argc, argv);
+    Result r;
+    bool resetOk = true;
+    auto control = NewControl();
+    {
+        StepClock clock(r.steps[Add], resetOk);
+        AddElements(*control, kind, n);
+        clock.Stop(true);
     }
+    if (!file.isEmpty()) {
+        QVariant name = file;
+        StepClock clock(r.steps[Save], resetOk);
+        const bool saved = control->Save(name, kvFT_Layout | kvFT_Labels) != 0;
+        clock.Stop(saved);
+        r.fileBytes = QFileInfo(file).size();
+    }
+    r.peakReset = resetOk ? 1 : 0;
+    return r;
+}
 
-    QVariant image = QByteArray();
-    t.restart();
-    const bool saved = control->Save(image, kvFT_Layout | kvFT_Labels) != 0;
-    r.save = t.nsecsElapsed() / 1e9;
-    r.bytes = image.toByteArray().size();
-    control.reset();
-
+// The second child: loads the label file into a new control.
+Result RunLoad(int argc, char **argv, const QString &file)
+{
+    QApplication app(argc, argv);
+    Result r;
+    bool resetOk = true;
+    if (const long availableKb = MeminfoKb("MemAvailable"); availableKb > 0)
+        platform::SetMemoryBudget(int64_t(availableKb) * 1024);
     auto loaded = NewControl();
-    t.restart();
-    const bool read = loaded->Load(image) != 0;
-    r.load = t.nsecsElapsed() / 1e9;
-    image = QVariant();
+    StepClock clock(r.steps[Load], resetOk);
+    bool read = false;
+    try {
+        read = loaded->Load(QVariant(file)) != 0;
+    } catch (const platform::ComError &e) {
+        r.loadError = e.Number();
+    }
+    clock.Stop(read);
+    r.peakReset = resetOk ? 1 : 0;
+    return r;
+}
 
-    loaded->UpdatePageCount();
-    loaded->SetPage(1);
-    auto s = loaded->PrintSettings();
+// The third child: adds the elements (untimed) and prints the job to a PDF
+// file.
+Result RunPrint(int argc, char **argv, Kind kind, int n, const QString &pdf)
+{
+    QApplication app(argc, argv);
+    Result r;
+    bool resetOk = true;
+    auto control = NewControl();
+    AddElements(*control, kind, n);
+    control->UpdatePageCount();
+    control->SetPage(1);
+    auto s = control->PrintSettings();
     s->SetDeviceName(PdfPrinterName());
     s->SetPdfFileName(pdf);
     s->SetDocumentName(QStringLiteral("bench"));
     // The digit each text prints, as a merge hands it over.
-    auto digits = loaded->RenderBeforeText.Connect([](const std::shared_ptr<Text> &text, int32_t, int16_t, int16_t,
+    auto digits = control->RenderBeforeText.Connect([](const std::shared_ptr<Text> &text, int32_t, int16_t, int16_t,
                                                       int32_t, LabelPrinterRenderingProcess, QString &renderText,
                                                       bool &) { renderText = QString::number(text->Index() % 10); });
-    t.restart();
-    const bool printed = loaded->PrintLabels();
-    r.print = t.nsecsElapsed() / 1e9;
+    {
+        StepClock clock(r.steps[Print], resetOk);
+        const bool printed = control->PrintLabels();
+        clock.Stop(printed);
+    }
     for (const QString &doc : s->PrintedFiles())
         if (qEnvironmentVariableIsSet("KV_BENCH_KEEP_PDF"))
             std::fprintf(stderr, "%s\n", qPrintable(doc));
         else
             QFile::remove(doc);
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    r.peakKb = u.ru_maxrss;
-    r.ok = saved && read && printed ? 1 : 0;
+    r.peakReset = resetOk ? 1 : 0;
     return r;
+}
+
+Kind KindNamed(const std::string &name)
+{
+    return name == "texts" ? Kind::Texts : name == "graphics" ? Kind::Graphics : Kind::Groups;
 }
 
 } // namespace
@@ -162,13 +301,21 @@ int main(int argc, char **argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Children: `--child write <kind> <N> [<file>]`, `--child load <file>` and
+    // `--child print <kind> <N> <pdf>`.
     const std::vector<std::string> child = benchsupport::ChildArguments(argc, argv);
     if (!child.empty()) {
-        const Kind kind = child[0] == "texts" ? Kind::Texts : child[0] == "graphics" ? Kind::Graphics : Kind::Groups;
-        QTemporaryDir dir;
-        benchsupport::ReplyToParent(
-            Run(argc, argv, kind, std::atoi(child[1].c_str()), child.size() > 2 && child[2] == "add",
-                dir.filePath(QStringLiteral("job.pdf"))));
+        CapMemoryToWhatIsFree();
+        if (child[0] == "write" && child.size() >= 3)
+            benchsupport::ReplyToParent(RunAddAndSave(argc, argv, KindNamed(child[1]), std::atoi(child[2].c_str()),
+                                                      child.size() > 3 ? QString::fromStdString(child[3])
+                                                                       : QString()));
+        if (child[0] == "load" && child.size() >= 2)
+            benchsupport::ReplyToParent(RunLoad(argc, argv, QString::fromStdString(child[1])));
+        if (child[0] == "print" && child.size() >= 4)
+            benchsupport::ReplyToParent(RunPrint(argc, argv, KindNamed(child[1]), std::atoi(child[2].c_str()),
+                                                 QString::fromStdString(child[3])));
+        return 2;
     }
 
     std::vector<Kind> kinds = {Kind::Texts, Kind::Graphics, Kind::Groups};
@@ -189,29 +336,81 @@ int main(int argc, char **argv)
     if (sizes.empty())
         sizes = {10000, 100000, 1000000};
 
-    std::printf("%-9s %9s %9s %9s %9s %9s %12s %9s  (ratio to the size before: add save load print)\n", "kind",
-                "N", "add s", "save s", "load s", "print s", "image bytes", "peak MB");
+    // The label files (some GB at a million elements) go in the working folder,
+    // not in a /tmp that may be held in memory.
+    QTemporaryDir dir(QStringLiteral("bench_label_elements-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no folder for the label files\n");
+        return 1;
+    }
+
+    std::printf("%-9s %9s %-6s %9s %9s %9s %13s  (ratio to the size before: time, peak)\n", "kind", "N", "step",
+                "seconds", "peak MB", "start MB", "file bytes");
+    bool allReset = true;
     for (const Kind kind : kinds) {
         Result before;
         int sizeBefore = 0;
         for (const int n : sizes) {
+            const QString file = dir.filePath(QStringLiteral("%1-%2.lbl").arg(KindName(kind)).arg(n));
             Result r;
-            if (!benchsupport::RunSelfInChild({KindName(kind), std::to_string(n), addOnly ? "add" : "all"}, r) ||
-                !r.ok) {
-                std::printf("%-9s %9d  failed\n", KindName(kind), n);
-                std::fflush(stdout);
-                continue;
+            // A child that fails hands back nothing whole: its steps count
+            // as not run.
+            const auto runChild = [&allReset](const std::vector<std::string> &arguments, Result &into) {
+                Result got;
+                if (!benchsupport::RunSelfInChild(arguments, got))
+                    return false;
+                allReset = allReset && got.peakReset;
+                for (int step = 0; step < StepCount; ++step)
+                    if (got.steps[step].ran)
+                        into.steps[step] = got.steps[step];
+                into.fileBytes = std::max(into.fileBytes, got.fileBytes);
+                into.loadError = std::max(into.loadError, got.loadError);
+                return true;
+            };
+            bool ok = runChild(
+                {"write", KindName(kind), std::to_string(n), addOnly ? std::string() : file.toStdString()}, r);
+            if (ok && !addOnly)
+                ok = runChild({"load", file.toStdString()}, r);
+            QFile::remove(file);
+            if (!addOnly)
+                ok = runChild({"print", KindName(kind), std::to_string(n), (file + QStringLiteral(".pdf")).toStdString()},
+                              r) &&
+                     ok;
+            for (int step = 0; step < StepCount; ++step) {
+                const StepResult &s = r.steps[step];
+                if (addOnly && step != Add)
+                    continue;
+                if (!s.ran) {
+                    std::printf("%-9s %9d %-6s  not run\n", KindName(kind), n, kStepNames[step]);
+                    continue;
+                }
+                std::printf("%-9s %9d %-6s %9.3f %9.1f %9.1f", KindName(kind), n, kStepNames[step], s.seconds,
+                            s.peakKb / 1024.0, s.startKb / 1024.0);
+                if (step == Save && s.ok)
+                    std::printf(" %13lld", r.fileBytes);
+                else
+                    std::printf(" %13s", "");
+                if (!s.ok) {
+                    std::printf("  failed");
+                    if (step == Load && r.loadError)
+                        std::printf(" (error %d, label file of %lld bytes)", r.loadError, r.fileBytes);
+                    std::printf("\n");
+                    continue;
+                }
+                const StepResult &b = before.steps[step];
+                if (sizeBefore > 0 && b.ran && b.ok && b.seconds > 0 && b.peakKb > 0)
+                    std::printf("  (x%.0f: %.1f, %.1f)", double(n) / sizeBefore, s.seconds / b.seconds,
+                                double(s.peakKb) / b.peakKb);
+                std::printf("\n");
             }
-            std::printf("%-9s %9d %9.3f %9.3f %9.3f %9.3f %12lld %9.1f", KindName(kind), n, r.add, r.save, r.load,
-                        r.print, r.bytes, r.peakKb / 1024.0);
-            if (sizeBefore > 0)
-                std::printf("  (x%.0f: %.1f %.1f %.1f %.1f)", double(n) / sizeBefore, r.add / before.add,
-                            r.save / before.save, r.load / before.load, r.print / before.print);
-            std::printf("\n");
+            if (!ok)
+                std::printf("%-9s %9d  a child process failed (out of memory?)\n", KindName(kind), n);
             std::fflush(stdout);
             before = r;
             sizeBefore = n;
         }
     }
+    if (!allReset)
+        std::printf("(the peak could not be set back between steps: a step's peak may hold an earlier one's)\n");
     return 0;
 }
