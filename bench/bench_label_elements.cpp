@@ -67,6 +67,7 @@ const char *const kStepNames[StepCount] = {"add", "save", "load", "print"};
 
 struct StepResult {
     double seconds = 0;
+    double cpuSeconds = 0; // user and system: what other programs' load disturbs less
     long startKb = 0;
     long peakKb = 0;
     int ran = 0;
@@ -143,6 +144,14 @@ bool ResetPeak()
     return bool(clear);
 }
 
+// The processor seconds this process has used, user and system.
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 // Times one step and takes its peak memory.
 class StepClock {
 public:
@@ -150,11 +159,13 @@ public:
     {
         resetOk = ResetPeak() && resetOk;
         result_.startKb = StatusKb("VmRSS");
+        cpuStart_ = CpuSeconds();
         timer_.start();
     }
     void Stop(bool ok)
     {
         result_.seconds = timer_.nsecsElapsed() / 1e9;
+        result_.cpuSeconds = CpuSeconds() - cpuStart_;
         result_.peakKb = StatusKb("VmHWM");
         result_.ran = 1;
         result_.ok = ok ? 1 : 0;
@@ -163,6 +174,7 @@ public:
 private:
     StepResult &result_;
     QElapsedTimer timer_;
+    double cpuStart_ = 0;
 };
 
 std::shared_ptr<LabelPrinter> NewControl()
@@ -344,8 +356,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("%-9s %9s %-6s %9s %9s %9s %13s  (ratio to the size before: time, peak)\n", "kind", "N", "step",
-                "seconds", "peak MB", "start MB", "file bytes");
+    std::printf("%-9s %9s %-6s %9s %9s %9s %9s %13s  (ratio to the size before: time, cpu, peak)\n", "kind", "N",
+                "step", "seconds", "cpu s", "peak MB", "start MB", "file bytes");
     bool allReset = true;
     for (const Kind kind : kinds) {
         Result before;
@@ -384,8 +396,8 @@ int main(int argc, char **argv)
                     std::printf("%-9s %9d %-6s  not run\n", KindName(kind), n, kStepNames[step]);
                     continue;
                 }
-                std::printf("%-9s %9d %-6s %9.3f %9.1f %9.1f", KindName(kind), n, kStepNames[step], s.seconds,
-                            s.peakKb / 1024.0, s.startKb / 1024.0);
+                std::printf("%-9s %9d %-6s %9.3f %9.3f %9.1f %9.1f", KindName(kind), n, kStepNames[step], s.seconds,
+                            s.cpuSeconds, s.peakKb / 1024.0, s.startKb / 1024.0);
                 if (step == Save && s.ok)
                     std::printf(" %13lld", r.fileBytes);
                 else
@@ -399,8 +411,8 @@ int main(int argc, char **argv)
                 }
                 const StepResult &b = before.steps[step];
                 if (sizeBefore > 0 && b.ran && b.ok && b.seconds > 0 && b.peakKb > 0)
-                    std::printf("  (x%.0f: %.1f, %.1f)", double(n) / sizeBefore, s.seconds / b.seconds,
-                                double(s.peakKb) / b.peakKb);
+                    std::printf("  (x%.1f: %.1f, %.1f, %.1f)", double(n) / sizeBefore, s.seconds / b.seconds,
+                                s.cpuSeconds / std::max(b.cpuSeconds, 1e-3), double(s.peakKb) / b.peakKb);
                 std::printf("\n");
             }
             if (!ok)
