@@ -159,9 +159,9 @@ void ReadPickedPictureFile(const QString &path, QByteArray &bytes)
 namespace {
 
 // What a load of the job's file would hold beside a new picture: the
-// pixels of each distinct picture of its graphics and page boxes, and the
-// bytes the file keeps of every one (each element stores its own), the
-// element `replaced` left out.
+// pixels of each distinct picture of its graphics, page boxes and sheet
+// (the screen picture), and the bytes the file keeps of every one (each
+// element stores its own), the picture `replaced` left out.
 struct JobPictures {
     int64_t pixels = 0;
     int64_t fileBytes = 0;
@@ -194,6 +194,8 @@ JobPictures PicturesOfJob(const kvLabelPrinter5::LabelPrinter &job, const kvLabe
         for (const auto &entry : *boxes)
             if (entry.item)
                 count(entry.item->ImagePlus());
+    // The sheet's screen picture is the file's too.
+    count(job.LayoutScreenImage());
     return held;
 }
 

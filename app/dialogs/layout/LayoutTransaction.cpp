@@ -1,6 +1,7 @@
 #include "app/dialogs/layout/LayoutTransaction.h"
 
 #include "app/dialogs/layout/LayoutPageRules.h"
+#include "app/shell/PictureFile.h"
 #include "app/shell/Measures.h"
 #include "app/shell/MessageSeam.h"
 #include "app/shell/SettingsStore.h"
@@ -369,8 +370,10 @@ void LayoutTransaction::TakeScreenImage(const QByteArray &bytes)
 {
     if (!workingImage_)
         BuildScreenImage({}, kvPA_Stretch, 1, kvIM_HighQuality);
-    // A picture the engine refuses raises here; the bytes held so far stay.
-    workingImage_->SetPicture(QVariant(bytes));
+    // A picture the engine refuses, or one that would not fit the memory
+    // budget beside the job's other pictures, raises here; the bytes held
+    // so far stay.
+    TakePickedPicture(*workingImage_, bytes, control_, control_ ? control_->LayoutScreenImage().get() : nullptr);
     screenImageBytes_ = bytes;
     if (workingImage_->ImageType() == kvIP_Gdiplus)
         screenImageSourceBytes_ = bytes;

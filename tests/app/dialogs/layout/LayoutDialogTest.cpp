@@ -14,7 +14,10 @@
 #include "app/support/UrlOpenerScope.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/file/UndoHistory.h"
+#include "engine/model/Graphic.h"
 #include "engine/model/ImagePlus.h"
+#include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "engine/model/ReferenceNames.h"
 
 #include <QAction>
@@ -556,6 +559,54 @@ TEST_F(LayoutDialogTest, ThePreviewStartsWithItsOwnProperties)
     EXPECT_EQ(p.NewGroupName(), QStringLiteral("Group"));
     EXPECT_EQ(p.NewPageBoxName(), QStringLiteral("PageBox"));
     EXPECT_EQ(p.NewTextName(), QStringLiteral("Text"));
+}
+
+// The sheet's screen picture is taken only where the job, saved with it,
+// opens again: it is counted beside the pictures of the job's graphics as a
+// load of the job's file counts them.
+TEST_F(LayoutDialogTest, AScreenPictureMustFitBesideTheJobsPictures)
+{
+    struct SmallMachine {
+        SmallMachine() { platform::SetMemoryBudget(int64_t(16) << 20); }
+        ~SmallMachine() { platform::SetMemoryBudget(0); }
+    } budget;
+    // 810,000 of the 1,048,576 pixels the budget gives pictures.
+    graphic_->ImagePlus()->SetPicture(QVariant(Png(900, 900)));
+    ASSERT_TRUE(graphic_->ImagePlus()->HasPicture());
+    auto *load = Find<QAction>("LOADIMAGE");
+    for (const int side : {300, 500}) {
+        SCOPED_TRACE(side);
+        const QString path = sandbox_.Home() + QStringLiteral("/screen%1.png").arg(side);
+        SettingsSandbox::WriteBytes(path, Png(side, side, qRgb(20, 90, 200)));
+        // Would the job open again with it?
+        main_->LayoutScreenImage()->SetPicture(QVariant(SettingsSandbox::ReadBytes(path)));
+        QVariant image{QByteArray()};
+        ASSERT_NE(main_->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings), 0);
+        main_->LayoutScreenImage()->ClearPicture();
+        bool opens = false;
+        try {
+            opens = LabelPrinter::Create()->Load(image) != 0;
+        } catch (const platform::ComError &) {
+        }
+        EXPECT_EQ(opens, side == 300);
+
+        messages_.seam->shown.clear();
+        {
+            DialogSeamScope dialogs;
+            dialogs.seam->AnswerFile({path});
+            messages_.seam->Answer(MrOk);
+            load->trigger();
+        }
+        EXPECT_EQ(messages_.seam->shown.empty(), opens);
+        EXPECT_EQ(dialog_->Transaction()->ScreenImageBytes() == SettingsSandbox::ReadBytes(path), opens);
+        if (!opens) {
+            ASSERT_EQ(messages_.seam->shown.size(), 1u);
+            EXPECT_TRUE(messages_.seam->shown[0].text.startsWith(GetText(110874) + "\r\n" +
+                                                                 QDir::toNativeSeparators(path) + "\r\n" +
+                                                                 GetText(300628).section(QStringLiteral("%1"), 0, 0)))
+                << messages_.seam->shown[0].text.toStdString();
+        }
+    }
 }
 
 TEST_F(LayoutDialogTest, LoadingAPictureFileAndAFileThatIsNoPicture)

@@ -688,6 +688,9 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
     const auto other = group->Graphics()->Add();
     other->ImagePlus()->SetPicture(QVariant(png(550, 0xFF202080)));
     ASSERT_TRUE(other->ImagePlus()->HasPicture());
+    // And the sheet a screen picture of 400 x 400 (160,000 pixels).
+    control->LayoutScreenImage()->SetPicture(QVariant(png(400, 0xFF208020)));
+    ASSERT_TRUE(control->LayoutScreenImage()->HasPicture());
     QTemporaryDir dir;
     for (const int side : {300, 700, 850, 1000}) {
         SCOPED_TRACE(side);
@@ -700,7 +703,7 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
         // Would the job open again with the picture on this graphic?
         graphic->ImagePlus()->SetPicture(QVariant(PictureFiles::Bytes(path)));
         QVariant image{QByteArray()};
-        ASSERT_NE(control->Save(image, kvFT_Labels), 0);
+        ASSERT_NE(control->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings), 0);
         graphic->ImagePlus()->ClearPicture();
         bool opens = false;
         try {
