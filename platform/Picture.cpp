@@ -206,6 +206,44 @@ bool GifLooksComplete(const QByteArray &bytes)
     return false;
 }
 
+// Whether the picture an icon's reader reads (the first of its directory)
+// holds the pixels its header announces, where that picture is a bitmap
+// without compression: one cut short is damaged, whatever its size, before
+// its pixels are counted against a budget (a bitmap that says 4,000 x 8,000
+// and holds 64 bytes is no large picture). Other pictures are the reader's
+// to judge.
+bool IconLooksComplete(const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    if (n < 6 + 16)
+        return true;
+    const quint32 size = ReadU32(p + 6 + 8);
+    const quint32 offset = ReadU32(p + 6 + 12);
+    if (offset >= quint32(n) || size == 0)
+        return true;
+    const QByteArray inside = bytes.mid(qsizetype(offset), qsizetype(std::min<quint32>(size, quint32(n) - offset)));
+    if (inside.startsWith("\x89PNG\r\n\x1a\n") || inside.size() < 40)
+        return true;
+    const char *h = inside.constData();
+    const int64_t infoSize = ReadU32(h);
+    const int64_t width = ReadS32(h + 4);
+    const int64_t height = std::abs(int64_t(ReadS32(h + 8))) / 2; // the height counts the mask too
+    const int bitCount = ReadU16(h + 14);
+    const quint32 compression = ReadU32(h + 16);
+    const bool depthKnown = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+                            bitCount == 32;
+    if (infoSize < 40 || compression != 0 || width <= 0 || height <= 0 || !depthKnown)
+        return true;
+    // Both factors against the bytes there first, so that the product of a
+    // forged header's width, depth and height cannot overflow.
+    const int64_t stride = ((width * bitCount + 31) / 32) * 4;
+    const int64_t available = inside.size();
+    if (stride > available || height > available)
+        return false;
+    return infoSize + stride * height <= available;
+}
+
 // The size of the image a reader of the format makes, from the file's own
 // header, for the formats whose reader may not tell it beforehand or tells
 // less than it takes: a GIF's reader draws its first image on the whole
@@ -350,6 +388,8 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
     if (fmt == "bmp" && !BmpLooksComplete(bytes))
         return fail(PictureDecodeFailure::Damaged);
     if (fmt == "gif" && !GifLooksComplete(bytes))
+        return fail(PictureDecodeFailure::Damaged);
+    if ((fmt == "ico" || fmt == "cur") && !IconLooksComplete(bytes))
         return fail(PictureDecodeFailure::Damaged);
 
     const PictureDecodeLimits limits = DecodeLimits();

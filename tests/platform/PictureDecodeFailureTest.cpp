@@ -72,4 +72,46 @@ TEST(PictureDecodeFailure, PixelsOnlyTheHeaderTellsAreCountedAgainstTheBudget)
     }
 }
 
+// An icon whose bitmap says far more pixels than it holds is damaged,
+// whatever the budget and whatever pictures were decoded before it: it is
+// not refused as a picture beyond the memory budget.
+TEST(PictureDecodeFailure, AnIconBitmapCutShortIsDamagedWhateverTheBudget)
+{
+    const auto u16 = [](QByteArray &b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto u32 = [&u16](QByteArray &b, quint32 v) {
+        u16(b, quint16(v & 0xFFFF));
+        u16(b, quint16(v >> 16));
+    };
+    // One 32-bit entry whose header says 4,000 x 8,000 (its height counts
+    // the mask twice: 16,000), followed by 64 bytes of pixels.
+    QByteArray bitmap;
+    u32(bitmap, 40);
+    u32(bitmap, 4000);
+    u32(bitmap, 16000);
+    u16(bitmap, 1);
+    u16(bitmap, 32);
+    for (int i = 0; i < 6; ++i)
+        u32(bitmap, 0);
+    bitmap.append(QByteArray(64, '\x7f'));
+    QByteArray icon;
+    u16(icon, 0);
+    u16(icon, 1);
+    u16(icon, 1);
+    icon.append(QByteArray(4, '\0'));
+    u16(icon, 1);
+    u16(icon, 32);
+    u32(icon, quint32(bitmap.size()));
+    u32(icon, 22);
+    icon.append(bitmap);
+
+    const SmallMachine budget;
+    for (const int64_t left : {int64_t(0), int64_t(1000), int64_t(1) << 40}) {
+        SCOPED_TRACE(left);
+        platform::PictureDecodeBudget pixels(left);
+        platform::PictureDecodeFailure why = platform::PictureDecodeFailure::None;
+        EXPECT_NO_THROW(EXPECT_TRUE(platform::DecodeImageBytes(icon, nullptr, &why).isNull()));
+        EXPECT_EQ(int(why), int(platform::PictureDecodeFailure::Damaged));
+    }
+}
+
 } // namespace KV_UNITY_ID
