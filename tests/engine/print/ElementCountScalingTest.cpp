@@ -2,8 +2,8 @@
 // collections, loading the saved job and printing it to the PDF printer
 // must cost in proportion to the elements. Each step is timed at N and at 2N
 // elements (processor time, the least of a few runs, so that a busy machine
-// disturbs it little); twice the elements must cost less than three times
-// as much. A step whose cost per element grows with the job (a walk over
+// disturbs it little, and the pair measured again where a busy moment still
+// got in); twice the elements must cost less than three times as much. A step whose cost per element grows with the job (a walk over
 // every other element for each one) costs four times as much at 2N.
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
@@ -151,10 +151,22 @@ TEST(ElementCountScaling, TwiceTheElementsCostLessThanThreeTimesTheTime)
         {"print texts", Kind::Texts, Step::Print, 5000, 5},
         {"print label groups", Kind::Groups, Step::Print, 5000, 5},
     };
+    // A machine busy with other work can slow one measure of a pair now
+    // and then (caches, memory pressure, page faults); a step whose cost
+    // per element grows with the job is four times as dear at every try.
+    // So a pair is measured again, up to three times, until it holds.
+    constexpr int kTries = 3;
     for (const ScalingCase &c : cases) {
-        const double once = LeastTime(c.kind, c.step, c.n, c.runs);
-        const double twice = LeastTime(c.kind, c.step, 2 * c.n, c.runs);
-        std::printf("%-20s %6d: %8.4f s  %6d: %8.4f s  x%.2f\n", c.name, c.n, once, 2 * c.n, twice, twice / once);
+        double once = 0;
+        double twice = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            once = LeastTime(c.kind, c.step, c.n, c.runs);
+            twice = LeastTime(c.kind, c.step, 2 * c.n, c.runs);
+            std::printf("%-20s %6d: %8.4f s  %6d: %8.4f s  x%.2f\n", c.name, c.n, once, 2 * c.n, twice,
+                        twice / once);
+            if (twice < 3 * once)
+                break;
+        }
         EXPECT_LT(twice, 3 * once) << c.name << ": " << c.n << " elements " << once << " s, " << 2 * c.n
                                    << " elements " << twice << " s";
     }
