@@ -281,6 +281,62 @@ QSize DeclaredSize(const QByteArray &bytes, const QByteArray &fmt)
     return {};
 }
 
+// An image of 16 bits a channel, as the readers give the deepest pictures,
+// is made 32 bits a pixel in its own memory, row by row from the top (a row
+// written never reaches a row not yet read), and that memory is then cut to
+// the half kept: its pixels and their 32-bit copy are never held at once.
+// The reader fills an image of this memory when it is handed one of the
+// size and format it decodes to.
+struct DeepPixels {
+    uchar *data = nullptr;
+    bool released = false; // taken over by the 32-bit image
+};
+
+bool IsDeep(QImage::Format format)
+{
+    return QImage::toPixelFormat(format).bitsPerPixel() == 64;
+}
+
+QImage DeepReaderImage(const QSize &size, QImage::Format format, DeepPixels *pixels)
+{
+    const qsizetype bpl = qsizetype(size.width()) * 8;
+    pixels->data = static_cast<uchar *>(std::malloc(size_t(bpl) * size_t(size.height())));
+    if (!pixels->data)
+        return QImage();
+    return QImage(
+        pixels->data, size.width(), size.height(), bpl, format,
+        [](void *info) {
+            auto *p = static_cast<DeepPixels *>(info);
+            if (!p->released)
+                std::free(p->data);
+        },
+        pixels);
+}
+
+// `image` must be the one DeepReaderImage made over `pixels`, with no other
+// holder.
+QImage ShrinkDeepImage(QImage &image, DeepPixels *pixels, QImage::Format target)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const QImage::Format format = image.format();
+    const qsizetype from = image.bytesPerLine();
+    const qsizetype to = qsizetype(width) * 4;
+    uchar *data = pixels->data;
+    for (int y = 0; y < height; ++y) {
+        const QImage row = QImage(data + y * from, width, 1, from, format).convertToFormat(target);
+        if (row.isNull())
+            return QImage();
+        std::memcpy(data + y * to, row.constBits(), size_t(to));
+    }
+    pixels->released = true;
+    image = QImage();
+    uchar *kept = static_cast<uchar *>(std::realloc(data, size_t(to) * size_t(height)));
+    if (!kept)
+        kept = data;
+    return QImage(kept, width, height, to, target, [](void *p) { std::free(p); }, kept);
+}
+
 } // namespace
 
 PictureDecodeLimits DecodeLimits()
@@ -449,6 +505,7 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
         if (budget)
             budget->Take(size.width(), size.height());
     }
+    DeepPixels deep; // before the image, whose memory it may be
     QImage image;
     // A reader fills a fresh image of its own only where the file has pixels:
     // a run-length BMP skips some, which would keep whatever the memory held.
@@ -456,7 +513,7 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
     // that one, so the skipped pixels are cleared.
     const QImage::Format readFormat = beyondReader ? QImage::Format_Invalid : reader.imageFormat();
     if (counted && !declaredMore && readFormat != QImage::Format_Invalid) {
-        image = QImage(announced, readFormat);
+        image = IsDeep(readFormat) ? DeepReaderImage(announced, readFormat, &deep) : QImage(announced, readFormat);
         if (image.isNull())
             return fail(PictureDecodeFailure::TooLarge);
         image.fill(0);
@@ -471,7 +528,11 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
         return fail(PictureDecodeFailure::TooLarge);
     if (budget && !counted)
         budget->Take(image.width(), image.height());
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage::Format target = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (deep.data && image.constBits() == deep.data && image.format() == readFormat)
+        image = ShrinkDeepImage(image, &deep, target);
+    else
+        image = image.convertToFormat(target);
     if (image.isNull())
         return fail(PictureDecodeFailure::TooLarge);
     if (format)

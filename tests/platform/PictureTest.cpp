@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -425,6 +426,39 @@ TEST(PictureTest, FileImagePictureKeepsTheBytesAndFlattensOntoWhite)
     const platform::PicturePtr back = Picture::Load(p->Save());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Image(), p->Image());
+}
+
+// A picture of 16 bits a channel decodes to the colours Qt's own conversion
+// to 32 bits gives, with and without alpha, in every row and column.
+TEST(PictureTest, SixteenBitPicturesDecodeToTheirColours)
+{
+    struct Case {
+        const char *format;
+        QImage::Format depth;
+        QImage::Format decoded;
+    };
+    const Case cases[] = {
+        {"png", QImage::Format_RGBA64, QImage::Format_ARGB32},
+        {"png", QImage::Format_RGBX64, QImage::Format_RGB32},
+        {"tiff", QImage::Format_RGBA64, QImage::Format_ARGB32},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(int(c.depth)));
+        QImage image(37, 23, c.depth);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor::fromRgba64(quint16(x * 1771), quint16(y * 2843), quint16(x * y * 77),
+                                                             quint16(65535 - x * 900)));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(image.save(&buffer, c.format));
+        const QImage decoded = platform::DecodeImageBytes(bytes);
+        ASSERT_EQ(decoded.format(), c.decoded);
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(bytes, c.format));
+        EXPECT_EQ(decoded, read.convertToFormat(c.decoded));
+    }
 }
 
 } // namespace KV_UNITY_ID

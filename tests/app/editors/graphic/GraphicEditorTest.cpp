@@ -30,6 +30,9 @@
 #include "app/support/PositionControls.h"
 #include "app/support/ScriptedDialogSeam.h"
 #include "app/support/ScriptedMessageSeam.h"
+#include "support/BoundedChild.h"
+#include "support/PeakInChild.h"
+#include "support/Sanitizers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +43,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImageWriter>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTabBar>
@@ -492,6 +497,75 @@ TEST(GraphicEditorRegistration, GraphicsGetTheEditorOtherKindsThePreviousFactory
     EXPECT_EQ(RegisteredEditorWindows().elementEditor(kEditText), nullptr);
     EXPECT_EQ(previousCalls, 1) << "registered once";
     RegisteredEditorWindows() = saved;
+}
+
+// A large picture picked under a small budget is taken holding no more than
+// its decode is counted for, whatever its depth and format: the image the
+// reader gives and its copy in 32 bits, half of what a picture is counted
+// for (the other half is for drawing it at its full size, and the editor
+// draws only a small preview). A reader's image of 16 bits a channel is not
+// held beside its 32-bit copy.
+TEST_F(GraphicEditorTest, ALargePictureIsTakenWithinTheBudget)
+{
+    if (testsupport::kUnderSanitizer)
+        GTEST_SKIP() << "the peak says nothing about the work under a sanitizer";
+    constexpr int64_t budget = int64_t(256) << 20;
+    struct Case {
+        const char *name;
+        const char *file;
+        const char *format;
+        QImage::Format depth;
+        int side; // a TIFF's file is larger, and its bytes are counted too
+    };
+    const Case cases[] = {
+        {"16-bit PNG with alpha", "deep.png", "png", QImage::Format_RGBA64, 4000},
+        {"16-bit TIFF", "deep.tif", "tiff", QImage::Format_RGBX64, 3500},
+        {"progressive JPEG", "wide.jpg", "jpeg", QImage::Format_RGB32, 4000},
+        {"8-bit PNG", "flat.png", "png", QImage::Format_RGB32, 4000},
+    };
+    QTemporaryDir dir;
+    const std::string folder = testsupport::SameInChild("folder", dir.path().toStdString());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int side = c.side;
+        const QString path = QString::fromStdString(folder) + u'/' + QLatin1String(c.file);
+        if (!testsupport::InBoundedChild()) {
+            // Squares of 16-bit colours: a picture file of some kilobytes.
+            QImage image(side, side, c.depth);
+            for (int y = 0; y < side; y += 500)
+                for (int x = 0; x < side; x += 500) {
+                    const QColor colour = QColor::fromRgba64(quint16(x * 8 + 257), quint16(y * 8 + 3), 40000,
+                                                             quint16(65535 - x * 4));
+                    for (int row = y; row < y + 500; ++row)
+                        for (int column = x; column < x + 500; ++column)
+                            image.setPixelColor(column, row, colour);
+                }
+            QImageWriter writer(path, c.format);
+            const QByteArray format(c.format);
+            if (format == "jpeg") {
+                writer.setQuality(95); // 4:4:4
+                writer.setProgressiveScanWrite(true);
+            } else if (format == "tiff") {
+                writer.setCompression(1); // LZW
+            }
+            ASSERT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+        }
+        const testsupport::ChildOutcome child = testsupport::RunUnderBudgetInChild(budget, [&] {
+            Open();
+            LoadFile(path);
+            QApplication::processEvents();
+            return QString::number(editor.Picture()->WorkingImage()->HasPicture()) + u'\n' +
+                   (messages.seam->shown.empty() ? QString() : messages.seam->shown[0].text);
+        });
+        if (child.earlier)
+            continue;
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text.toStdString(), "1\n");
+        // 16 MB for what the editor makes besides.
+        const int64_t decode = int64_t(side) * side * platform::kPictureBytesPerPixel / 2;
+        EXPECT_LE(child.growthKb, (decode + (int64_t(16) << 20)) / 1024)
+            << "peak growth " << child.growthKb / 1024 << " MB";
+    }
 }
 
 } // namespace
