@@ -47,6 +47,12 @@ std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture)
     return result;
 }
 
+void ForgetConvertedPicture(const ImagePlus &picture)
+{
+    if (picture.HasPicture())
+        RenderCaches().pictures.Remove(PictureKey(picture));
+}
+
 bool ScalesPicturesItself(const QPainter &painter)
 {
     const QPaintEngine *engine = painter.paintEngine();

@@ -45,6 +45,11 @@ struct ConvertedPicture {
 
 // The picture of an ImagePlus ready to draw (null when it holds none).
 std::shared_ptr<const ConvertedPicture> ConvertPicture(ImagePlus &picture);
+// Drops the converted picture of an ImagePlus from the render cache: a
+// picture about to be replaced, whose copy would otherwise stay beside the
+// decode of the next one until a later drawing pushes it out. A later
+// drawing of equal pictures converts them again.
+void ForgetConvertedPicture(const ImagePlus &picture);
 
 void RenderGraphicElement(Graphic &graphic, float scale, const RenderSurface &s, const LongRect &pixelRect,
                           const QPointF &origin);

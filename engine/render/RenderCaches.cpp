@@ -80,6 +80,12 @@ void ConvertedPictureCache::Put(const QString &key, std::shared_ptr<const Conver
     }
 }
 
+void ConvertedPictureCache::Remove(const QString &key)
+{
+    bytesHeld_ -= bytes_.take(key);
+    entries_.Remove(key);
+}
+
 void ConvertedPictureCache::Clear()
 {
     entries_.Clear();

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -83,6 +84,15 @@ public:
         map_.remove(order_.front());
         order_.pop_front();
     }
+    // Drops the entry stored under the key, if any.
+    void Remove(const QString &key)
+    {
+        const QString folded = Folded(key);
+        if (!map_.remove(folded))
+            return;
+        ++generation_;
+        order_.erase(std::find(order_.begin(), order_.end(), folded));
+    }
     // The key of the oldest entry (case-folded); empty when none.
     QString FirstKey() const { return order_.empty() ? QString() : order_.front(); }
     // Counts the changes of the key set: an answer remembered at one count
@@ -146,6 +156,7 @@ class ConvertedPictureCache {
 public:
     std::shared_ptr<const ConvertedPicture> Get(const QString &key) const { return entries_.Get(key); }
     void Put(const QString &key, std::shared_ptr<const ConvertedPicture> picture, int64_t bytes);
+    void Remove(const QString &key);
     void Clear();
     int Count() const { return entries_.Count(); }
     int64_t BytesHeld() const { return bytesHeld_; }

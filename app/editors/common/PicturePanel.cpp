@@ -12,6 +12,7 @@
 #include "app/widgets/KeyboardReach.h"
 #include "engine/control/Helper.h"
 #include "engine/model/ImagePlus.h"
+#include "engine/render/GraphicRenderer.h"
 #include "platform/ComError.h"
 #include "platform/VbMath.h"
 
@@ -539,6 +540,9 @@ void PicturePanel::TakePicture(const QByteArray &bytes)
     if (bytes.isEmpty()) {
         workingImage_->ClearPicture();
     } else {
+        // The copy the preview was drawn from goes before the new picture
+        // is decoded; the preview itself is kept as drawn.
+        ForgetConvertedPicture(*workingImage_);
         // The element's own job, else the main window's.
         const auto job = job_.lock();
         IJobHost *host = job ? nullptr : MainJobHost();

@@ -31,6 +31,32 @@ TEST(RenderCaches, KeepInsertionOrderAndDropTheOldest)
     EXPECT_EQ(*cache.Get("ARIAL"), 7);
 }
 
+// An entry removed by its key leaves the others in their order, and the
+// converted pictures no longer count its bytes.
+TEST(RenderCaches, ARemovedEntryLeavesTheOthersInOrder)
+{
+    FifoCache<int> cache(3);
+    for (int i = 1; i <= 3; ++i)
+        cache.Put(QString("k%1").arg(i), std::make_shared<const int>(i));
+    cache.Remove("K2"); // without regard to letter case
+    cache.Remove("k9"); // none such: nothing changes
+    EXPECT_EQ(cache.Count(), 2);
+    EXPECT_EQ(cache.Get("k2"), nullptr);
+    cache.Put("k4", std::make_shared<const int>(4));
+    cache.Put("k5", std::make_shared<const int>(5)); // drops k1, the oldest left
+    EXPECT_EQ(cache.Get("k1"), nullptr);
+    EXPECT_NE(cache.Get("k3"), nullptr);
+    EXPECT_EQ(cache.FirstKey(), "k3");
+
+    ConvertedPictureCache pictures;
+    pictures.Put("a", nullptr, 100);
+    pictures.Put("b", nullptr, 30);
+    pictures.Remove("a");
+    pictures.Remove("a");
+    EXPECT_EQ(pictures.Count(), 1);
+    EXPECT_EQ(pictures.BytesHeld(), 30);
+}
+
 TEST(RenderCaches, CodesDifferingInCaseGetDifferentKeys)
 {
     EXPECT_EQ(CodeToCacheKey("A"), "65");

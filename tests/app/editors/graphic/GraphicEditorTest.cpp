@@ -504,7 +504,8 @@ TEST(GraphicEditorRegistration, GraphicsGetTheEditorOtherKindsThePreviousFactory
 // reader gives and its copy in 32 bits, half of what a picture is counted
 // for (the other half is for drawing it at its full size, and the editor
 // draws only a small preview). A reader's image of 16 bits a channel is not
-// held beside its 32-bit copy.
+// held beside its 32-bit copy, and a picture replaced leaves only its own
+// image beside the decode of the next one (its copy for the preview goes).
 TEST_F(GraphicEditorTest, ALargePictureIsTakenWithinTheBudget)
 {
     if (testsupport::kUnderSanitizer)
@@ -516,12 +517,14 @@ TEST_F(GraphicEditorTest, ALargePictureIsTakenWithinTheBudget)
         const char *format;
         QImage::Format depth;
         int side; // a TIFF's file is larger, and its bytes are counted too
+        const char *before = nullptr; // a picture of the cases above loaded first
     };
     const Case cases[] = {
         {"16-bit PNG with alpha", "deep.png", "png", QImage::Format_RGBA64, 4000},
         {"16-bit TIFF", "deep.tif", "tiff", QImage::Format_RGBX64, 3500},
         {"progressive JPEG", "wide.jpg", "jpeg", QImage::Format_RGB32, 4000},
         {"8-bit PNG", "flat.png", "png", QImage::Format_RGB32, 4000},
+        {"16-bit PNG replacing an 8-bit one", "deep.png", "png", QImage::Format_RGBA64, 4000, "flat.png"},
     };
     QTemporaryDir dir;
     const std::string folder = testsupport::SameInChild("folder", dir.path().toStdString());
@@ -529,7 +532,7 @@ TEST_F(GraphicEditorTest, ALargePictureIsTakenWithinTheBudget)
         SCOPED_TRACE(c.name);
         const int side = c.side;
         const QString path = QString::fromStdString(folder) + u'/' + QLatin1String(c.file);
-        if (!testsupport::InBoundedChild()) {
+        if (!testsupport::InBoundedChild() && !c.before) {
             // Squares of 16-bit colours: a picture file of some kilobytes.
             QImage image(side, side, c.depth);
             for (int y = 0; y < side; y += 500)
@@ -552,6 +555,8 @@ TEST_F(GraphicEditorTest, ALargePictureIsTakenWithinTheBudget)
         }
         const testsupport::ChildOutcome child = testsupport::RunUnderBudgetInChild(budget, [&] {
             Open();
+            if (c.before)
+                LoadFile(QString::fromStdString(folder) + u'/' + QLatin1String(c.before));
             LoadFile(path);
             QApplication::processEvents();
             return QString::number(editor.Picture()->WorkingImage()->HasPicture()) + u'\n' +
@@ -563,7 +568,8 @@ TEST_F(GraphicEditorTest, ALargePictureIsTakenWithinTheBudget)
         EXPECT_EQ(child.text.toStdString(), "1\n");
         // 16 MB for what the editor makes besides.
         const int64_t decode = int64_t(side) * side * platform::kPictureBytesPerPixel / 2;
-        EXPECT_LE(child.growthKb, (decode + (int64_t(16) << 20)) / 1024)
+        const int64_t kept = c.before ? int64_t(4000) * 4000 * 4 : 0;
+        EXPECT_LE(child.growthKb, (kept + decode + (int64_t(16) << 20)) / 1024)
             << "peak growth " << child.growthKb / 1024 << " MB";
     }
 }
