@@ -15,7 +15,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Quillmark5 {
 
@@ -27,13 +29,16 @@ constexpr int32_t kCancelText = 110826;
 
 QPointer<LoadingNotice> currentNotice;
 
+// How long the first showing of the notice waits for the window system.
+constexpr int kNoticeExposeWaitMs = 1000;
+
 // The load hook of a window's load: quiet for the first moment (a short
 // load shows nothing and lets nothing else run), then the notice, the
 // events at intervals and the user's Cancel.
 class WindowLoadWatch final : public JobSession::LoadWatch {
 public:
     WindowLoadWatch(const QString &file, QWidget *owner)
-        : file_(file), owner_(owner), scope_([this] { Step(); })
+        : file_(file), owner_(owner), scope_([this] { Step(); }, [this] { LastStage(); })
     {
         clock_.start();
     }
@@ -63,6 +68,22 @@ private:
             return;
         }
         lastEvents_ = now;
+        RunEvents();
+    }
+
+    // The load takes the file into the job now, which cannot be stopped: a
+    // Cancel still waiting is honoured, then the notice says that Cancel
+    // no longer can before the thread goes to the load for its last while.
+    void LastStage()
+    {
+        if (!shown_)
+            return;
+        RunEvents();
+        notice_->EnterLastStage();
+    }
+
+    void RunEvents()
+    {
         QCoreApplication::processEvents(QEventLoop::AllEvents, kLoadEventsEveryMs / 2);
         if (!notice_ || notice_->CancelRequested())
             throw kvLabelPrinter5::LoadCancelled();
@@ -80,6 +101,17 @@ private:
         notice_->raise();
         notice_->activateWindow();
         notice_->CancelButton()->setFocus();
+        // Drawn whole before the load takes the thread again: wait (a
+        // moment at most) until the window system shows it, and paint it.
+        QElapsedTimer waited;
+        waited.start();
+        while (notice_ && !(notice_->windowHandle() && notice_->windowHandle()->isExposed()) &&
+               waited.elapsed() < kNoticeExposeWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        if (notice_)
+            notice_->repaint();
     }
 
     QString file_;
@@ -148,8 +180,20 @@ void LoadingNotice::closeEvent(QCloseEvent *event)
 
 void LoadingNotice::RequestCancel()
 {
+    // Too late once the job takes the file over: the load goes through.
+    if (lastStage_)
+        return;
     cancel_ = true;
     cmdCancel_->setEnabled(false);
+}
+
+void LoadingNotice::EnterLastStage()
+{
+    lastStage_ = true;
+    cmdCancel_->setEnabled(false);
+    // Seen now: the thread does not come back to the events until the load
+    // is over.
+    repaint();
 }
 
 std::unique_ptr<JobSession::LoadWatch> WatchWindowLoad(const QString &file, QWidget *owner)

@@ -9,7 +9,9 @@
 // application-modal, as the data refresh's progress window is: while the
 // load keeps the thread, input reaches only the notice, so Cancel and Esc
 // stay usable and the main window takes none. Closing the notice through the
-// window manager cancels as well.
+// window manager cancels as well. When the load begins to take the file into
+// the job (the part that cannot be stopped) the hook is told once: the notice
+// greys Cancel and from then on Esc and closing are ignored.
 #pragma once
 
 #include "app/session/JobSession.h"
@@ -29,8 +31,13 @@ public:
     LoadingNotice(const QString &file, QWidget *owner);
     ~LoadingNotice() override;
 
-    // True once Cancel was clicked, Esc pressed or the window closed.
+    // True once Cancel was clicked, Esc pressed or the window closed before
+    // the last stage of the load.
     bool CancelRequested() const { return cancel_; }
+    // The load has begun to take the file into the job and can no longer
+    // be stopped: Cancel is greyed and Esc and closing do nothing.
+    void EnterLastStage();
+    bool InLastStage() const { return lastStage_; }
 
     QLabel *TextLabel() const { return lblText_; }
     QProgressBar *BusyBar() const { return prgBusy_; }
@@ -45,6 +52,7 @@ private:
     void RequestCancel();
 
     bool cancel_ = false;
+    bool lastStage_ = false;
     QLabel *lblText_;
     QProgressBar *prgBusy_;
     QPushButton *cmdCancel_;

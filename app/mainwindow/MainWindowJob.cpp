@@ -65,6 +65,10 @@ JobSession::Host MainWindow::SessionHost()
     host.dataFileDropped = [this](const std::shared_ptr<LabelGroup> &group, const QString &file,
                                   int32_t connectionType) { dialogs_->SetLabelGroup(group, file, connectionType); };
     host.showStatus = [this](const QString &text) { ShowStatusMessage(text); };
+    host.clearStatus = [this](const QString &text) {
+        if (statusBar()->currentMessage() == text)
+            statusBar()->clearMessage();
+    };
     host.watchLoad = [this](const QString &file) { return WatchWindowLoad(file, this); };
     host.fileChanged = [this] { UpdateCaption(); };
     host.jobReplaced = [this] { ShowJobState(); };

@@ -165,6 +165,9 @@ int32_t JobSession::OpenJobFile(const QString &file, bool isCommandLine, bool sa
     if (file.isEmpty() || !FileExists(file) || loading_)
         return 0;
     LabelPrinter &c = *control_;
+    // The note of an open that was stopped goes as the next one starts.
+    if (lastLoadCancelled_ && host_.clearStatus)
+        host_.clearStatus(GetText(kLoadCancelledText));
     lastLoadCancelled_ = false;
     const int32_t groupsBefore = c.LabelGroups()->Count();
     const int32_t boxesBefore = c.PageBoxes()->Count();

@@ -85,8 +85,10 @@ public:
         std::function<void(const std::shared_ptr<kvLabelPrinter5::LabelGroup> &, const QString &file,
                            int32_t connectionType)>
             dataFileDropped;
-        // A short note for the status bar.
+        // A short note for the status bar, and taking a note away again
+        // if the status bar still shows it.
         std::function<void(const QString &)> showStatus;
+        std::function<void(const QString &)> clearStatus;
         // Opening a job file: what runs beside the engine's load of file
         // until the watch it gives ends, there to keep the window answering
         // and to let the user stop the load with a load hook

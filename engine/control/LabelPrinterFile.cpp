@@ -113,7 +113,9 @@ public:
         if (!bag_)
             return;
         // The staging read proved the image; from here on the load takes it
-        // over whole, without a load hook's turn in between.
+        // over whole, without a load hook's turn in between. The host hears
+        // of it first, while a stop still leaves the job untouched.
+        LoadLastStage();
         LoadStepsHeld held;
         const int32_t propertyFlags = flags & (kvFT_Settings | kvFT_Layout | kvFT_PrintSettings);
         ControlLoadGuard guard(control_, propertyFlags, replaceJob_ && (flags & kvFT_Labels));

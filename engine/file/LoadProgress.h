@@ -13,7 +13,9 @@
 // it was: the staging read that the hook interrupts has not touched it. The
 // read into the control itself (the commit, after the staging read proved
 // the whole image) holds the steps back, so that nothing else runs while the
-// job is half taken over and no cancellation lands there.
+// job is half taken over and no cancellation lands there. Just before it,
+// LoadLastStage tells the scope's last-stage hook once: the host's last
+// chance to stop the load, and its word that Cancel no longer can.
 #pragma once
 
 #include <functional>
@@ -27,17 +29,21 @@ struct LoadCancelled {};
 
 using LoadStepHook = std::function<void()>;
 
-// Installs hook for the loads of this thread while the object lives; the
-// hook installed before comes back at its end.
+// Installs hook (and lastStage, when given) for the load of this thread
+// while the object lives; the hooks installed before come back at its end.
+// A scope serves one load: once its last stage has begun, its hooks are not
+// called again.
 class LoadProgressScope {
 public:
-    explicit LoadProgressScope(LoadStepHook hook);
+    explicit LoadProgressScope(LoadStepHook hook, LoadStepHook lastStage = {});
     ~LoadProgressScope();
     LoadProgressScope(const LoadProgressScope &) = delete;
     LoadProgressScope &operator=(const LoadProgressScope &) = delete;
 
 private:
     LoadStepHook previous_;
+    LoadStepHook previousLastStage_;
+    bool previousPassed_;
 };
 
 // While one lives on this thread, LoadStep does nothing.
@@ -52,5 +58,13 @@ public:
 // One step of a load: calls this thread's hook, unless there is none or the
 // steps are held. Throws what the hook throws.
 void LoadStep();
+
+// The load is about to take the file into the job, the part that cannot be
+// stopped: calls this thread's last-stage hook, unless there is none or the
+// steps are held. The hook may still stop the load by throwing
+// LoadCancelled (nothing is touched yet); once it returns, the scope's hooks
+// are not called again, so that no stop can land in a job half taken over
+// or claim a load that went through.
+void LoadLastStage();
 
 } // namespace kvLabelPrinter5

@@ -181,6 +181,73 @@ TEST(LoadProgressTest, TheHookNeverRunsWhileTheJobIsTakenOver)
     EXPECT_EQ(control->LabelGroups()->Count(), groupsBefore + 2);
 }
 
+// The host hears once, before the job is touched, that the load enters the
+// stage it cannot stop: a stop asked there still leaves the job as it was,
+// and one asked after it never stops the load, which reads the whole file.
+TEST(LoadProgressTest, TheLastStageIsToldOnceBeforeTheJobIsTouched)
+{
+    const QByteArray file = JobBytes(150, 4);
+    for (const bool stopAtLastStage : {false, true}) {
+        SCOPED_TRACE(stopAtLastStage);
+        const std::shared_ptr<LabelPrinter> control = ControlWithJob();
+        const QByteArray before = Saved(*control);
+        const int32_t groupsBefore = control->LabelGroups()->Count();
+        int steps = 0;
+        int lastStages = 0;
+        int stepsAfterLastStage = 0;
+        bool untouchedAtLastStage = false;
+        bool cancelled = false;
+        {
+            LoadProgressScope scope(
+                [&] {
+                    ++steps;
+                    // The user asks for a stop at every turn after it.
+                    if (lastStages > 0) {
+                        ++stepsAfterLastStage;
+                        throw LoadCancelled();
+                    }
+                },
+                [&] {
+                    ++lastStages;
+                    untouchedAtLastStage = Saved(*control) == before;
+                    if (stopAtLastStage)
+                        throw LoadCancelled();
+                });
+            try {
+                control->Load(QVariant(file));
+            } catch (const LoadCancelled &) {
+                cancelled = true;
+            }
+            // Nothing more of this scope's load reaches the hooks.
+            LoadStep();
+            LoadLastStage();
+        }
+        EXPECT_GT(steps, 300);
+        EXPECT_EQ(lastStages, 1);
+        EXPECT_TRUE(untouchedAtLastStage);
+        EXPECT_EQ(stepsAfterLastStage, 0);
+        EXPECT_EQ(cancelled, stopAtLastStage);
+        if (stopAtLastStage) {
+            EXPECT_EQ(Saved(*control), before);
+        } else {
+            ASSERT_EQ(control->LabelGroups()->Count(), groupsBefore + 2);
+            EXPECT_EQ(control->LabelGroups()->Item(groupsBefore + 2)->Texts()->Count(), 150);
+        }
+    }
+    // A load outside any scope, and a new scope after one whose last stage
+    // passed, have their steps again.
+    int laterSteps = 0;
+    int laterLastStages = 0;
+    {
+        LoadProgressScope scope([&] { ++laterSteps; }, [&] { ++laterLastStages; });
+        const std::shared_ptr<LabelPrinter> control = LabelPrinter::Create();
+        control->SetScreenUpdate(false);
+        EXPECT_EQ(control->Load(QVariant(file)), kAll);
+    }
+    EXPECT_GT(laterSteps, 300);
+    EXPECT_EQ(laterLastStages, 1);
+}
+
 // Scopes nest and give the hook before them back; outside every scope, and
 // for a load started from inside the hook, a load runs without one.
 TEST(LoadProgressTest, ScopesNestAndALoadInsideTheHookRunsWithoutIt)

@@ -754,6 +754,44 @@ struct LoadRun {
     bool cancelReachable = false;
     qint64 stopAt = -1; // ms after the command, -1: not stopped
     qint64 endedAt = -1;
+    // The notice's last stage: seen, Cancel greyed then, Cancel painted
+    // greyed at once, and whether Esc or closing there still asked for a stop.
+    bool lastStageSeen = false;
+    bool cancelGreyed = false;
+    bool greyPainted = false;
+    bool lateStopTaken = false;
+};
+
+// Watches Cancel of a notice for the last stage of its load, which runs
+// without the events: there Esc and closing the notice go to it at once.
+class LastStageWatch final : public QObject {
+public:
+    LastStageWatch(LoadingNotice *notice, LoadRun &run) : QObject(notice), notice_(notice), run_(run)
+    {
+        notice->CancelButton()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!notice_->InLastStage())
+            return false;
+        QPushButton *cancel = notice_->CancelButton();
+        if (event->type() == QEvent::EnabledChange && !run_.lastStageSeen) {
+            run_.lastStageSeen = true;
+            run_.cancelGreyed = !cancel->isEnabled();
+            QTest::keyClick(notice_, Qt::Key_Escape);
+            notice_->close();
+            cancel->click();
+            run_.lateStopTaken = notice_->CancelRequested() || !notice_->isVisible();
+        } else if (event->type() == QEvent::Paint && !cancel->isEnabled()) {
+            run_.greyPainted = true;
+        }
+        return false;
+    }
+
+private:
+    LoadingNotice *notice_;
+    LoadRun &run_;
 };
 
 // File > Open by its key, the dialog answered with the big file; once the
@@ -778,8 +816,10 @@ LoadRun OpenBigFile(MainWindow &window, const QString &file, StopBy by)
         QPushButton *cancel = notice->CancelButton();
         run.cancelReachable = cancel->isVisible() && cancel->isEnabled() && cancel->hasFocus() &&
                               cancel->focusPolicy() & Qt::TabFocus;
-        if (by == StopBy::Nothing)
+        if (by == StopBy::Nothing) {
+            new LastStageWatch(notice, run);
             return;
+        }
         run.stopAt = clock.elapsed();
         if (by == StopBy::Esc) {
             Xdo({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -879,6 +919,19 @@ int RunLoadCancel()
         Fault(QStringLiteral("the loaded job is not the file's"));
     if (window.Session().IsDirty())
         Fault(QStringLiteral("the loaded job is marked changed"));
+    // Before it took the file into the job, the notice greyed Cancel and
+    // showed it so, and Esc, closing and Cancel no longer stopped it.
+    if (!run.lastStageSeen)
+        Fault(QStringLiteral("the notice never heard of the load's last stage"));
+    if (run.lastStageSeen && !run.cancelGreyed)
+        Fault(QStringLiteral("Cancel stayed enabled in the load's last stage"));
+    if (run.lastStageSeen && !run.greyPainted)
+        Fault(QStringLiteral("the greyed Cancel was not painted before the last stage ran"));
+    if (run.lateStopTaken)
+        Fault(QStringLiteral("a stop asked in the load's last stage was taken"));
+    // The note of the stopped opens went when this one started.
+    if (window.statusBar()->currentMessage() == GetText(300641))
+        Fault(QStringLiteral("the note of the cancelled open stayed after the file opened"));
     SetProgramDialogSeam(nullptr);
     return faults;
 }
