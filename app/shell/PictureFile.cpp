@@ -160,22 +160,29 @@ namespace {
 
 // What a load of the job's file would hold beside a new picture: the
 // pixels of each distinct picture of its graphics, page boxes and sheet
-// (the screen picture), and the bytes the file keeps of every one (each
-// element stores its own), the picture `replaced` left out.
+// (the screen picture), and the bytes of the file, the picture `replaced`
+// left out.
 struct JobPictures {
     int64_t pixels = 0;
     int64_t fileBytes = 0;
 };
 
-JobPictures PicturesOfJob(const kvLabelPrinter5::LabelPrinter &job, const kvLabelPrinter5::ImagePlus *replaced)
+JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrinter5::ImagePlus *replaced)
 {
     using kvLabelPrinter5::ImagePlus;
     JobPictures held;
+    int64_t pictureBytes = 0;
+    int64_t replacedBytes = 0;
     QSet<QByteArray> met;
     const auto count = [&](const std::shared_ptr<ImagePlus> &image) {
-        if (!image || image.get() == replaced)
+        if (!image)
             return;
-        held.fileBytes += image->ImageData().size() + image->GdipSourceStream().size();
+        const int64_t stored = image->ImageData().size() + image->GdipSourceStream().size();
+        if (image.get() == replaced) {
+            replacedBytes += stored;
+            return;
+        }
+        pictureBytes += stored;
         if (!image->HasPicture() || met.contains(image->ContentKey()))
             return;
         met.insert(image->ContentKey());
@@ -196,13 +203,25 @@ JobPictures PicturesOfJob(const kvLabelPrinter5::LabelPrinter &job, const kvLabe
                 count(entry.item->ImagePlus());
     // The sheet's screen picture is the file's too.
     count(job.LayoutScreenImage());
+    // The file holds the texts, labels, settings and data beside the
+    // pictures: written to memory as a save writes it, less the picture
+    // replaced. Where that cannot be written, the pictures' bytes alone.
+    held.fileBytes = pictureBytes;
+    try {
+        QVariant image{QByteArray()};
+        if (job.Save(image, kvLabelPrinter5::kvFT_Settings | kvLabelPrinter5::kvFT_Layout |
+                                kvLabelPrinter5::kvFT_Labels | kvLabelPrinter5::kvFT_PrintSettings) != 0)
+            held.fileBytes = std::max<int64_t>(image.toByteArray().size() - replacedBytes, pictureBytes);
+    } catch (const platform::ComError &) {
+    } catch (const std::bad_alloc &) {
+    }
     return held;
 }
 
 } // namespace
 
 void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes,
-                       const kvLabelPrinter5::LabelPrinter *job, const kvLabelPrinter5::ImagePlus *replaced)
+                       kvLabelPrinter5::LabelPrinter *job, const kvLabelPrinter5::ImagePlus *replaced)
 {
     // The picture replaced goes at the editor's OK; every other picture of
     // the job stays beside the new one. Counted as the load of the job's

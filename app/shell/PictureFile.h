@@ -38,12 +38,12 @@ void ReadPickedPictureFile(const QString &path, QByteArray &bytes);
 // for bytes that decode to no picture on this machine for their size or
 // damage, invalid file format (321) for bytes that are no picture.
 // With job given, what is held is counted as a load of the job's file
-// counts it (each distinct picture's pixels and the bytes the file keeps of
-// every picture), the picture of `replaced` left out, so that a job saved
-// with the new picture opens again; without one, the pictures held decoded
-// now.
+// counts it (each distinct picture's pixels, and what the file's bytes
+// make: the job is written to memory to measure them), the picture of
+// `replaced` left out, so that a job saved with the new picture opens
+// again; without one, the pictures held decoded now.
 void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &bytes,
-                       const kvLabelPrinter5::LabelPrinter *job = nullptr,
+                       kvLabelPrinter5::LabelPrinter *job = nullptr,
                        const kvLabelPrinter5::ImagePlus *replaced = nullptr);
 // The message for a picture the user picked that could not be taken (text
 // 110874), the file's path on a line of its own where there is one, then

@@ -526,7 +526,7 @@ bool PicturePanel::ReadClipArt(QByteArray &bytes)
     return !bytes.isEmpty();
 }
 
-void PicturePanel::SetJob(const std::shared_ptr<const kvLabelPrinter5::LabelPrinter> &job,
+void PicturePanel::SetJob(const std::shared_ptr<kvLabelPrinter5::LabelPrinter> &job,
                           const std::shared_ptr<const kvLabelPrinter5::ImagePlus> &edited)
 {
     job_ = job;

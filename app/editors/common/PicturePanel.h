@@ -100,7 +100,7 @@ public:
     // the element's picture: a picture the user picks must fit the memory
     // budget beside the job's other pictures (see TakePickedPicture);
     // without a job, beside the pictures held now.
-    void SetJob(const std::shared_ptr<const kvLabelPrinter5::LabelPrinter> &job,
+    void SetJob(const std::shared_ptr<kvLabelPrinter5::LabelPrinter> &job,
                 const std::shared_ptr<const kvLabelPrinter5::ImagePlus> &edited);
     // Drops the working picture and the preview (after an edit); the
     // handlers do nothing until the next Load.
@@ -193,7 +193,7 @@ private:
     QByteArray pictureBytes_;
     QByteArray pictureSourceBytes_;
     std::shared_ptr<kvLabelPrinter5::ImagePlus> workingImage_;
-    std::weak_ptr<const kvLabelPrinter5::LabelPrinter> job_;
+    std::weak_ptr<kvLabelPrinter5::LabelPrinter> job_;
     std::weak_ptr<const kvLabelPrinter5::ImagePlus> edited_;
     bool loading_ = false;
 

@@ -19,6 +19,7 @@
 #include "engine/model/Geometrics.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
+#include "engine/model/Texts.h"
 #include "engine/model/HatchStyles.h"
 #include "engine/model/ImagePlus.h"
 #include "platform/ComError.h"
@@ -771,8 +772,14 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
     // And the sheet a screen picture of 400 x 400 (160,000 pixels).
     control->LayoutScreenImage()->SetPicture(QVariant(png(400, 0xFF208020)));
     ASSERT_TRUE(control->LayoutScreenImage()->HasPicture());
+    // And texts of some 400 KB: what their bytes make in a load is no
+    // picture's, but it leaves less for the pictures.
+    for (int i = 0; i < 400; ++i)
+        group->Texts()->Add(QString(1000, QChar(u'a' + i % 26)), kvTA_Left | kvTA_Top, kvBS_Transparent,
+                            kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 5, false, 1, 1, 2, 2);
     QTemporaryDir dir;
-    for (const int side : {300, 700, 850, 1000}) {
+    int opened = 0;
+    for (const int side : {200, 300, 450, 700, 850, 1000}) {
         SCOPED_TRACE(side);
         const QString path = dir.filePath(QStringLiteral("%1.png").arg(side));
         {
@@ -791,6 +798,8 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
         } catch (const platform::ComError &) {
         }
 
+        opened += opens ? 1 : 0;
+
         Open();
         messages.seam->shown.clear();
         messages.seam->Answer(MrOk);
@@ -800,6 +809,9 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
         EXPECT_EQ(editor.Picture()->PictureBytes() == PictureFiles::Bytes(path), opens);
         editor.ClickButton(0); // Cancel
     }
+    // Sides on both sides of the line.
+    EXPECT_GT(opened, 0);
+    EXPECT_LT(opened, 6);
 }
 
 } // namespace KV_UNITY_ID
