@@ -773,6 +773,10 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
+        // Only these two are watched: the others come also while the notice
+        // is torn down, when it is a notice no more.
+        if (event->type() != QEvent::EnabledChange && event->type() != QEvent::Paint)
+            return false;
         if (!notice_->InLastStage())
             return false;
         QPushButton *cancel = notice_->CancelButton();
