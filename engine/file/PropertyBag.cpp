@@ -982,7 +982,37 @@ int64_t PropertyBag::Find(const QString &name)
 
 int64_t PropertyBag::Find(const char *utf8, size_t size)
 {
-    const int64_t id = LookupName(utf8, size);
+    EnsureIndex();
+    // Readers read mostly in the order the writer wrote, give or take a
+    // few entries, so the entries around the position are tried first: they
+    // lie next to the last one read, where the name table of a big bag
+    // (spread over hundreds of megabytes) need not be reached.
+    constexpr size_t kNearby = 8;
+    const size_t count = entries_.size();
+    const auto nameIs = [&](size_t i) {
+        const EntryView e = At(entries_[i].offset);
+        return e.nameLength == size && std::memcmp(e.name, utf8, size) == 0;
+    };
+    // Ahead of the position, the first entry of the name is the one the
+    // rule finds.
+    const size_t next = position_ + 1; // 0 before the first read
+    for (size_t i = next; i < count && i - next < kNearby; ++i) {
+        if (nameIs(i)) {
+            names_[entries_[i].name].cursor = static_cast<uint32_t>(i);
+            position_ = i;
+            return static_cast<int64_t>(i);
+        }
+    }
+    // Behind it (or at it), the entry only names the name.
+    int64_t id = -1;
+    for (size_t i = std::min(position_ + 1, count); i-- > 0 && position_ - i < kNearby;) {
+        if (nameIs(i)) {
+            id = entries_[i].name;
+            break;
+        }
+    }
+    if (id < 0)
+        id = LookupName(utf8, size);
     if (id < 0)
         return -1;
     Name &entries = names_[static_cast<size_t>(id)];

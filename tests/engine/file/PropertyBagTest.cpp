@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QPoint>
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <vector>
 
 namespace KV_UNITY_ID {
 
@@ -57,6 +60,60 @@ TEST(PropertyBag, LookupFollowsWritingOrderAndWrapsAround)
     PropertyBag copy;
     copy.SetContents(bag.Contents());
     EXPECT_EQ(copy.ReadProperty("Kind").toInt(), 1);
+}
+
+// The lookup rule against a plain model of it: from the entry after the
+// last one read to the end, then on from the first. Reads mostly follow
+// the writing order a few entries off, as the job's readers do, with jumps,
+// names repeated near and far, absent names and writes between the reads;
+// each entry holds its own number, so every read says which entry it found.
+TEST(PropertyBag, EveryReadFindsTheEntryTheLookupRuleNames)
+{
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        std::mt19937 random(seed);
+        const int pool = seed % 2 ? 12 : 400; // few names repeated often, or many mostly once
+        const auto nameOf = [](int n) { return QStringLiteral("Item%1Left").arg(n); };
+        PropertyBag bag;
+        std::vector<QString> written;
+        const auto write = [&](const QString &name) {
+            bag.WriteProperty(name, qint32(written.size()));
+            written.push_back(name);
+        };
+        for (int i = 0; i < 600; ++i)
+            write(nameOf(int(random() % pool)));
+        PropertyBag loaded;
+        loaded.SetContents(bag.Contents());
+        for (PropertyBag *b : {&loaded, &bag}) {
+            size_t position = SIZE_MAX;
+            const auto expected = [&](const QString &name) -> int64_t {
+                for (size_t k = 1; k <= written.size(); ++k) {
+                    const size_t i = (position + k) % written.size();
+                    if (written[i] == name)
+                        return int64_t(i);
+                }
+                return -1;
+            };
+            for (int r = 0; r < 3000; ++r) {
+                const unsigned what = random() % 20;
+                QString name;
+                if (what == 0 && b == &bag) {
+                    write(nameOf(int(random() % pool)));
+                    continue;
+                }
+                if (what == 1)
+                    name = QStringLiteral("Absent%1").arg(r);
+                else if (what == 2 || position == SIZE_MAX)
+                    name = written[random() % written.size()];
+                else // near the position, ahead or behind
+                    name = written[(position + written.size() + (random() % 17) - 8) % written.size()];
+                const int64_t want = expected(name);
+                const std::optional<QVariant> got = b->TryReadProperty(name);
+                ASSERT_EQ(got ? int64_t(got->toInt()) : -1, want) << "seed " << seed << ", read " << r;
+                if (want >= 0)
+                    position = size_t(want);
+            }
+        }
+    }
 }
 
 TEST(PropertyBag, ValueEqualToItsDefaultIsNotStored)
