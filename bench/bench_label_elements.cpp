@@ -24,8 +24,7 @@
 // child sets the budget to the memory free when it starts, so that the
 // largest jobs are timed where the machine can hold them. The label file
 // itself holds its image's length in 32 bits: a job whose image passes
-// 2 GiB is not read back and one that passes 4 GiB not written, whatever
-// the memory.
+// 4 GiB is not written, whatever the memory.
 #include "engine/control/LabelPrinter.h"
 #include "engine/control/SharedProcedures.h"
 #include "engine/file/LabelFileContainer.h"

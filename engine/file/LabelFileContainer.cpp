@@ -41,8 +41,9 @@ bool StartsWithDescriptor(const QByteArray &bytes)
 // cannot be read, or it does not start with a byte-array descriptor and a
 // bag header; 321 when the descriptor announces more bytes than the file
 // holds. Both are checked before the rest of the file is read.
-// The largest image a label file holds: what a load reads back.
-constexpr quint64 kLargestFileImage = static_cast<quint64>(INT32_MAX);
+// The largest image a label file holds: what its descriptor's 32-bit length
+// can announce. A load reads back every image a save writes.
+constexpr quint64 kLargestFileImage = static_cast<quint64>(UINT32_MAX);
 
 std::optional<QByteArray> ReadFileImage(const QString &path, qint64 *announced = nullptr)
 {

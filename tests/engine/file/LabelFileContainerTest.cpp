@@ -2,6 +2,7 @@
 
 #include "engine/control/LibraryInfo.h"
 #include "platform/ComError.h"
+#include "platform/MemoryBudget.h"
 #include "platform/RecordSet.h"
 
 #include <QElapsedTimer>
@@ -410,6 +411,41 @@ TEST(LabelFile, TruncatedOrOverlongDescriptorIsADamagedFile)
     EXPECT_EQ(LoadError(staging, path), platform::kErrInvalidFileFormat);
     EXPECT_THROW(ReadFileTypeOf(path), platform::ComError);
     EXPECT_EQ(staging.commits, 0);
+}
+
+// A label file may hold an image of up to 4 GiB, all its descriptor can
+// announce: a sound file beyond 2 GiB is measured against the memory like
+// any other, and one the budget cannot hold is refused for its memory,
+// naming the file and what it needs, not as damaged. (Sparse files: the
+// images' headers are checked before the rest is read, so nothing is.)
+TEST(LabelFile, AFileBeyondTwoGigabytesIsMeasuredAgainstTheMemory)
+{
+    QTemporaryDir dir;
+    SampleJob job = MakeJob();
+    const QByteArray image = SaveToBytes(job, kvFT_Labels);
+    platform::SetMemoryBudget(int64_t(256) << 20);
+    for (const uint32_t announced : {0x80000000u, 0xC0000000u, 0xFFFFFFFFu}) {
+        const QString path = dir.filePath(QStringLiteral("large-%1.lbl").arg(announced));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(LabelFileDescriptor(announced) + image.left(PropertyBag::kImageHeaderSize));
+            ASSERT_TRUE(f.resize(kLabelFileDescriptorSize + qint64(announced)));
+        }
+        SampleJob staging;
+        QString refusal;
+        try {
+            LoadLabelFile(staging, path);
+        } catch (const platform::ComError &e) {
+            EXPECT_EQ(e.Number(), platform::kErrInvalidFileFormat);
+            refusal = e.Description();
+        }
+        EXPECT_TRUE(refusal.contains(path) && refusal.contains(QStringLiteral("needs")) &&
+                    refusal.contains(QStringLiteral("256.00 MB")))
+            << announced << ": " << refusal.toStdString();
+        EXPECT_EQ(staging.commits, 0);
+    }
+    platform::SetMemoryBudget(0);
 }
 
 // Mutated real files: every load ends in a clean load, a 0, or error 321.
