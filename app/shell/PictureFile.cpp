@@ -7,6 +7,8 @@
 #include "app/session/UndecodedPictures.h"
 #include "engine/control/LabelPrinter.h"
 #include "engine/file/LabelFileContainer.h"
+#include "engine/barcode/Barcode.h"
+#include "engine/model/Barcodes.h"
 #include "engine/model/Graphic.h"
 #include "engine/model/Graphics.h"
 #include "engine/model/ImagePlus.h"
@@ -15,6 +17,9 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "engine/model/PictureBytes.h"
+#include "engine/model/Text.h"
+#include "engine/model/Texts.h"
+#include "engine/render/RenderCaches.h"
 #include "platform/ComError.h"
 #include "platform/MemoryBudget.h"
 #include "platform/RegularFile.h"
@@ -160,11 +165,12 @@ namespace {
 
 // What a load of the job's file would hold beside a new picture: the
 // pixels of each distinct picture of its graphics, page boxes and sheet
-// (the screen picture), and the bytes of the file, the picture `replaced`
-// left out.
+// (the screen picture), the bytes of the file, the picture `replaced`
+// left out, and the drawing of its longest text.
 struct JobPictures {
     int64_t pixels = 0;
     int64_t fileBytes = 0;
+    int64_t textBytes = 0;
 };
 
 JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrinter5::ImagePlus *replaced)
@@ -203,6 +209,31 @@ JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrint
                 count(entry.item->ImagePlus());
     // The sheet's screen picture is the file's too.
     count(job.LayoutScreenImage());
+    // A load holds room to draw the longest text of a text, barcode or
+    // page box beside the pictures.
+    int64_t longest = 0;
+    const auto measure = [&](const kvLabelPrinter5::IRtfExObject *element) {
+        const auto list = element ? element->RtfExs() : nullptr;
+        if (!list)
+            return;
+        int64_t chars = 0;
+        for (const auto &item : *list)
+            chars += item ? item->PlainText().size() : 0;
+        longest = std::max(longest, chars);
+    };
+    if (const auto groups = job.LabelGroups())
+        for (const auto &group : *groups) {
+            const auto texts = group ? group->Texts() : nullptr;
+            for (int32_t i = 1; texts && i <= texts->Count(); ++i)
+                measure(texts->Item(i).get());
+            const auto barcodes = group ? group->Barcodes() : nullptr;
+            for (int32_t i = 1; barcodes && i <= barcodes->Count(); ++i)
+                measure(barcodes->Item(i).get());
+        }
+    if (const auto boxes = job.PageBoxes())
+        for (const auto &entry : *boxes)
+            measure(entry.item.get());
+    held.textBytes = longest * kvLabelPrinter5::kTextDrawBytesPerChar;
     // The file holds the texts, labels, settings and data beside the
     // pictures: written to memory as a save writes it, less the picture
     // replaced. Where that cannot be written, the pictures' bytes alone.
@@ -232,7 +263,8 @@ void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &byte
     if (job) {
         const JobPictures pictures = PicturesOfJob(*job, replaced);
         held = pictures.pixels;
-        heldBytes = kvLabelPrinter5::kLoadHeldPerFileByte * (pictures.fileBytes + 2 * int64_t(bytes.size()));
+        heldBytes = kvLabelPrinter5::kLoadHeldPerFileByte * (pictures.fileBytes + 2 * int64_t(bytes.size())) +
+                    pictures.textBytes;
     } else {
         held = kvLabelPrinter5::PictureBytes::SharedImagePixels(image.HasPicture() ? image.ContentKey()
                                                                                   : QByteArray());

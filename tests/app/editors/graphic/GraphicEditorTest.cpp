@@ -54,6 +54,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace KV_UNITY_ID {
 
@@ -777,9 +778,17 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
     for (int i = 0; i < 400; ++i)
         group->Texts()->Add(QString(1000, QChar(u'a' + i % 26)), kvTA_Left | kvTA_Top, kvBS_Transparent,
                             kvBS_Transparent, 0xFFFFFF, 0, 0, QStringLiteral("Arial"), 5, false, 1, 1, 2, 2);
+    // And one text of 16,000 letters, whose drawing a load holds room for
+    // beside the pictures (1,536,000 bytes, as much as 96,000 pixels).
+    group->Texts()->Add(QString(16000, u'z'), kvTA_Left | kvTA_Top, kvBS_Transparent, kvBS_Transparent, 0xFFFFFF, 0,
+                        0, QStringLiteral("Arial"), 5, false, 1, 1, 2, 2);
     QTemporaryDir dir;
     int opened = 0;
-    for (const int side : {200, 300, 450, 700, 850, 1000}) {
+    // Sides on both sides of the line, 20 apart near it.
+    std::vector<int> sides = {200, 1000};
+    for (int side = 300; side <= 700; side += 20)
+        sides.push_back(side);
+    for (const int side : sides) {
         SCOPED_TRACE(side);
         const QString path = dir.filePath(QStringLiteral("%1.png").arg(side));
         {
@@ -809,9 +818,8 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
         EXPECT_EQ(editor.Picture()->PictureBytes() == PictureFiles::Bytes(path), opens);
         editor.ClickButton(0); // Cancel
     }
-    // Sides on both sides of the line.
     EXPECT_GT(opened, 0);
-    EXPECT_LT(opened, 6);
+    EXPECT_LT(opened, int(sides.size()));
 }
 
 } // namespace KV_UNITY_ID
