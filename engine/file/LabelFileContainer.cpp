@@ -2,6 +2,7 @@
 
 #include "engine/control/EngineErrors.h"
 #include "engine/control/LibraryInfo.h"
+#include "engine/file/LoadProgress.h"
 #include "engine/file/PropertyBag.h"
 #include "engine/file/StoredValues.h"
 #include "engine/model/PictureBytes.h"
@@ -45,6 +46,9 @@ bool StartsWithDescriptor(const QByteArray &bytes)
 // can announce. A load reads back every image a save writes.
 constexpr quint64 kLargestFileImage = static_cast<quint64>(UINT32_MAX);
 
+// What a load reads of a file between two of its steps.
+constexpr qint64 kReadPiece = qint64(8) << 20;
+
 std::optional<QByteArray> ReadFileImage(const QString &path, qint64 *announced = nullptr)
 {
     QFile file;
@@ -68,9 +72,16 @@ std::optional<QByteArray> ReadFileImage(const QString &path, qint64 *announced =
         return image;
     }
     image.resize(static_cast<qsizetype>(n));
-    const qint64 rest = static_cast<qint64>(n) - PropertyBag::kImageHeaderSize;
-    if (file.read(image.data() + PropertyBag::kImageHeaderSize, rest) != rest)
-        return std::nullopt;
+    // Read in pieces, a load step before each: reading a file of gigabytes
+    // takes seconds, which a host's Cancel may cut short.
+    qint64 done = PropertyBag::kImageHeaderSize;
+    while (done < static_cast<qint64>(n)) {
+        LoadStep();
+        const qint64 piece = std::min<qint64>(static_cast<qint64>(n) - done, kReadPiece);
+        if (file.read(image.data() + done, piece) != piece)
+            return std::nullopt;
+        done += piece;
+    }
     return image;
 }
 
@@ -152,7 +163,7 @@ int32_t SaveLabelFile(ILabelFileJob &job, QVariant &target, int32_t saveType)
             return 0;
         // A file the load would refuse is not written: the one there stays.
         if (static_cast<quint64>(image.size()) > kLargestFileImage) {
-            platform::NoteSaveFailure(path, EFBIG, image.size());
+            platform::NoteSaveFailure(platform::WriteFailure{path, platform::WriteFailureKind::TooLarge, {}});
             return 0;
         }
         // Why a save failed is noted for the program to tell (WriteFailure.h).

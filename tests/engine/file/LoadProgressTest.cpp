@@ -15,6 +15,8 @@
 #include "engine/model/Texts.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,51 @@ TEST(LoadProgressTest, ALoadTakesAStepPerElementAndPicture)
     // Each picture is decoded once, besides its element's step.
     const int pictures = StepsOf(JobBytes(0, 20));
     EXPECT_GE(pictures, 2 * 20 * 2);
+}
+
+// Reading a large file takes steps of its own, so a host's Cancel is heard
+// while the file is read, before any entry of it is checked: a job whose
+// file holds 40 MB in one entry (a tag) takes steps from its file that its
+// bytes in memory do not, and a stop at the first of them leaves the job.
+TEST(LoadProgressTest, ReadingALargeFileTakesStepsThatCanStopIt)
+{
+    QByteArray bytes;
+    {
+        const std::shared_ptr<LabelPrinter> source = LabelPrinter::Create();
+        source->SetScreenUpdate(false);
+        source->SetTag(QString(40 << 20, u't'));
+        QVariant target = QByteArray();
+        ASSERT_EQ(source->Save(target, kAll), kAll);
+        bytes = target.toByteArray();
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tagged.lbl"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(LabelFileBytes(bytes));
+    }
+    int fromFile = 0;
+    {
+        LoadProgressScope scope([&fromFile] { ++fromFile; });
+        const std::shared_ptr<LabelPrinter> control = LabelPrinter::Create();
+        control->SetScreenUpdate(false);
+        ASSERT_EQ(control->Load(QVariant(path)), kAll);
+        EXPECT_EQ(control->Tag().toString().size(), 40 << 20);
+    }
+    EXPECT_GE(fromFile - StepsOf(bytes), 4);
+
+    const std::shared_ptr<LabelPrinter> control = ControlWithJob();
+    const QByteArray before = Saved(*control);
+    bool stopped = false;
+    try {
+        LoadProgressScope scope([] { throw LoadCancelled(); });
+        control->Load(QVariant(path));
+    } catch (const LoadCancelled &) {
+        stopped = true;
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(Saved(*control), before);
 }
 
 // A hook that stops the load at any of its steps: the load reports the
