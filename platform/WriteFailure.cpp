@@ -117,6 +117,7 @@ QString WriteFailureLogReason(const WriteFailure &failure)
     case WriteFailureKind::NotRegularFile: return QStringLiteral("something other than a file has its name");
     case WriteFailureKind::Damaged: return QStringLiteral("its contents cannot be written back whole");
     case WriteFailureKind::NoHome: return NoHomeReason();
+    case WriteFailureKind::TooLarge: return QStringLiteral("it would be larger than its format can hold");
     case WriteFailureKind::Unknown: break;
     }
     return failure.systemText.isEmpty() ? QStringLiteral("the reason is not known") : failure.systemText;

@@ -21,6 +21,7 @@ enum class WriteFailureKind {
     NotRegularFile, // a pipe, a device or a socket has the file's name
     Damaged,        // the file's contents cannot be written back whole
     NoHome,         // no folder of the user's to keep it in: HOME is not set
+    TooLarge,       // more than the file's own format can hold
 };
 
 struct WriteFailure {

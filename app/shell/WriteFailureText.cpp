@@ -16,13 +16,13 @@ constexpr int32_t kSaveFailedText = 110275;
 constexpr int32_t kReasonUnknown = 120910;
 
 // The sentence of each reason that has one of ours.
-// text-ids: 120903-120909 120920 120921
+// text-ids: 120903-120909 120920 120921 300642
 constexpr std::pair<platform::WriteFailureKind, int32_t> kReasonTexts[] = {
     {platform::WriteFailureKind::DiskFull, 120903},       {platform::WriteFailureKind::ReadOnly, 120904},
     {platform::WriteFailureKind::NoFolder, 120905},       {platform::WriteFailureKind::NoPermission, 120906},
     {platform::WriteFailureKind::FolderInTheWay, 120907}, {platform::WriteFailureKind::NotRegularFile, 120908},
     {platform::WriteFailureKind::Damaged, 120909},        {platform::WriteFailureKind::FileInPath, 120920},
-    {platform::WriteFailureKind::NoHome, 120921},
+    {platform::WriteFailureKind::NoHome, 120921},         {platform::WriteFailureKind::TooLarge, 300642},
 };
 
 } // namespace

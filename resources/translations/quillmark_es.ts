@@ -5199,5 +5199,9 @@
         <source>Opening the file was cancelled.</source>
         <translation>Opening the file was cancelled.</translation>
     </message>
+    <message id="300642">
+        <source>The job is too large to be saved: a label file holds at most 4 GiB.</source>
+        <translation>The job is too large to be saved: a label file holds at most 4 GiB.</translation>
+    </message>
 </context>
 </TS>

@@ -5199,5 +5199,9 @@
         <source>Opening the file was cancelled.</source>
         <translation>L'ouverture du fichier a été annulée.</translation>
     </message>
+    <message id="300642">
+        <source>The job is too large to be saved: a label file holds at most 4 GiB.</source>
+        <translation>Le document est trop grand pour être enregistré : un fichier d'étiquettes contient au plus 4 Gio.</translation>
+    </message>
 </context>
 </TS>
