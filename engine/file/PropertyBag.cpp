@@ -19,6 +19,7 @@
 #include <emmintrin.h>
 #endif
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -908,11 +909,28 @@ void PropertyBag::EnsureIndex() const
     while (slots < size_t(count_) * 2)
         slots *= 2;
     slots_.assign(slots, 0);
+    // The names of a big bag land all over a table of hundreds of
+    // megabytes: each name's slot is asked for some entries before it is
+    // used, so that the memory fetches overlap instead of waiting in turn.
+    constexpr uint32_t kAhead = 16;
+    struct Ahead {
+        qsizetype offset;
+        size_t hash;
+    };
+    std::array<Ahead, kAhead> ahead;
+    const size_t mask = slots_.size() - 1;
     qsizetype offset = static_cast<qsizetype>(kHeaderSize);
+    uint32_t seen = 0;
     for (uint32_t i = 0; i < count_; ++i) {
-        IndexEntry(offset);
-        const EntryView e = At(offset);
-        offset += 7 + e.nameLength + static_cast<qsizetype>(e.payloadLength);
+        for (; seen < count_ && seen < i + kAhead; ++seen) {
+            const EntryView e = At(offset);
+            const size_t hash = HashName(e.name, e.nameLength);
+            __builtin_prefetch(&slots_[hash & mask]);
+            ahead[seen % kAhead] = Ahead{offset, hash};
+            offset += 7 + e.nameLength + static_cast<qsizetype>(e.payloadLength);
+        }
+        const Ahead &a = ahead[i % kAhead];
+        IndexEntry(a.offset, a.hash);
     }
     indexed_ = true;
 }
@@ -920,7 +938,12 @@ void PropertyBag::EnsureIndex() const
 void PropertyBag::IndexEntry(qsizetype offset) const
 {
     const EntryView e = At(offset);
-    const size_t hash = HashName(e.name, e.nameLength);
+    IndexEntry(offset, HashName(e.name, e.nameLength));
+}
+
+void PropertyBag::IndexEntry(qsizetype offset, size_t hash) const
+{
+    const EntryView e = At(offset);
     const auto number = static_cast<uint32_t>(entries_.size());
     size_t mask = slots_.size() - 1;
     size_t slot = hash & mask;
@@ -987,7 +1010,7 @@ int64_t PropertyBag::Find(const char *utf8, size_t size)
     // few entries, so the entries around the position are tried first: they
     // lie next to the last one read, where the name table of a big bag
     // (spread over hundreds of megabytes) need not be reached.
-    constexpr size_t kNearby = 8;
+    constexpr size_t kNearby = 32;
     const size_t count = entries_.size();
     const auto nameIs = [&](size_t i) {
         const EntryView e = At(entries_[i].offset);

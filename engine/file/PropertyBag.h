@@ -163,6 +163,7 @@ private:
     void WriteEncoded(QStringView start, QLatin1String middle, int64_t number, const QVariant &value);
     void EnsureIndex() const;
     void IndexEntry(qsizetype offset) const;
+    void IndexEntry(qsizetype offset, size_t hash) const;
     int64_t LookupName(const char *utf8, size_t size) const;
     int64_t Find(const QString &name);
     int64_t Find(const char *utf8, size_t size);

@@ -105,7 +105,7 @@ TEST(PropertyBag, EveryReadFindsTheEntryTheLookupRuleNames)
                 else if (what == 2 || position == SIZE_MAX)
                     name = written[random() % written.size()];
                 else // near the position, ahead or behind
-                    name = written[(position + written.size() + (random() % 17) - 8) % written.size()];
+                    name = written[(position + written.size() + (random() % 81) - 40) % written.size()];
                 const int64_t want = expected(name);
                 const std::optional<QVariant> got = b->TryReadProperty(name);
                 ASSERT_EQ(got ? int64_t(got->toInt()) : -1, want) << "seed " << seed << ", read " << r;
