@@ -25,6 +25,8 @@
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QVariant>
 #include <cmath>
@@ -173,13 +175,31 @@ struct JobPictures {
     int64_t textBytes = 0;
 };
 
-JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrinter5::ImagePlus *replaced)
+// The new picture comes with the content keys its bytes may have and the
+// colour setting it is drawn with: a picture the job holds already is
+// decoded once in a load, and counted again only for a setting of its own.
+struct NewPicture {
+    QList<QByteArray> keys;
+    QByteArray adjustment;
+};
+
+JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrinter5::ImagePlus *replaced,
+                          const NewPicture &added)
 {
     using kvLabelPrinter5::ImagePlus;
     JobPictures held;
     int64_t pictureBytes = 0;
     int64_t replacedBytes = 0;
-    QSet<QByteArray> met;
+    // Each distinct picture once, with the colour settings it is drawn
+    // with: a load counts the first with the decode and each further one
+    // at its own bytes a pixel.
+    struct Met {
+        int64_t pixels = 0;
+        QSet<QByteArray> adjustments;
+    };
+    QHash<QByteArray, Met> met;
+    // Back from millimetres at the pictures' resolution to pixels.
+    const auto px = [](float mm) { return int64_t(std::ceil(double(mm) / 25.4 * platform::kPictureDpi)); };
     const auto count = [&](const std::shared_ptr<ImagePlus> &image) {
         if (!image)
             return;
@@ -189,12 +209,29 @@ JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrint
             return;
         }
         pictureBytes += stored;
-        if (!image->HasPicture() || met.contains(image->ContentKey()))
+        if (!image->HasPicture())
             return;
-        met.insert(image->ContentKey());
-        // Back from millimetres at the pictures' resolution to pixels.
-        const auto px = [](float mm) { return int64_t(std::ceil(double(mm) / 25.4 * platform::kPictureDpi)); };
-        held.pixels += px(image->Width()) * px(image->Height());
+        Met &picture = met[image->ContentKey()];
+        if (picture.adjustments.isEmpty())
+            picture.pixels = px(image->Width()) * px(image->Height());
+        picture.adjustments.insert(image->AdjustmentKey());
+    };
+    const auto adjusted = [](int64_t pixels) {
+        return (pixels * kvLabelPrinter5::PictureBytes::kAdjustedBytesPerPixel + platform::kPictureBytesPerPixel - 1) /
+               platform::kPictureBytesPerPixel;
+    };
+    const auto countPictures = [&] {
+        for (auto it = met.cbegin(); it != met.cend(); ++it) {
+            int64_t settings = it->adjustments.size();
+            // The new picture's own decode is counted as it is taken: a
+            // picture held already is not counted again, only a setting
+            // of its own.
+            if (added.keys.contains(it.key())) {
+                held.pixels += adjusted(it->pixels) * (settings - 1 + (it->adjustments.contains(added.adjustment) ? 0 : 1));
+                continue;
+            }
+            held.pixels += it->pixels + adjusted(it->pixels) * (settings - 1);
+        }
     };
     if (const auto groups = job.LabelGroups())
         for (const auto &group : *groups) {
@@ -209,6 +246,7 @@ JobPictures PicturesOfJob(kvLabelPrinter5::LabelPrinter &job, const kvLabelPrint
                 count(entry.item->ImagePlus());
     // The sheet's screen picture is the file's too.
     count(job.LayoutScreenImage());
+    countPictures();
     // A load holds room to draw the longest text of a text, barcode or
     // page box beside the pictures.
     int64_t longest = 0;
@@ -261,7 +299,10 @@ void TakePickedPicture(kvLabelPrinter5::ImagePlus &image, const QByteArray &byte
     int64_t held = 0;
     int64_t heldBytes = 0;
     if (job) {
-        const JobPictures pictures = PicturesOfJob(*job, replaced);
+        const NewPicture added{{kvLabelPrinter5::PictureBytes::ContentKey(kvLabelPrinter5::kvIP_Gdiplus, bytes),
+                                kvLabelPrinter5::PictureBytes::ContentKey(kvLabelPrinter5::kvIP_LegacyGdi, bytes)},
+                               image.AdjustmentKey()};
+        const JobPictures pictures = PicturesOfJob(*job, replaced, added);
         held = pictures.pixels;
         heldBytes = kvLabelPrinter5::kLoadHeldPerFileByte * (pictures.fileBytes + 2 * int64_t(bytes.size())) +
                     pictures.textBytes;

@@ -822,4 +822,94 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
     EXPECT_LT(opened, int(sides.size()));
 }
 
+// A load decodes a picture the job shows in several graphics once, and
+// counts each further colour setting it is drawn with at copies of its own:
+// the editor counts a picked picture the same way, so that it takes one
+// exactly where the job saved with it opens again. Each row gives the job
+// other graphics (the picture they show and their gamma) and the picture the
+// edited graphic picks, at sides on both sides of the line.
+TEST_F(GraphicEditorTest, APictureIsCountedOnceAndEachColourSettingAgainAsALoadCountsThem)
+{
+    struct SmallMachine {
+        SmallMachine() { platform::SetMemoryBudget(int64_t(16) << 20); }
+        ~SmallMachine() { platform::SetMemoryBudget(0); }
+    } budget;
+    const auto png = [](int side, QRgb colour) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(colour);
+        return EncodedImage(image, "PNG");
+    };
+    QTemporaryDir dir;
+    struct Case {
+        const char *name;
+        std::vector<float> gammas; // one other graphic each, showing `shown`
+        bool pickShown;            // the edited graphic picks the picture they show
+        float pickGamma;           // the edited graphic's own gamma
+    };
+    const Case cases[] = {
+        {"the picture another graphic shows", {1.0f}, true, 1.0f},
+        {"the picture two graphics show, drawn with a gamma of its own", {1.0f, 1.0f}, true, 0.5f},
+        {"another picture beside one shown with three gammas", {1.0f, 0.5f, 0.25f}, false, 1.0f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int opened = 0;
+        int tried = 0;
+        for (int side = 300; side <= 1100; side += 40) {
+            SCOPED_TRACE(side);
+            const QByteArray bytes = png(side, 0xFF802020);
+            const QString path = dir.filePath(QStringLiteral("%1.png").arg(side));
+            {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            }
+            // The others show the picked picture itself, or one of 500 x 500.
+            const QByteArray shown = c.pickShown ? bytes : png(500, 0xFF202080);
+            std::vector<std::shared_ptr<Graphic>> others;
+            const auto removeOthers = [&] {
+                for (size_t k = 0; k < others.size(); ++k)
+                    group->Graphics()->Remove(group->Graphics()->Count());
+            };
+            graphic->ImagePlus()->ClearPicture();
+            graphic->ImagePlus()->SetGamma(c.pickGamma);
+            try {
+                for (const float gamma : c.gammas) {
+                    others.push_back(group->Graphics()->Add());
+                    others.back()->ImagePlus()->SetPicture(QVariant(shown));
+                    others.back()->ImagePlus()->SetGamma(gamma);
+                }
+                // Would the job open again with the picture on this graphic?
+                graphic->ImagePlus()->SetPicture(QVariant(bytes));
+            } catch (const platform::ComError &) {
+                // Beyond what this machine draws at all.
+                removeOthers();
+                ++tried;
+                continue;
+            }
+            QVariant image{QByteArray()};
+            ASSERT_NE(control->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings), 0);
+            graphic->ImagePlus()->ClearPicture();
+            bool opens = false;
+            try {
+                opens = LabelPrinter::Create()->Load(image) != 0;
+            } catch (const platform::ComError &) {
+            }
+            opened += opens ? 1 : 0;
+            ++tried;
+
+            Open();
+            messages.seam->shown.clear();
+            messages.seam->Answer(MrOk);
+            LoadFile(path);
+            EXPECT_EQ(messages.seam->shown.empty(), opens)
+                << (messages.seam->shown.empty() ? std::string("taken") : messages.seam->shown[0].text.toStdString());
+            editor.ClickButton(0); // Cancel
+            removeOthers();
+        }
+        EXPECT_GT(opened, 0);
+        EXPECT_LT(opened, tried);
+    }
+}
+
 } // namespace KV_UNITY_ID
