@@ -521,6 +521,8 @@ void DelimitedTextParser::Seek(qsizetype position)
     finished_ = false;
     lastEmpty_ = false;
     lineEnd_ = -1;
+    nextLf_ = -1;
+    nextCr_ = -1;
 }
 
 // Inside a quoted field, quotes pair off as "" from the opening quote on; the
@@ -544,13 +546,22 @@ qsizetype DelimitedTextParser::LineEndFrom(qsizetype from)
         lineEnd_ = text_.size();
         return lineEnd_;
     }
-    // The first LF, then the first CR before it: two scans the C library
-    // makes many bytes at a time.
+    // The first LF and the first CR at or after from, each kept until the
+    // reader has passed it: every byte is scanned at most once for each,
+    // whichever line ends the text uses (a text of CR alone has no LF, and
+    // the search for one must not cross the rest of the text at every line).
+    // The C library scans many bytes at a time.
     const char *data = text_.data();
-    const auto *lf = static_cast<const char *>(std::memchr(data + from, '\n', size_t(text_.size() - from)));
-    const qsizetype end = lf ? lf - data : text_.size();
-    const auto *cr = static_cast<const char *>(std::memchr(data + from, '\r', size_t(end - from)));
-    lineEnd_ = cr ? cr - data : end;
+    const size_t size = size_t(text_.size());
+    const auto nextOf = [&](char c) {
+        const auto *found = static_cast<const char *>(std::memchr(data + from, c, size - size_t(from)));
+        return found ? qsizetype(found - data) : text_.size();
+    };
+    if (nextLf_ < from)
+        nextLf_ = nextOf('\n');
+    if (nextCr_ < from)
+        nextCr_ = nextOf('\r');
+    lineEnd_ = std::min(nextLf_, nextCr_);
     return lineEnd_;
 }
 

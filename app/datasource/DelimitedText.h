@@ -82,6 +82,8 @@ private:
     bool finished_ = false;
     bool lastEmpty_ = false;
     qsizetype lineEnd_ = -1;
+    qsizetype nextLf_ = -1; // the first LF at or after the last place searched, or the end
+    qsizetype nextCr_ = -1; // the same for CR
     qsizetype lastOddQuoteRun_ = -1; // start of the last run of an odd number of quotes
     std::vector<QByteArray> scratch_; // the values of kept parts that had to be rebuilt
     QByteArray overflowScratch_;

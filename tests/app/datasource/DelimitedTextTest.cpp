@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 namespace KV_UNITY_ID {
 
@@ -85,6 +87,107 @@ TEST(DelimitedTextParser, PartsBeyondTheKeptOnesAreCountedOnly)
     parser.Next(parts, 1);
     EXPECT_EQ(parts[0], "e");
     EXPECT_TRUE(parser.AtEnd());
+}
+
+// The line ends a text may use: one kind throughout, or a mix that turns
+// from record to record (CR first, so that a CR is never followed by the LF
+// of the next, empty, line).
+struct LineEnds {
+    const char *why;
+    std::vector<QByteArray> ends;
+};
+
+const std::vector<LineEnds> &LineEndKinds()
+{
+    static const std::vector<LineEnds> kinds = {
+        {"LF", {"\n"}},
+        {"CR LF", {"\r\n"}},
+        {"CR alone", {"\r"}},
+        {"mixed", {"\r", "\r\n", "\n"}},
+    };
+    return kinds;
+}
+
+// n records: plain ones, empty lines, and quoted fields holding the text's
+// own line ends and doubled quotes.
+QByteArray LinesText(const LineEnds &kind, int n)
+{
+    QByteArray text;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray &end = kind.ends[size_t(i) % kind.ends.size()];
+        if (i % 7 == 3)
+            ; // an empty line
+        else if (i % 5 == 0)
+            text += QByteArray::number(i) + ";\"note" + end + "more \"\"q\"\"\";x";
+        else
+            text += QByteArray::number(i) + ";name " + QByteArray::number(i) + ";x";
+        text += end;
+    }
+    return text;
+}
+
+Records LinesRecords(const LineEnds &kind, int n)
+{
+    Records out;
+    for (int i = 0; i < n; ++i) {
+        const QString number = QString::number(i);
+        const QString end = QString::fromLatin1(kind.ends[size_t(i) % kind.ends.size()]);
+        if (i % 7 == 3)
+            out.push_back({QString()});
+        else if (i % 5 == 0)
+            out.push_back({number, QStringLiteral("note") + end + QStringLiteral("more \"q\""), QStringLiteral("x")});
+        else
+            out.push_back({number, QStringLiteral("name ") + number, QStringLiteral("x")});
+    }
+    out.push_back({QString()}); // after the last line break
+    return out;
+}
+
+// The seconds it takes to read every record of text, the best of a few
+// tries; a try that passes `bound` seconds is broken off and its time given.
+double SecondsToReadAll(const QByteArray &text, double bound)
+{
+    double best = std::numeric_limits<double>::max();
+    std::vector<QByteArrayView> parts;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        DelimitedTextParser parser(text, QStringLiteral(";"));
+        const auto start = std::chrono::steady_clock::now();
+        const auto seconds = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        for (int records = 1; !parser.AtEnd(); ++records) {
+            parser.Next(parts, 10);
+            if (records % 1024 == 0 && seconds() > bound)
+                break;
+        }
+        best = std::min(best, seconds());
+    }
+    return best;
+}
+
+TEST(DelimitedTextParser, EveryKindOfLineEndReadsTheSameRecords)
+{
+    for (const LineEnds &kind : LineEndKinds())
+        EXPECT_EQ(Parse(QString::fromLatin1(LinesText(kind, 60)), QStringLiteral(";")), LinesRecords(kind, 60))
+            << kind.why;
+}
+
+// Finding where a line ends looks at each byte a bounded number of times,
+// whatever line ends the text uses: a text eight times as long takes about
+// eight times as long, where a search crossing the rest of the text at every
+// line took sixty-four times as long.
+TEST(DelimitedTextParser, ReadingTimeGrowsWithTheTextForEveryKindOfLineEnd)
+{
+    constexpr int kRecords = 20000;
+    constexpr double kGrowth = 8;
+    constexpr double kAllowed = 3 * kGrowth;
+    for (const LineEnds &kind : LineEndKinds()) {
+        const double small = SecondsToReadAll(LinesText(kind, kRecords), 60);
+        const double large = SecondsToReadAll(LinesText(kind, int(kRecords * kGrowth)), kAllowed * small);
+        EXPECT_LT(large, kAllowed * small)
+            << kind.why << ": " << kRecords << " records took " << small << " s, " << kGrowth << " times as many "
+            << large << " s";
+    }
 }
 
 TEST(DelimitedTextDecoding, ByteOrderMarksThenUtf8ThenWindows1252)
