@@ -101,6 +101,13 @@ QByteArray PictureOfField(const platform::Field &field, QString &failure, QStrin
     QByteArray bytes;
     const QString path = value.toString();
     source = path;
+    if (path.contains(QChar(u'\0'))) {
+        // Named no file, told without asking the file system (each question
+        // with such a name gives a warning of its own).
+        source = WithVisibleNuls(path);
+        failure = GetText(120919).arg(source);
+        return {};
+    }
     if (!ReadFieldPictureFile(path, bytes) && !path.isEmpty()) {
         const QFileInfo file(path);
         if (file.isFile() && file.size() > MaxFieldPictureBytes())
@@ -127,7 +134,7 @@ void ReleaseDataBoundPictures(const std::shared_ptr<LabelGroup> &group)
 bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
 {
     bytes.clear();
-    if (path.isEmpty() || !FileExists(path))
+    if (path.isEmpty() || path.contains(QChar(u'\0')) || !FileExists(path))
         return false;
     QFile file;
     if (!platform::OpenRegularFile(file, path))
@@ -141,6 +148,11 @@ bool ReadFieldPictureFile(const QString &path, QByteArray &bytes)
         return false;
     bytes = std::move(*read);
     return true;
+}
+
+QString WithVisibleNuls(QString text)
+{
+    return text.replace(QChar(u'\0'), QChar(0x2400));
 }
 
 QString LoadDataBoundPicture(const std::shared_ptr<Graphic> &graphic, bool &cancel)

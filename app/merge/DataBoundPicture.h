@@ -39,6 +39,12 @@ void ReleaseDataBoundPictures(const std::shared_ptr<kvLabelPrinter5::LabelGroup>
 // The bytes of a picture file named by a field: a regular file (no folder,
 // FIFO or device) of 1 byte to MaxFieldPictureBytes, read once. False,
 // with bytes empty, for anything else.
+// A path holding a NUL is refused before any file is asked about: the system
+// ends a name at its first NUL, so such a path names no file.
 bool ReadFieldPictureFile(const QString &path, QByteArray &bytes);
+
+// The text with each NUL shown as the sign for it (U+2400), for a message or
+// a report line that must be read whole: a NUL would end it on the way out.
+QString WithVisibleNuls(QString text);
 
 } // namespace Quillmark5

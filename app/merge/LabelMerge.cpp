@@ -536,14 +536,19 @@ void LabelMerge::ReportContentFailures(QWidget *owner)
     DropContentFailures();
     if (text.isEmpty())
         return;
-    if (InPrintMode())
-        std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
-    else if (owner)
+    if (InPrintMode()) {
+        // Written whole: a NUL a value brought in would end a C string.
+        const QByteArray lines =
+            WithVisibleNuls(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))).toUtf8() + '\n';
+        std::fwrite(lines.constData(), 1, size_t(lines.size()), stderr);
+        std::fflush(stderr);
+    } else if (owner) {
         ShowMessage(text, MbIconExclamation, owner);
-    else if (Message)
+    } else if (Message) {
         Message(text, MbIconExclamation);
-    else
+    } else {
         ShowMessage(text, MbIconExclamation);
+    }
 }
 
 

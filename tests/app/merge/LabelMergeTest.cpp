@@ -7,6 +7,8 @@
 #include "app/shell/FilesAndPaths.h"
 #include "engine/barcode/Barcode.h"
 #include "engine/model/Barcodes.h"
+#include "engine/model/Graphic.h"
+#include "engine/model/Graphics.h"
 #include "engine/model/RtfStringEx.h"
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
@@ -196,6 +198,63 @@ TEST_F(LabelMergeTest, ContentFailuresAreToldOnceByTheWayTheOwnerChose)
         EXPECT_EQ(merge_->ContentFailures(), 0);
     }
     ExpectOnlyTheControl();
+}
+
+namespace {
+
+// The warnings Qt gives while it lives.
+class QtWarningCount {
+public:
+    QtWarningCount() : previous_(qInstallMessageHandler(&Count)) { count_ = 0; }
+    ~QtWarningCount() { qInstallMessageHandler(previous_); }
+    int Count() const { return count_; }
+
+private:
+    static void Count(QtMsgType type, const QMessageLogContext &, const QString &)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            ++count_;
+    }
+    static inline int count_ = 0;
+    QtMessageHandler previous_;
+};
+
+} // namespace
+
+// A picture path holding a NUL names no file: each label gets the refusal
+// of a file that cannot be read, with the NUL shown, and the file system is
+// never asked (Qt warns for every question with such a name); the report
+// in print mode is written whole, where a NUL in it used to end it.
+TEST_F(LabelMergeTest, APicturePathHoldingANulIsRefusedAndReportedWhole)
+{
+    auto group = control_->LabelGroups()->Add(3);
+    const auto graphic = group->Graphics()->Add(kvOTRectangle, 0xFFFFFF, kvBS_Transparent, 0, kvBS_Transparent, 0,
+                                                0, nullptr, kvPA_Stretch, 2, 2, 20, 20);
+    graphic->SetDataField(QStringLiteral("Name"));
+    graphic->SetDataMode(2);
+    const QString path = dir_.filePath(QString::fromUtf16(u"c\u0000d.png", 7));
+    auto rs = NameRecords({path, path, path});
+    Bind(group, rs);
+    control_->UpdatePageCount();
+    merge_->PrintMode = [] { return true; };
+
+    const QtWarningCount warnings;
+    PrintToPdf();
+    EXPECT_EQ(warnings.Count(), 0);
+    EXPECT_EQ(merge_->ContentFailures(), 3);
+
+    const QString shown = dir_.filePath(QString::fromUtf16(u"c\u2400d.png"));
+    const QString report = merge_->ContentFailureReport();
+    const QStringList lines = report.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2) << report.toStdString();
+    EXPECT_TRUE(lines[1].endsWith(Quillmark5::GetText(120919).arg(shown) + u' ' +
+                                  Quillmark5::GetText(120918).arg(2)))
+        << lines[1].toStdString();
+
+    testing::internal::CaptureStderr();
+    merge_->ReportContentFailures();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, (lines.join(u'\n') + u'\n').toStdString());
 }
 
 // A preview pass hands the owner the frames and the page, takes the names
