@@ -281,12 +281,12 @@ QSize DeclaredSize(const QByteArray &bytes, const QByteArray &fmt)
     return {};
 }
 
-// An image of 16 bits a channel, as the readers give the deepest pictures,
-// is made 32 bits a pixel in its own memory, row by row from the top (a row
-// written never reaches a row not yet read), and that memory is then cut to
-// the half kept: its pixels and their 32-bit copy are never held at once.
-// The reader fills an image of this memory when it is handed one of the
-// size and format it decodes to.
+// An image of more than 32 bits a pixel (16 bits a channel, or a float of
+// 16 or 32 bits a channel as a TIFF may hold) is made 32 bits a pixel in its
+// own memory, row by row from the top (a row written never reaches a row not
+// yet read), and that memory is then cut to the part kept: its pixels and
+// their 32-bit copy are never held at once. The reader fills an image of
+// this memory when it is handed one of the size and format it decodes to.
 struct DeepPixels {
     uchar *data = nullptr;
     bool released = false; // taken over by the 32-bit image
@@ -294,12 +294,33 @@ struct DeepPixels {
 
 bool IsDeep(QImage::Format format)
 {
-    return QImage::toPixelFormat(format).bitsPerPixel() == 64;
+    return format != QImage::Format_Invalid && QImage::toPixelFormat(format).bitsPerPixel() > 32;
+}
+
+// The pixels a decode to `format` counts against the limits and a budget.
+// These count kPictureBytesPerPixel for each pixel: a reader's image and its
+// copy in 32 bits while it is decoded, and, while it is drawn, the image
+// kept, a second decode and its premultiplied copy. A deep image is made 32
+// bits in its own memory, so that its decode holds its own pixels alone:
+// those of up to 8 bytes fit the count; a wider one (a float of 32 bits a
+// channel, 16 bytes) holds that much more at each decode and counts so many
+// pixels more.
+int64_t CountedPixels(const QSize &size, QImage::Format format)
+{
+    const int64_t pixels = int64_t(std::max(size.width(), 0)) * std::max(size.height(), 0);
+    if (!IsDeep(format))
+        return pixels;
+    const int64_t bytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    const int64_t held = std::max<int64_t>(kPictureBytesPerPixel, kPictureBytesPerPixel - 8 + bytes);
+    if (held == kPictureBytesPerPixel)
+        return pixels;
+    return (pixels / kPictureBytesPerPixel) * held +
+           ((pixels % kPictureBytesPerPixel) * held + kPictureBytesPerPixel - 1) / kPictureBytesPerPixel;
 }
 
 QImage DeepReaderImage(const QSize &size, QImage::Format format, DeepPixels *pixels)
 {
-    const qsizetype bpl = qsizetype(size.width()) * 8;
+    const qsizetype bpl = qsizetype(size.width()) * (QImage::toPixelFormat(format).bitsPerPixel() / 8);
     pixels->data = static_cast<uchar *>(std::malloc(size_t(bpl) * size_t(size.height())));
     if (!pixels->data)
         return QImage();
@@ -463,14 +484,15 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
     const int64_t maxPixels = budget ? std::min(limits.maxPixels, budget->Left()) : limits.maxPixels;
     const int64_t maxMegabytes = (std::max<int64_t>(maxPixels, 0) * 4 + (1 << 20) - 1) >> 20;
     QImageReader::setAllocationLimit(int(std::clamp<int64_t>(maxMegabytes, 1, 1 << 30)));
-    const auto tooLarge = [&limits](QSize s) {
-        return s.width() > limits.maxSide || s.height() > limits.maxSide ||
-               int64_t(s.width()) * s.height() > limits.maxPixels;
+    // The pixels of an image are counted as CountedPixels says for the
+    // format it is read in.
+    const auto tooLarge = [&limits](QSize s, QImage::Format f) {
+        return s.width() > limits.maxSide || s.height() > limits.maxSide || CountedPixels(s, f) > limits.maxPixels;
     };
     // Inside a budget, a picture refused for its pixels alone is a refusal
     // the load reports with its figure, not a picture quietly left out.
-    const auto refuseForPixels = [&limits, budget](QSize s) {
-        const int64_t pixels = int64_t(s.width()) * s.height();
+    const auto refuseForPixels = [&limits, budget](QSize s, QImage::Format f) {
+        const int64_t pixels = CountedPixels(s, f);
         if (budget && s.width() <= limits.maxSide && s.height() <= limits.maxSide && pixels > limits.maxPixels)
             throw PictureBudgetExceeded(pixels);
     };
@@ -485,8 +507,8 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
     // refused for its size is told as such.
     const QSize declared = beyondReader ? QSize() : DeclaredSize(bytes, fmt);
     if (declared.isValid() && !declared.isEmpty()) {
-        refuseForPixels(declared);
-        if (tooLarge(declared))
+        refuseForPixels(declared, QImage::Format_Invalid);
+        if (tooLarge(declared, QImage::Format_Invalid))
             return fail(PictureDecodeFailure::TooLarge);
     }
     if (!beyondReader && !reader.canRead())
@@ -498,12 +520,13 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
                                    int64_t(announced.width()) * announced.height());
     const QSize size = declaredMore ? declared : announced;
     const bool counted = size.isValid() && !size.isEmpty();
+    const QImage::Format readFormat = beyondReader ? QImage::Format_Invalid : reader.imageFormat();
     if (counted) {
-        refuseForPixels(size);
-        if (tooLarge(size))
+        refuseForPixels(size, readFormat);
+        if (tooLarge(size, readFormat))
             return fail(PictureDecodeFailure::TooLarge);
         if (budget)
-            budget->Take(size.width(), size.height());
+            budget->Take(CountedPixels(size, readFormat), 1);
     }
     DeepPixels deep; // before the image, whose memory it may be
     QImage image;
@@ -511,7 +534,6 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
     // a run-length BMP skips some, which would keep whatever the memory held.
     // Handed an image of the size and format it decodes to, the reader fills
     // that one, so the skipped pixels are cleared.
-    const QImage::Format readFormat = beyondReader ? QImage::Format_Invalid : reader.imageFormat();
     if (counted && !declaredMore && readFormat != QImage::Format_Invalid) {
         image = IsDeep(readFormat) ? DeepReaderImage(announced, readFormat, &deep) : QImage(announced, readFormat);
         if (image.isNull())
@@ -524,10 +546,10 @@ QImage DecodeImageBytes(const QByteArray &bytes, QByteArray *format, PictureDeco
         return fail(PictureDecodeFailure::Damaged);
     if (image.isNull())
         return fail(PictureDecodeFailure::Damaged);
-    if (tooLarge(image.size()))
+    if (tooLarge(image.size(), image.format()))
         return fail(PictureDecodeFailure::TooLarge);
     if (budget && !counted)
-        budget->Take(image.width(), image.height());
+        budget->Take(CountedPixels(image.size(), image.format()), 1);
     const QImage::Format target = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (deep.data && image.constBits() == deep.data && image.format() == readFormat)
         image = ShrinkDeepImage(image, &deep, target);

@@ -28,8 +28,10 @@ constexpr int32_t kMaxPictureSide = (std::numeric_limits<int32_t>::max() - 31) /
 // The largest picture that is decoded; larger ones are refused before any
 // pixel memory is taken. The pixels follow the program's memory budget at
 // what a picture holds for each pixel while it is decoded and drawn
-// (MemoryBudgetPicturePixels; never more than an int counts); a side may be
-// as long as a line of pixels can be.
+// (MemoryBudgetPicturePixels; never more than an int counts), where a
+// picture read in floats of 32 bits a channel counts half as many pixels
+// again for the more its decode holds; a side may be as long as a line of
+// pixels can be.
 struct PictureDecodeLimits {
     int32_t maxSide = kMaxPictureSide; // pixels, each of width and height
     int64_t maxPixels = 0;             // width x height; 0: what the memory budget holds

@@ -428,9 +428,10 @@ TEST(PictureTest, FileImagePictureKeepsTheBytesAndFlattensOntoWhite)
     EXPECT_EQ(back->Image(), p->Image());
 }
 
-// A picture of 16 bits a channel decodes to the colours Qt's own conversion
-// to 32 bits gives, with and without alpha, in every row and column.
-TEST(PictureTest, SixteenBitPicturesDecodeToTheirColours)
+// A picture of 16 bits a channel, or of floats of 16 or 32 bits a channel,
+// decodes to the colours Qt's own conversion to 32 bits gives, with and
+// without alpha, in every row and column.
+TEST(PictureTest, DeepPicturesDecodeToTheirColours)
 {
     struct Case {
         const char *format;
@@ -441,6 +442,10 @@ TEST(PictureTest, SixteenBitPicturesDecodeToTheirColours)
         {"png", QImage::Format_RGBA64, QImage::Format_ARGB32},
         {"png", QImage::Format_RGBX64, QImage::Format_RGB32},
         {"tiff", QImage::Format_RGBA64, QImage::Format_ARGB32},
+        {"tiff", QImage::Format_RGBA16FPx4, QImage::Format_ARGB32},
+        {"tiff", QImage::Format_RGBA32FPx4, QImage::Format_ARGB32},
+        {"tiff", QImage::Format_RGBA32FPx4_Premultiplied, QImage::Format_ARGB32},
+        {"tiff", QImage::Format_RGBX32FPx4, QImage::Format_RGB32},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + std::to_string(int(c.depth)));
@@ -458,6 +463,56 @@ TEST(PictureTest, SixteenBitPicturesDecodeToTheirColours)
         QImage read;
         ASSERT_TRUE(read.loadFromData(bytes, c.format));
         EXPECT_EQ(decoded, read.convertToFormat(c.decoded));
+    }
+}
+
+// A picture read in floats of 32 bits a channel holds 16 bytes a pixel
+// while it is decoded, against 8 for one of 16 bits a channel: it counts half
+// as many pixels again against the limits and a budget, and is refused
+// where its pixels alone would fit.
+TEST(PictureTest, FloatPicturesCountTheMemoryTheirDecodeHolds)
+{
+    const auto tiff = [](QImage::Format depth) {
+        QImage image(40, 40, depth);
+        image.fill(QColor(200, 30, 30, 128));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(image.save(&buffer, "tiff"));
+        return bytes;
+    };
+    struct Case {
+        QImage::Format depth;
+        int64_t counted; // of 1,600 pixels
+    };
+    const Case cases[] = {
+        {QImage::Format_ARGB32, 1600},
+        {QImage::Format_RGBA64, 1600},
+        {QImage::Format_RGBA16FPx4, 1600},
+        {QImage::Format_RGBA32FPx4, 2400},
+        {QImage::Format_RGBX32FPx4, 2400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.depth));
+        const QByteArray bytes = tiff(c.depth);
+        {
+            platform::PictureDecodeBudget budget(10000);
+            EXPECT_FALSE(platform::DecodeImageBytes(bytes).isNull());
+            EXPECT_EQ(budget.Left(), 10000 - c.counted);
+        }
+        {
+            platform::PictureDecodeBudget budget(c.counted - 1);
+            EXPECT_THROW(platform::DecodeImageBytes(bytes), platform::PictureBudgetExceeded);
+            EXPECT_EQ(budget.Left(), c.counted - 1);
+        }
+        // Outside a budget the limits count the same pixels.
+        platform::SetDecodeLimits({100, c.counted});
+        EXPECT_FALSE(platform::DecodeImageBytes(bytes).isNull());
+        platform::SetDecodeLimits({100, c.counted - 1});
+        platform::PictureDecodeFailure failure = platform::PictureDecodeFailure::None;
+        EXPECT_TRUE(platform::DecodeImageBytes(bytes, nullptr, &failure).isNull());
+        EXPECT_EQ(failure, platform::PictureDecodeFailure::TooLarge);
+        platform::SetDecodeLimits({});
     }
 }
 

@@ -78,6 +78,22 @@ QByteArray Png(int width, int height, bool alpha, bool stored = false)
     return bytes;
 }
 
+// A TIFF of one colour in floats of 32 bits a channel, with alpha (16 bytes
+// a pixel), compressed to some half a byte a pixel, or a ninth of a byte
+// where every float is 0 (transparent).
+QByteArray FloatTiff(int width, int height, QColor colour = QColor(200, 30, 30, 128))
+{
+    QImage image(width, height, QImage::Format_RGBA32FPx4);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "tiff");
+    writer.setCompression(1); // LZW
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
 // Page boxes of 40 x 40 mm at (10, top) mm, each with one picture, saved
 // with the rest of the job.
 void SaveWithPictures(LabelPrinter &control, const QString &path, const std::vector<QByteArray> &pngs, float top)
@@ -442,6 +458,10 @@ void RunCases(const std::vector<Case> &cases)
 const int64_t kPictureBudgetPixels = kBudget / platform::kPictureBytesPerPixel;
 const int kWithin = int(std::sqrt(double(kPictureBudgetPixels))) - 16;
 const int kBeyond = int(std::sqrt(double(kPictureBudgetPixels))) + 16;
+// A picture of floats of 32 bits a channel counts 24 bytes a pixel; its
+// TIFF of half a byte a pixel counts too, as the label file's bytes: 3,000
+// x 3,000 pixels fit with some 15 MB to spare.
+const int kFloatWithin = 3000;
 
 QString Printed(const QString &path)
 {
@@ -600,6 +620,16 @@ TEST(PeakWithinBudget, PicturesInALabelFileArePrintedOrRefusedWithinTheBudget)
          Printed, Expect::RefusedForMemory},
         {"a picture just beyond the budget", "large.lbl", pictures({Png(kBeyond, kBeyond, false)}), Printed,
          Expect::RefusedForMemory},
+        // A picture decoded from floats of 32 bits a channel holds 16 bytes
+        // a pixel while it is decoded, half as much again as a picture of
+        // 8 bits a channel and its copy.
+        {"a float picture just within the budget", "float.lbl", pictures({FloatTiff(kFloatWithin, kFloatWithin)}),
+         Printed, Expect::Done},
+        {"a float picture of 4,000 x 4,000 pixels", "float4000.lbl", pictures({FloatTiff(4000, 4000)}), Printed,
+         Expect::RefusedForMemory},
+        // One whose pixels alone at 16 bytes would fit beside its few bytes.
+        {"a transparent float picture of 3,950 x 3,950 pixels", "float3950.lbl",
+         pictures({FloatTiff(3950, 3950, Qt::transparent)}), Printed, Expect::RefusedForMemory},
         {"four pictures beyond the budget together", "four.lbl",
          pictures({Png(third, third, false), Png(third, third + 1, false), Png(third, third + 2, false),
                    Png(third, third + 3, false)}),
