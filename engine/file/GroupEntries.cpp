@@ -23,6 +23,7 @@
 #include "engine/model/Text.h"
 #include "engine/model/Texts.h"
 #include "platform/ComError.h"
+#include "platform/KeyedCollection.h"
 
 namespace kvLabelPrinter5 {
 
@@ -33,15 +34,19 @@ QString LabelGroupPrefix(int32_t g)
     return QStringLiteral("LabelGroup") + QString::number(g);
 }
 
-// Keys are compared in any letter case, as the keyed collections compare
-// them: a stored key that differs from one in use only by its letter case
-// would make Add refuse it (457) and end the whole load.
-bool KeyInUse(const QString &key, const std::vector<QString> &keys)
+// The keys in use in a keyed collection, compared in any letter case, as
+// the collections compare them: a stored key that differs from one in use
+// only by its letter case would make Add refuse it (457) and end the whole
+// load.
+bool KeysInUse::Contains(const QString &key) const
 {
-    for (const QString &k : keys)
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return folded_.contains(platform::KeyPlaces::Folded(key));
+}
+
+void KeysInUse::Add(const QString &key)
+{
+    if (!key.isEmpty())
+        folded_.insert(platform::KeyPlaces::Folded(key));
 }
 
 void WriteLabelGroupEntry(const LabelGroup &group, PropertyBag &bag, bool includeRecordset)
@@ -75,20 +80,35 @@ void WriteLabelGroupEntry(const LabelGroup &group, PropertyBag &bag, bool includ
 
 namespace {
 
-// A stored element key is dropped when an element of the group, of any
-// kind, has exactly this key, or when an element of the same kind has it in
-// another letter case (that kind's keyed collection would refuse it, and the
-// element would be lost).
-bool ElementKeyInUse(const LabelGroup &group, const QString &key, int32_t kind)
-{
-    if (const auto elements = group.LabelElements())
-        for (const auto &element : *elements) {
-            const QString &k = element->Key();
-            if (k == key || (element->MoveableType() == kind && k.compare(key, Qt::CaseInsensitive) == 0))
-                return true;
-        }
-    return false;
-}
+// The keys of a group's elements: a stored element key is dropped when an
+// element of the group, of any kind, has exactly this key, or when an
+// element of the same kind has it in another letter case (that kind's keyed
+// collection would refuse it, and the element would be lost).
+class ElementKeys {
+public:
+    explicit ElementKeys(const LabelGroup &group)
+    {
+        if (const auto elements = group.LabelElements())
+            for (const auto &element : *elements)
+                Add(element->Key(), element->MoveableType());
+    }
+    bool InUse(const QString &key, int32_t kind) const
+    {
+        const auto byKind = ofKind_.constFind(kind);
+        return exact_.contains(key) || (byKind != ofKind_.cend() && byKind->Contains(key));
+    }
+    void Add(const QString &key, int32_t kind)
+    {
+        if (key.isEmpty())
+            return;
+        exact_.insert(key);
+        ofKind_[kind].Add(key);
+    }
+
+private:
+    QSet<QString> exact_;
+    QHash<int32_t, KeysInUse> ofKind_;
+};
 
 // Creates the element of one stored entry with the reader's fixed
 // arguments; null for an unknown kind or an Add that gave nothing.
@@ -127,6 +147,7 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
     // damaged image.
     if (n > bag.CountOf(key("MoveableType")))
         RaiseLibraryError(platform::kErrInvalidFileFormat);
+    ElementKeys keys(group);
     for (int32_t i = 1; i <= n; ++i) {
         LoadStep();
         std::optional<int32_t> kind;
@@ -135,12 +156,13 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
             continue;
         QString elementKey;
         ReadText(bag, ElementName(p, "Key", i), [&](const QString &v) { elementKey = v; });
-        if (!elementKey.isEmpty() && ElementKeyInUse(group, elementKey, *kind))
+        if (!elementKey.isEmpty() && keys.InUse(elementKey, *kind))
             elementKey.clear();
         std::shared_ptr<LabelElementBase> element;
         Guarded([&] { element = CreateElement(group, *kind, elementKey); });
         if (!element)
             continue;
+        keys.Add(element->Key(), element->MoveableType());
         switch (*kind) {
         case kvET_Barcode: ReadBarcodeEntry(p, i, static_cast<Barcode &>(*element), bag, legacyFile); break;
         case kvET_Text: ReadTextEntry(p, i, static_cast<Text &>(*element), bag, legacyFile); break;
@@ -169,37 +191,35 @@ void ReadJobLabels(LabelPrinter &control, PropertyBag &bag, bool legacyFile, Job
     added.pageBoxesBefore = boxes->Count();
 
     const int32_t n = ReadStoredCount(bag, QStringLiteral("LabelGroups"), QStringLiteral("LabelGroup"));
+    KeysInUse groupKeys;
+    for (const auto &group : *groups)
+        groupKeys.Add(group->Key());
     for (int32_t g = 1; g <= n; ++g) {
         LoadStep();
         QString key = ToText(bag.ReadProperty(LabelGroupPrefix(g) + QStringLiteral("Key"))).value_or(QString());
-        if (!key.isEmpty()) {
-            std::vector<QString> keys;
-            for (const auto &group : *groups)
-                keys.push_back(group->Key());
-            if (KeyInUse(key, keys))
-                key.clear();
-        }
+        if (groupKeys.Contains(key))
+            key.clear();
         const std::shared_ptr<LabelGroup> group = groups->Add(1, key, 0xFFFFFF, kvBS_Transparent);
         if (!group)
             platform::RaiseRuntimeError(platform::kErrObjectVariableNotSet);
+        groupKeys.Add(key);
         added.groups.push_back(group);
         ReadLabelGroupEntry(g, *group, bag, legacyFile);
     }
 
     const int32_t m = ReadStoredCount(bag, QStringLiteral("PageBoxes"), QStringLiteral("PageBox"));
+    KeysInUse boxKeys;
+    for (const auto &entry : *boxes)
+        boxKeys.Add(entry.item->Key());
     for (int32_t i = 1; i <= m; ++i) {
         LoadStep();
         QString key = ToText(bag.ReadProperty(PageBoxPrefix(i) + QStringLiteral("Key"))).value_or(QString());
-        if (!key.isEmpty()) {
-            std::vector<QString> keys;
-            for (const auto &entry : *boxes)
-                keys.push_back(entry.item->Key());
-            if (KeyInUse(key, keys))
-                key.clear();
-        }
+        if (boxKeys.Contains(key))
+            key.clear();
         const std::shared_ptr<PageBox> box = CreatePageBoxForEntry(*boxes, key);
         if (!box)
             platform::RaiseRuntimeError(platform::kErrObjectVariableNotSet);
+        boxKeys.Add(key);
         added.pageBoxes.push_back(box);
         ReadPageBoxEntry(i, *box, bag, legacyFile);
     }

@@ -10,6 +10,7 @@
 // graphic), the common values and the kind's values numbered e.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,14 @@ void ReadLabelGroupEntry(int32_t g, LabelGroup &group, PropertyBag &bag, bool le
 // The key a loaded object gets: empty when another object it is compared
 // with already carries it. Keys compare without letter case, as the keyed
 // collections do, so a loaded key never makes an Add fail.
-bool KeyInUse(const QString &key, const std::vector<QString> &keys);
+class KeysInUse {
+public:
+    bool Contains(const QString &key) const; // false for an empty key
+    void Add(const QString &key);            // an empty key is none
+
+private:
+    QSet<QString> folded_;
+};
 
 // "LabelGroups" and every group (record sets included), "PageBoxes" and
 // every page box of the control. version1 writes the page boxes' content as

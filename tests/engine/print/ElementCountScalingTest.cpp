@@ -38,7 +38,7 @@ double ProcessSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-enum class Kind { Texts, Graphics, Groups, BareGroups };
+enum class Kind { Texts, Graphics, Groups, BareGroups, KeyedGroups, KeyedTexts };
 
 std::shared_ptr<LabelPrinter> NewControl()
 {
@@ -62,9 +62,11 @@ void AddText(LabelGroup &group, int i)
 // with a text or without.
 void AddElements(LabelPrinter &control, Kind kind, int n)
 {
-    if (kind == Kind::Groups || kind == Kind::BareGroups) {
+    if (kind == Kind::Groups || kind == Kind::BareGroups || kind == Kind::KeyedGroups) {
         for (int i = 0; i < n; ++i) {
-            const auto group = control.LabelGroups()->Add(1);
+            // The program gives every group a key before it saves a job.
+            const auto group =
+                control.LabelGroups()->Add(1, kind == Kind::KeyedGroups ? QStringLiteral("G%1").arg(i) : QString());
             if (kind == Kind::Groups)
                 AddText(*group, i);
         }
@@ -72,9 +74,12 @@ void AddElements(LabelPrinter &control, Kind kind, int n)
     }
     const auto group = control.LabelGroups()->Add(1);
     for (int i = 0; i < n; ++i) {
-        if (kind == Kind::Texts)
+        if (kind == Kind::Texts) {
             AddText(*group, i);
-        else
+        } else if (kind == Kind::KeyedTexts) {
+            AddText(*group, i);
+            group->Texts()->Item(group->Texts()->Count())->SetKey(QStringLiteral("T%1").arg(i));
+        } else
             group->Graphics()->Add(kvOTRectangle, 0x808080, kvBS_Opaque, 0, kvBS_Transparent, 0, 0.1f, nullptr,
                                    kvPA_Stretch, float(i % 30) * 2, float((i / 30) % 18) * 2, 1.5f, 1.5f);
     }
@@ -148,6 +153,8 @@ TEST(ElementCountScaling, TwiceTheElementsCostLessThanThreeTimesTheTime)
         {"add graphics", Kind::Graphics, Step::Add, 2000, 3},
         {"add label groups", Kind::Groups, Step::Add, 2500, 3},
         {"load label groups", Kind::BareGroups, Step::Load, 5000, 3},
+        {"load label groups with keys", Kind::KeyedGroups, Step::Load, 2500, 3},
+        {"load texts with keys", Kind::KeyedTexts, Step::Load, 5000, 3},
         {"print texts", Kind::Texts, Step::Print, 5000, 5},
         {"print label groups", Kind::Groups, Step::Print, 5000, 5},
     };
