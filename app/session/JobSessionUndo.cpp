@@ -21,9 +21,11 @@
 #include "engine/model/PageBox.h"
 #include "engine/model/PageBoxes.h"
 #include "platform/ComError.h"
+#include "platform/KeyedCollection.h"
 #include "platform/RecordSet.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <optional>
 #include <tuple>
@@ -54,18 +56,25 @@ int64_t BoundRecordCount(const LabelGroups &groups)
 void JobSession::AssignGroupKeys()
 {
     const auto groups = control_->LabelGroups();
+    // The keys in use, without letter case, as the collection compares them.
+    QSet<QString> used;
+    bool keyless = false;
+    for (const auto &group : *groups) {
+        if (group->Key().isEmpty())
+            keyless = true;
+        else
+            used.insert(platform::KeyPlaces::Folded(group->Key()));
+    }
+    if (!keyless)
+        return;
     for (const auto &group : *groups) {
         if (!group->Key().isEmpty())
             continue;
         QString key;
         do {
             key = QStringLiteral("G%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        } while ([&] {
-            for (const auto &other : *groups)
-                if (other->Key().compare(key, Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        }());
+        } while (used.contains(platform::KeyPlaces::Folded(key)));
+        used.insert(platform::KeyPlaces::Folded(key));
         group->SetKey(key);
     }
 }

@@ -40,7 +40,11 @@
 #include <QUrl>
 #include <algorithm>
 #include <functional>
+#include <QSet>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -150,6 +154,49 @@ protected:
     QString status_;
     std::optional<DroppedData> dropped_;
 };
+
+// Every group without a key gets a key of its own, distinct from every
+// other without letter case, in time that grows with the groups: a job of
+// many groups made elsewhere is saved or edited without a wait that grows
+// with their square. Processor time, the least of a few runs, and the pair
+// measured again where a busy moment got in.
+TEST_F(JobSessionTest, GroupsWithoutKeysGetKeysOfTheirOwnInTimeThatGrowsWithThem)
+{
+    const auto processSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    const auto leastTime = [&](int n) {
+        double least = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            auto control = NewControl();
+            control->LabelGroups()->Add(1, QStringLiteral("Kept"));
+            for (int i = 0; i < n; ++i)
+                control->LabelGroups()->Add(1);
+            JobSession session(control, Hooks());
+            const double start = processSeconds();
+            session.AssignGroupKeys();
+            least = std::min(least, processSeconds() - start);
+            QSet<QString> keys;
+            for (const auto &group : *control->LabelGroups())
+                keys.insert(group->Key().toCaseFolded());
+            EXPECT_EQ(keys.size(), n + 1);
+            EXPECT_FALSE(keys.contains(QString()));
+            EXPECT_EQ(control->LabelGroups()->Item(1)->Key(), QStringLiteral("Kept"));
+        }
+        return least;
+    };
+    double once = 0;
+    double twice = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        once = leastTime(10000);
+        twice = leastTime(20000);
+        if (twice < 3 * once)
+            break;
+    }
+    EXPECT_LT(twice, 3 * once) << once << " s for 10,000 groups, " << twice << " s for 20,000";
+}
 
 TEST_F(JobSessionTest, SaveAsAndOpenCarryTheFileTheFlagAndTheRecentListWithoutAWindow)
 {
