@@ -714,6 +714,9 @@ public:
     // The stored "ScreenUpdate" as a read applies it: taken as it is at run
     // time, without the setter (nothing is redrawn); True in design mode.
     void TakeStoredScreenUpdate(bool value) { screenUpdate_ = !AmbientUserMode() || value; }
+    // Screen updating as it is given, without the setter (nothing is
+    // redrawn): a load holds it off while it reads the labels.
+    void TakeScreenUpdate(bool value) { screenUpdate_ = value; }
     // What the host keeps of the control: the settings and the layout.
     void WriteProperties(PropertyBag &bag) const { WriteControlProperties(bag, 3); }
     void ReadProperties(PropertyBag &bag) { ReadControlProperties(bag, 3); }

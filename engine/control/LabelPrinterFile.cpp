@@ -125,6 +125,11 @@ public:
                 group->SetLabelSize(control_.LabelWidth(), control_.LabelHeight(), control_);
         }
         if (flags & kvFT_Labels) {
+            // The labels are read without a redraw for each element,
+            // whatever the file's settings turned screen updating to.
+            const bool screenUpdate = control_.ScreenUpdate();
+            control_.TakeScreenUpdate(false);
+            const auto restore = qScopeGuard([&] { control_.TakeScreenUpdate(screenUpdate); });
             JobLabelsRead added;
             ReadJobLabels(control_, *bag_, legacyFile_, added);
             ApplyPageBoxOrder(added.pageBoxes, *bag_, added.pageBoxesBefore);

@@ -155,6 +155,30 @@ TEST(LoadProgressTest, ReadingALargeFileTakesStepsThatCanStopIt)
     EXPECT_EQ(Saved(*control), before);
 }
 
+// A file saved with screen updating on (the control's default) is read
+// without a redraw for each element: the load reads its labels with screen
+// updating held off, whatever the file's settings say, and leaves it as the
+// control had it.
+TEST(LoadProgressTest, ALoadRedrawsNothingForEachElementWhateverTheFileSays)
+{
+    const std::shared_ptr<LabelPrinter> source = LabelPrinter::Create();
+    ASSERT_TRUE(source->ScreenUpdate());
+    const auto group = source->LabelGroups()->Add(1);
+    for (int i = 0; i < 300; ++i)
+        group->Texts()->Add(QStringLiteral("text %1").arg(i));
+    QVariant target = QByteArray();
+    ASSERT_EQ(source->Save(target, kAll), kAll);
+    for (const bool on : {false, true}) {
+        const std::shared_ptr<LabelPrinter> control = LabelPrinter::Create();
+        control->SetScreenUpdate(on);
+        const int32_t before = control->RedrawCount();
+        ASSERT_EQ(control->Load(target), kAll);
+        EXPECT_LE(control->RedrawCount() - before, 3) << on;
+        EXPECT_EQ(control->ScreenUpdate(), on);
+        EXPECT_EQ(control->LabelGroups()->Count(), source->LabelGroups()->Count());
+    }
+}
+
 // A hook that stops the load at any of its steps: the load reports the
 // cancellation, the control's job, its properties and the page count are as
 // they were, nothing of the file is left in it, and a later load without
