@@ -71,6 +71,19 @@ std::shared_ptr<ColorPlus> Solid(platform::OleColor color)
     return fill;
 }
 
+// A machine whose budget gives pictures 1,048,576 pixels.
+struct SixteenMegabyteBudget {
+    SixteenMegabyteBudget() { platform::SetMemoryBudget(int64_t(16) << 20); }
+    ~SixteenMegabyteBudget() { platform::SetMemoryBudget(0); }
+};
+
+QByteArray SquarePng(int side, QRgb colour)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    return EncodedImage(image, "PNG");
+}
+
 class GraphicEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -89,6 +102,21 @@ protected:
         editor.Picture()->RunButton(QStringLiteral("LOADIMAGE"));
     }
     bool ApplyEnabled() const { return editor.Button(1)->isEnabled(); }
+    // Whether the job, saved as it is, opens again under the budget; the
+    // edited graphic's picture is cleared afterwards.
+    bool JobOpensAgain()
+    {
+        QVariant image{QByteArray()};
+        const bool saved =
+            control->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings) != 0;
+        EXPECT_TRUE(saved);
+        graphic->ImagePlus()->ClearPicture();
+        try {
+            return saved && LabelPrinter::Create()->Load(image) != 0;
+        } catch (const platform::ComError &) {
+            return false;
+        }
+    }
     // The editor shown and active, so that clicks and Tab move the focus.
     void ShowActive()
     {
@@ -755,15 +783,8 @@ TEST_F(GraphicEditorTest, APictureThatCannotBeLoadedIsNamedWithItsReasonInTheInt
 // editor, then set on the graphic directly, saved and loaded again.
 TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
 {
-    struct SmallMachine {
-        SmallMachine() { platform::SetMemoryBudget(int64_t(16) << 20); }
-        ~SmallMachine() { platform::SetMemoryBudget(0); }
-    } budget;
-    const auto png = [](int side, QRgb colour) {
-        QImage image(side, side, QImage::Format_RGB32);
-        image.fill(colour);
-        return EncodedImage(image, "PNG");
-    };
+    SixteenMegabyteBudget budget;
+    const auto png = SquarePng;
     // Another graphic of the job holds a picture of 550 x 550 (302,500 of
     // the 1,048,576 pixels the budget gives pictures), drawn from its bytes
     // at each draw, so that nothing keeps it decoded now.
@@ -798,14 +819,7 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
         }
         // Would the job open again with the picture on this graphic?
         graphic->ImagePlus()->SetPicture(QVariant(PictureFiles::Bytes(path)));
-        QVariant image{QByteArray()};
-        ASSERT_NE(control->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings), 0);
-        graphic->ImagePlus()->ClearPicture();
-        bool opens = false;
-        try {
-            opens = LabelPrinter::Create()->Load(image) != 0;
-        } catch (const platform::ComError &) {
-        }
+        const bool opens = JobOpensAgain();
 
         opened += opens ? 1 : 0;
 
@@ -830,15 +844,8 @@ TEST_F(GraphicEditorTest, APictureIsTakenOnlyWhereTheJobOpensAgainWithIt)
 // edited graphic picks, at sides on both sides of the line.
 TEST_F(GraphicEditorTest, APictureIsCountedOnceAndEachColourSettingAgainAsALoadCountsThem)
 {
-    struct SmallMachine {
-        SmallMachine() { platform::SetMemoryBudget(int64_t(16) << 20); }
-        ~SmallMachine() { platform::SetMemoryBudget(0); }
-    } budget;
-    const auto png = [](int side, QRgb colour) {
-        QImage image(side, side, QImage::Format_RGB32);
-        image.fill(colour);
-        return EncodedImage(image, "PNG");
-    };
+    SixteenMegabyteBudget budget;
+    const auto png = SquarePng;
     QTemporaryDir dir;
     struct Case {
         const char *name;
@@ -887,14 +894,7 @@ TEST_F(GraphicEditorTest, APictureIsCountedOnceAndEachColourSettingAgainAsALoadC
                 ++tried;
                 continue;
             }
-            QVariant image{QByteArray()};
-            ASSERT_NE(control->Save(image, kvFT_Settings | kvFT_Layout | kvFT_Labels | kvFT_PrintSettings), 0);
-            graphic->ImagePlus()->ClearPicture();
-            bool opens = false;
-            try {
-                opens = LabelPrinter::Create()->Load(image) != 0;
-            } catch (const platform::ComError &) {
-            }
+            const bool opens = JobOpensAgain();
             opened += opens ? 1 : 0;
             ++tried;
 
